@@ -1,0 +1,33 @@
+#include "platform/core/ErrorFatal.h"
+
+#include "platform/core/Mensajes.h"
+
+#include <cstdlib>
+
+namespace {
+
+void SaleDelPrograma(const std::string&) { std::exit(1); }
+
+FatalExitHook hookActual = &SaleDelPrograma;
+
+void LanzaFatalExit(const std::string& texto) { throw FatalExit(texto); }
+
+}  // namespace
+
+void ErrorFatal(const std::string& texto)
+{
+    AfxMessageBox(texto, MB_OK | MB_ICONERROR);
+    hookActual(texto);
+    std::exit(1);
+}
+
+FatalExitHook SetFatalExitHook(FatalExitHook hook)
+{
+    FatalExitHook anterior = hookActual;
+    hookActual = hook ? hook : &SaleDelPrograma;
+    return anterior;
+}
+
+FatalThrows::FatalThrows() : Anterior(SetFatalExitHook(&LanzaFatalExit)) {}
+
+FatalThrows::~FatalThrows() { SetFatalExitHook(Anterior); }

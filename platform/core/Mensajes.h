@@ -1,0 +1,69 @@
+// Message boxes as the programs use them, without a toolkit: every message goes
+// through one sink. The programs install a sink that shows a real box; tests
+// install a recorder that keeps the texts and answers questions from a queue.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Buttons and icons, with the framework's values so that flags combine as usual.
+constexpr unsigned MB_OK = 0x00;
+constexpr unsigned MB_OKCANCEL = 0x01;
+constexpr unsigned MB_YESNOCANCEL = 0x03;
+constexpr unsigned MB_YESNO = 0x04;
+constexpr unsigned MB_ICONERROR = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+constexpr unsigned MB_ICONWARNING = 0x30;
+constexpr unsigned MB_ICONINFORMATION = 0x40;
+constexpr unsigned MB_TYPEMASK = 0x0F;
+constexpr unsigned MB_ICONMASK = 0xF0;
+
+// Answers.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // texto is ISO-8859-1; returns the button pressed.
+    virtual int Show(const std::string& texto, unsigned tipo) = 0;
+};
+
+// The sink in use; never null (by default messages go to standard error and
+// every question is answered with its first button).
+MessageSink& GetMessageSink();
+// Installs a sink (null restores the default) and returns the previous one.
+MessageSink* SetMessageSink(MessageSink* sink);
+
+// Shows a message through the sink and returns the button pressed.
+int AfxMessageBox(const std::string& texto, unsigned tipo = MB_OK);
+
+// A sink for tests: records every message in order and answers the questions
+// (boxes with more than an OK button) from a queue. A question with an empty
+// queue is unexpected: it is kept in Inesperados and answered IDCANCEL/IDNO.
+class MessageRecorder : public MessageSink {
+public:
+    struct Mensaje {
+        std::string Texto;
+        unsigned Tipo;
+        unsigned Icono() const { return Tipo & MB_ICONMASK; }
+    };
+
+    MessageRecorder();   // installs itself
+    ~MessageRecorder() override;   // restores the previous sink
+
+    int Show(const std::string& texto, unsigned tipo) override;
+    void Responde(int respuesta) { Respuestas.push_back(respuesta); }
+    void Limpia() { Mensajes.clear(); Inesperados.clear(); Respuestas.clear(); }
+    std::vector<std::string> Textos() const;
+
+    std::vector<Mensaje> Mensajes;
+    std::deque<int> Respuestas;
+    std::vector<std::string> Inesperados;
+
+private:
+    MessageSink* Anterior;
+};
