@@ -1,0 +1,16 @@
+// main of the test programs that need Qt: one QApplication, offscreen unless
+// the environment says otherwise, numbers in the C locale.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
