@@ -4,6 +4,7 @@
 // GuionDialogos::RespondeArchivo.
 #pragma once
 
+#include "platform/core/Mensajes.h"
 #include "platform/qt/Wnd.h"
 
 #include <string>
