@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -111,6 +112,14 @@ void CEdit::SetSel(int inicio, int fin)
         if (fin < 0)
             fin = static_cast<int>(e->text().size());
         e->setSelection(inicio, fin - inicio);
+    }
+}
+
+void CStatic::SetBitmap(const QPixmap& imagen)
+{
+    if (auto* l = qobject_cast<QLabel*>(Widget())) {
+        l->setScaledContents(true);
+        l->setPixmap(imagen);
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPixmap;
+
 class CEdit : public CWnd {
 public:
     void SetReadOnly(bool soloLectura = true);
@@ -17,6 +19,9 @@ public:
 };
 
 class CStatic : public CWnd {
+public:
+    // Shows a picture stretched over the whole control.
+    void SetBitmap(const QPixmap& imagen);
 };
 
 // Check states.

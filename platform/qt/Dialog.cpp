@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -37,6 +38,31 @@ class VentanaDialogo : public QDialog {
 public:
     VentanaDialogo(QWidget* padre, CDialog* dialogo) : QDialog(padre), Dialogo(dialogo) {}
     void reject() override { Dialogo->OnCancel(); }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override
+    {
+        QDialog::paintEvent(evento);
+        QPainter pintor(this);
+        Dialogo->OnPaint(pintor);
+    }
+
+private:
+    CDialog* Dialogo;
+};
+
+// The window of a property page inside its tab.
+class VentanaPagina : public QWidget {
+public:
+    VentanaPagina(QWidget* padre, CDialog* dialogo) : QWidget(padre), Dialogo(dialogo) {}
+
+protected:
+    void paintEvent(QPaintEvent* evento) override
+    {
+        QWidget::paintEvent(evento);
+        QPainter pintor(this);
+        Dialogo->OnPaint(pintor);
+    }
 
 private:
     CDialog* Dialogo;
@@ -99,7 +125,8 @@ void CDialog::CreaVentana(QWidget* padre, bool comoPagina)
     const PlantillaDialogo* plantilla = Plantilla();
     if (!plantilla)
         ErrorFatal(Formatea("CDialog::CreaVentana\nno existe la plantilla de diálogo %d", IdDialogo));
-    QWidget* ventana = comoPagina ? new QWidget(padre) : new VentanaDialogo(padre, this);
+    QWidget* ventana = comoPagina ? static_cast<QWidget*>(new VentanaPagina(padre, this))
+                                  : new VentanaDialogo(padre, this);
     ventana->setFixedSize(UnidadesAPixelesX(plantilla->Ancho), UnidadesAPixelesY(plantilla->Alto));
     if (!comoPagina)
         ventana->setWindowTitle(DesdeLatin1(plantilla->Titulo));
@@ -401,6 +428,10 @@ bool CDialog::UpdateData(bool guardar)
 }
 
 void CDialog::DoDataExchange(CDataExchange*)
+{
+}
+
+void CDialog::OnPaint(QPainter&)
 {
 }
 

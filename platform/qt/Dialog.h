@@ -16,6 +16,7 @@
 
 class CDataExchange;
 class QAbstractButton;
+class QPainter;
 struct ControlPlantilla;
 struct PlantillaDialogo;
 
@@ -67,6 +68,8 @@ public:
     virtual void OnOK();           // base: UpdateData(true), then EndDialog(IDOK)
     virtual void OnCancel();       // base: EndDialog(IDCANCEL)
     virtual void DoDataExchange(CDataExchange* pDX);
+    // Paints over the window's background each time it is drawn.
+    virtual void OnPaint(QPainter& pintor);
 
     // Binds a handler to a control's notification; several may share one.
     // BN_CLICKED of IDOK / IDCANCEL replaces OnOK / OnCancel.

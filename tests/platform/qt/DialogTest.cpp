@@ -6,6 +6,10 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/GuionDialogos.h"
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -233,4 +237,26 @@ TEST(Dialogo, UnexpectedOrUnclosedDialogsAreRecorded)
     uno.DoModal();
     EXPECT_EQ(guion.Pendientes(), std::vector<std::string>{"dialogo 900"});
     EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+// Without a script the dialog runs its own modal loop: OK inside the loop
+// exchanges and ends it, Escape is the dialog's Cancel.
+TEST(Dialogo, ModalLoopEndsWithTheDialogsOwnOkAndCancel)
+{
+    RecursosPrueba recursos;
+    DialogoPrueba aceptado;
+    QTimer::singleShot(0, [&] {
+        aceptado.SetDlgItemText(IDC_ENTERO, "64");
+        static_cast<QAbstractButton*>(aceptado.BuscaControl(IDOK))->click();
+    });
+    EXPECT_EQ(aceptado.DoModal(), IDOK);
+    EXPECT_EQ(aceptado.Entero, 64);
+
+    DialogoPrueba cancelado;
+    QTimer::singleShot(0, [&] {
+        cancelado.SetDlgItemText(IDC_ENTERO, "65");
+        static_cast<QDialog*>(cancelado.Widget())->reject();
+    });
+    EXPECT_EQ(cancelado.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelado.Entero, 7);
 }

@@ -4,6 +4,10 @@
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/PropertySheet.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,4 +122,22 @@ TEST(HojaPropiedades, CancelAndUnexpectedSheets)
     EXPECT_EQ(primera.Valor, 3);
     EXPECT_EQ(hoja.DoModal(), IDCANCEL);
     EXPECT_EQ(guion.Inesperados, std::vector<std::string>{"hoja Editar materiales"});
+}
+
+// Without a script the sheet runs its own modal loop until OK.
+TEST(HojaPropiedades, ModalLoopEndsWithOk)
+{
+    RecursosPrueba recursos;
+    PaginaEntero primera;
+    CPropertySheet hoja("Editar perfiles");
+    hoja.AddPage(&primera);
+    QTimer::singleShot(0, [&] {
+        primera.SetDlgItemText(IDC_ENTERO, "8");
+        auto* botones = hoja.Widget()->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* b : botones->buttons())
+            if (botones->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                b->click();
+    });
+    EXPECT_EQ(hoja.DoModal(), IDOK);
+    EXPECT_EQ(primera.Valor, 8);
 }
