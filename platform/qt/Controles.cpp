@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -279,4 +280,34 @@ bool CMFCColorButton::Elige()
     }
     SetColor(color);
     return true;
+}
+
+void CMFCMenuButton::SetMenu(QMenu* menu)
+{
+    if (Widget())
+        Widget()->setProperty("frazolMenu", QVariant::fromValue(static_cast<QObject*>(menu)));
+}
+
+QMenu* CMFCMenuButton::GetMenu() const
+{
+    return Widget() ? qobject_cast<QMenu*>(Widget()->property("frazolMenu").value<QObject*>()) : nullptr;
+}
+
+std::function<int(QMenu*)>& CMFCMenuButton::EleccionPrueba()
+{
+    static std::function<int(QMenu*)> eleccion;
+    return eleccion;
+}
+
+bool CMFCMenuButton::Elige()
+{
+    QMenu* menu = GetMenu();
+    m_nMenuResult = 0;
+    if (EleccionPrueba()) {
+        m_nMenuResult = EleccionPrueba()(menu);
+    } else if (menu) {
+        if (QAction* accion = menu->exec(Widget()->mapToGlobal(QPoint(0, Widget()->height()))))
+            m_nMenuResult = accion->data().toInt();
+    }
+    return m_nMenuResult != 0;
 }

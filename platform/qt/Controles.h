@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QMenu;
 class QPixmap;
 
 class CEdit : public CWnd {
@@ -72,4 +73,18 @@ public:
     // tests it can be replaced (see GuionDialogos).
     static std::function<bool(COLORREF& color)>& EleccionPrueba();
     bool Elige();   // true when a colour was chosen
+};
+
+// A push button that drops a menu; after a choice m_nMenuResult holds the
+// command id chosen and BN_CLICKED is notified. A menu item's command id is
+// its action's data (an int).
+class CMFCMenuButton : public CWnd {
+public:
+    void SetMenu(QMenu* menu);   // not owned
+    QMenu* GetMenu() const;
+    int m_nMenuResult = 0;
+    // The choice a click makes: a command id, or 0 for none. In tests it can
+    // be replaced (see GuionDialogos).
+    static std::function<int(QMenu*)>& EleccionPrueba();
+    bool Elige();   // true when a command was chosen
 };

@@ -147,6 +147,13 @@ void CDialog::CreaVentana(QWidget* padre, bool comoPagina)
     }
 }
 
+void CDialog::CreaHija(QWidget* padre)
+{
+    CreaVentana(padre, true);
+    Widget()->show();
+    OnInitDialog();
+}
+
 void CDialog::DestruyeVentana()
 {
     if (QWidget* ventana = Detach())
@@ -206,7 +213,10 @@ QWidget* CDialog::CreaControl(const ControlPlantilla& c, QWidget* anterior)
         b->setAutoDefault(false);
         b->setDefault(c.Tipo == TipoControl::BotonDefecto);
         w = b;
-        envoltorio = new CButton;
+        if (c.Tipo == TipoControl::BotonMenu)
+            envoltorio = new CMFCMenuButton;
+        else
+            envoltorio = new CButton;
         break;
     }
     case TipoControl::Casilla:
@@ -320,9 +330,15 @@ void CDialog::ConectaSenales(QWidget* w, const ControlPlantilla& c)
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
             QObject::connect(p, &QPlainTextEdit::textChanged, w, [this, id]() { Notifica(EN_CHANGE, id); });
         break;
+    case TipoControl::BotonMenu:
+        QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, w, [this, id, w]() {
+            auto* boton = dynamic_cast<CMFCMenuButton*>(FromWidget(w));
+            if (boton && boton->Elige())
+                Notifica(BN_CLICKED, id);
+        });
+        break;
     case TipoControl::Boton:
     case TipoControl::BotonDefecto:
-    case TipoControl::BotonMenu:
     case TipoControl::Casilla:
     case TipoControl::Radio:
         QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, w,
@@ -372,8 +388,9 @@ void CDialog::ConectaSenales(QWidget* w, const ControlPlantilla& c)
         };
         break;
     case TipoControl::Deslizador:
-        QObject::connect(static_cast<QSlider*>(w), &QSlider::valueChanged, w, [this, id](int posicion) {
-            Notifica(WM_HSCROLL, id, {id, -1, posicion, 0});
+        QObject::connect(static_cast<QSlider*>(w), &QSlider::valueChanged, w, [this, id, w](int posicion) {
+            const bool vertical = static_cast<QSlider*>(w)->orientation() == Qt::Vertical;
+            Notifica(vertical ? WM_VSCROLL : WM_HSCROLL, id, {id, -1, posicion, 0});
         });
         break;
     default:

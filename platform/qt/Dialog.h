@@ -36,7 +36,8 @@ constexpr unsigned NM_DBLCLK = 0xFFFFFFFD;      // list control, tree
 constexpr unsigned LVN_ITEMCHANGED = 0xFFFFFF9B; // list control selection
 constexpr unsigned TVN_SELCHANGED = 0xFFFFFE6E;  // tree selection
 constexpr unsigned UDN_DELTAPOS = 0xFFFFFD2E;    // spin arrow (position and delta)
-constexpr unsigned WM_HSCROLL = 0x0114;          // trackbar moved (position)
+constexpr unsigned WM_HSCROLL = 0x0114;          // horizontal trackbar moved (position)
+constexpr unsigned WM_VSCROLL = 0x0115;          // vertical trackbar moved (position)
 
 // Details of a control notification.
 struct NotificacionControl {
@@ -84,6 +85,9 @@ public:
     // or a page inside the given parent.
     void CreaVentana(QWidget* padre, bool comoPagina);
     void DestruyeVentana();
+    // A modeless dialog inside another window (a dockable pane): builds the
+    // controls as a child of padre, shows them and runs OnInitDialog.
+    void CreaHija(QWidget* padre);
     void Notifica(unsigned codigo, int id, Notificacion detalle = {});
     // The radio buttons of the group that the radio with this id starts.
     std::vector<QAbstractButton*> GrupoRadio(int id) const;

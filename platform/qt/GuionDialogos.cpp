@@ -242,13 +242,26 @@ GuionDialogos::GuionDialogos() : Anterior(Instalado)
         Instalado->Colores.pop_front();
         return true;
     };
+    CMFCMenuButton::EleccionPrueba() = [](QMenu*) {
+        if (!Instalado)
+            return 0;
+        if (Instalado->Comandos.empty()) {
+            Instalado->Inesperados.push_back("menu");
+            return 0;
+        }
+        const int comando = Instalado->Comandos.front();
+        Instalado->Comandos.pop_front();
+        return comando;
+    };
 }
 
 GuionDialogos::~GuionDialogos()
 {
     Instalado = Anterior;
-    if (!Instalado)
+    if (!Instalado) {
         CMFCColorButton::EleccionPrueba() = nullptr;
+        CMFCMenuButton::EleccionPrueba() = nullptr;
+    }
 }
 
 GuionDialogos* GuionDialogos::Activo()
@@ -276,6 +289,11 @@ void GuionDialogos::RespondeColor(COLORREF color)
     Colores.push_back(color);
 }
 
+void GuionDialogos::RespondeMenu(int comando)
+{
+    Comandos.push_back(comando);
+}
+
 std::vector<std::string> GuionDialogos::Pendientes() const
 {
     std::vector<std::string> pendientes;
@@ -289,6 +307,8 @@ std::vector<std::string> GuionDialogos::Pendientes() const
         pendientes.push_back("archivo " + ruta);
     for (size_t i = 0; i < Colores.size(); ++i)
         pendientes.push_back("color");
+    for (int comando : Comandos)
+        pendientes.push_back(Formatea("menu %d", comando));
     return pendientes;
 }
 

@@ -85,6 +85,8 @@ public:
     void RespondeArchivo(const std::string& ruta);
     // A colour button's answer.
     void RespondeColor(COLORREF color);
+    // A menu button's answer: the command id chosen (0: the menu closed).
+    void RespondeMenu(int comando);
 
     // Scripts registered and never used (a test may check it is empty).
     std::vector<std::string> Pendientes() const;
@@ -108,5 +110,6 @@ private:
     std::map<std::string, std::deque<std::function<void(HojaGuion&)>>> Hojas;
     std::deque<std::string> Archivos;
     std::deque<COLORREF> Colores;
+    std::deque<int> Comandos;
     GuionDialogos* Anterior;
 };

@@ -1,6 +1,7 @@
 #include "RecursosPrueba.h"
 
 #include "platform/qt/ComboBox.h"
+#include "platform/qt/Controles.h"
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/GuionDialogos.h"
@@ -243,5 +244,62 @@ TEST(TreeCtrl, WalksItemsAndNotifiesSelection)
         EXPECT_EQ(a.GetRootItem(), nullptr);
         d.Cancela();
     });
+    EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+namespace {
+
+class Panel : public CDialog {
+public:
+    Panel() : CDialog(IDD_PANEL)
+    {
+        Conecta(BN_CLICKED, IDC_COLOR, [this] { ++ColoresElegidos; });
+        Conecta(BN_CLICKED, IDC_MENU, [this] { Comando = Menu.m_nMenuResult; });
+        Conecta(WM_HSCROLL, IDC_ACIMUT, [this] { Acimut = UltimaNotificacion().Posicion; });
+        Conecta(WM_VSCROLL, IDC_ALTURA, [this] { Altura = UltimaNotificacion().Posicion; });
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_MENU, Menu); }
+
+    CMFCMenuButton Menu;
+    int ColoresElegidos = 0, Comando = 0, Acimut = 0, Altura = 0;
+};
+
+} // namespace
+
+// A modeless panel: the colour button keeps the colour chosen (red in the
+// low byte), the menu button the command chosen; trackbars clamp what the
+// program sets without notifying and notify the user's moves.
+TEST(ControlesPanel, ColourMenuAndTrackbars)
+{
+    RecursosPrueba recursos;
+    GuionDialogos guion;
+    QWidget marco;
+    Panel panel;
+    panel.CreaHija(&marco);
+    ControlesGuion p(panel);
+
+    EXPECT_EQ(RGB(10, 20, 30), 0x1E140Au);
+    EXPECT_EQ(GetBValue(RGB(10, 20, 30)), 30);
+    auto* color = static_cast<CMFCColorButton*>(panel.GetDlgItem(IDC_COLOR));
+    color->SetColor(RGB(255, 0, 0));
+    EXPECT_EQ(color->GetColor(), 0x0000FFu);
+    guion.RespondeColor(RGB(0, 0, 255));
+    p.Pulsa(IDC_COLOR);
+    EXPECT_EQ(color->GetColor(), 0xFF0000u);
+    EXPECT_EQ(panel.ColoresElegidos, 1);
+
+    guion.RespondeMenu(32990);
+    p.Pulsa(IDC_MENU);
+    EXPECT_EQ(panel.Comando, 32990);
+
+    auto* altura = static_cast<CSliderCtrl*>(panel.GetDlgItem(IDC_ALTURA));
+    altura->SetRange(-90, 90);
+    altura->SetPos(120);
+    EXPECT_EQ(altura->GetPos(), 90);
+    EXPECT_EQ(panel.Altura, 0);
+    p.Mueve(IDC_ALTURA, -30);
+    EXPECT_EQ(panel.Altura, -30);
+    p.Mueve(IDC_ACIMUT, 45);
+    EXPECT_EQ(panel.Acimut, 45);
     EXPECT_TRUE(guion.Inesperados.empty());
 }

@@ -7,6 +7,7 @@
 
 constexpr int IDD_PRUEBA = 900;       // every kind of data exchange
 constexpr int IDD_LISTAS = 901;       // combos, list control, tree
+constexpr int IDD_PANEL = 902;        // colour, menu button, trackbars
 constexpr int IDD_PAGINA1 = 910;
 constexpr int IDD_PAGINA2 = 911;
 
@@ -16,6 +17,7 @@ constexpr int IDC_RADIO1 = 1010, IDC_RADIO2 = 1011, IDC_RADIO3 = 1012, IDC_OTRO_
 constexpr int IDC_CASILLA = 1020;
 constexpr int IDC_COMBO = 1030, IDC_COMBO_ORDENADO = 1031;
 constexpr int IDC_LISTA = 1050, IDC_ARBOL = 1051;
+constexpr int IDC_COLOR = 1060, IDC_MENU = 1061, IDC_ACIMUT = 1062, IDC_ALTURA = 1063;
 
 class RecursosPrueba {
 public:
@@ -48,6 +50,12 @@ public:
             {IDC_ARBOL, T::Arbol, "", 5, 110, 240, 60},
             {IDOK, T::BotonDefecto, "OK", 140, 180, 50, 14},
             {IDCANCEL, T::Boton, "Cancelar", 195, 180, 50, 14},
+        }};
+        R.Dialogos[IDD_PANEL] = {IDD_PANEL, "", 200, 100, {
+            {IDC_COLOR, T::BotonColor, "", 5, 5, 50, 14},
+            {IDC_MENU, T::BotonMenu, "Ver desde...", 60, 5, 50, 14},
+            {IDC_ACIMUT, T::Deslizador, "", 5, 25, 150, 15},
+            {IDC_ALTURA, T::Deslizador, "", 170, 5, 15, 90},
         }};
         R.Dialogos[IDD_PAGINA1] = {IDD_PAGINA1, "Primera", 150, 80, {
             {IDC_ENTERO, T::Edicion, "", 5, 5, 50, 12},
