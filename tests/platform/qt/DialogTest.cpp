@@ -260,3 +260,44 @@ TEST(Dialogo, ModalLoopEndsWithTheDialogsOwnOkAndCancel)
     EXPECT_EQ(cancelado.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelado.Entero, 7);
 }
+
+// A dialog opened from a handler of another is scripted in turn; the outer
+// script goes on once the inner dialog has closed.
+TEST(Dialogo, NestedDialogsAreScriptedInTurn)
+{
+    class Exterior : public CDialog {
+    public:
+        Exterior() : CDialog(IDD_LISTAS)
+        {
+            Conecta(CBN_SELCHANGE, IDC_COMBO, [this] {
+                DialogoPrueba interior;
+                ResultadoInterior = interior.DoModal();
+                EnteroInterior = interior.Entero;
+            });
+        }
+        bool OnInitDialog() override
+        {
+            CDialog::OnInitDialog();
+            static_cast<CComboBox*>(GetDlgItem(IDC_COMBO))->AddString("uno");
+            return true;
+        }
+        int ResultadoInterior = 0, EnteroInterior = 0;
+    };
+    RecursosPrueba recursos;
+    GuionDialogos guion;
+    Exterior exterior;
+    guion.Registra(IDD_LISTAS, [&](DialogoGuion& d) {
+        d.Elige(IDC_COMBO, 0);
+        EXPECT_EQ(exterior.ResultadoInterior, IDOK);
+        EXPECT_TRUE(d.Abierto());
+        d.Acepta();
+    });
+    guion.Registra(IDD_PRUEBA, [](DialogoGuion& d) {
+        d.Escribe(IDC_ENTERO, "33");
+        d.Acepta();
+    });
+    EXPECT_EQ(exterior.DoModal(), IDOK);
+    EXPECT_EQ(exterior.EnteroInterior, 33);
+    EXPECT_EQ(guion.Abiertos, (std::vector<std::string>{"dialogo 901", "dialogo 900"}));
+    EXPECT_TRUE(guion.Inesperados.empty());
+}
