@@ -3,6 +3,18 @@
 // runs OnInitDialog (whose base runs the data exchange into the controls),
 // and returns IDOK or IDCANCEL once OnOK/OnCancel call EndDialog. Subclasses
 // bind handlers to control notifications by id with Conecta.
+//
+//     class CDialogCrearNudo : public CDialog {
+//     public:
+//         CDialogCrearNudo() : CDialog(IDD_CREAR_NUDO)
+//         { Conecta(CBN_SELCHANGE, IDC_NUDO, [this] { OnChangeNudo(); }); }
+//         float X = 0;
+//         CComboBox ComboNudo;
+//         void DoDataExchange(CDataExchange* pDX) override
+//         { DDX_Control(pDX, IDC_NUDO, ComboNudo); DDX_Text(pDX, IDC_X, X); }
+//         bool OnInitDialog() override { CDialog::OnInitDialog(); /* fill */ return true; }
+//         void OnOK() override { if (!UpdateData(true)) return; /* checks */ EndDialog(IDOK); }
+//     };
 #pragma once
 
 #include "platform/core/Mensajes.h"

@@ -94,8 +94,13 @@ TEST(Dialogo, ExchangesEveryKindOfMemberBothWays)
         d.Escribe(IDC_REAL, "0.1");
         d.Escribe(IDC_DOBLE, "-2.5e-3");
         d.Escribe(IDC_TEXTO, "Nudo \xD1");
+        d.Dialogo.CheckRadioButton(IDC_RADIO1, IDC_RADIO3, IDC_RADIO1);
+        EXPECT_EQ(d.Dialogo.GetCheckedRadioButton(IDC_RADIO1, IDC_RADIO3), IDC_RADIO1);
+        EXPECT_FALSE(d.Marcada(IDC_RADIO2));
         d.Marca(IDC_RADIO3);
+        EXPECT_FALSE(d.Marcada(IDC_RADIO1));   // radios of one group exclude each other
         d.Marca(IDC_OTRO_RADIO);
+        EXPECT_TRUE(d.Marcada(IDC_RADIO3));    // but not those of another group
         d.Marca(IDC_CASILLA, false);
         d.Acepta();
         EXPECT_FALSE(d.Abierto());
