@@ -36,7 +36,7 @@ struct PlantillaDialogo;
 // differ). The notifications keep the framework's timing: a selection change
 // of combo, list box, list control or trackbar fires on user action only; an
 // edit change fires on programmatic text too; a tree selection change fires
-// on every change of the selection.
+// on every change of the selection. Nothing notifies while UpdateData runs.
 constexpr unsigned BN_CLICKED = 0;        // button, check box, radio, colour button
 constexpr unsigned CBN_SELCHANGE = 1;     // combo box
 constexpr unsigned LBN_SELCHANGE = 2;     // list box
@@ -114,6 +114,7 @@ private:
     CWnd* Padre;
     bool Terminado = false;
     bool EnBucle = false;
+    bool EnIntercambio = false;
     int ResultadoModal = IDCANCEL;
     Notificacion Ultima;
     std::multimap<std::pair<unsigned, int>, std::function<void()>> Manejadores;

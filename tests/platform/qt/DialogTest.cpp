@@ -187,7 +187,8 @@ TEST(Dialogo, AcceptsAfterTheValueIsCorrected)
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"Introduzca un número entero entre 0 y 100."});
 }
 
-// Edit changes notify even when the program writes the text; a combo's
+// Edit changes notify even when the program writes the text, but not while
+// the data exchange writes the controls; a combo's
 // selection notifies only when the user chooses; the spin moves its buddy
 // within the range and tells the position before the move.
 TEST(Dialogo, NotificationsKeepTheFrameworksTiming)
@@ -196,8 +197,12 @@ TEST(Dialogo, NotificationsKeepTheFrameworksTiming)
     GuionDialogos guion;
     DialogoPrueba dlg;
     guion.Registra(IDD_PRUEBA, [&](DialogoGuion& d) {
-        EXPECT_EQ(dlg.CambiosEntero, 1);   // the exchange into the edit
+        EXPECT_EQ(dlg.CambiosEntero, 0);   // the exchange into the edit is silent
         dlg.SetDlgItemText(IDC_ENTERO, "8");
+        EXPECT_EQ(dlg.CambiosEntero, 1);
+        d.Escribe(IDC_ENTERO, "9");
+        EXPECT_EQ(dlg.CambiosEntero, 2);
+        dlg.UpdateData(false);
         EXPECT_EQ(dlg.CambiosEntero, 2);
         EXPECT_EQ(dlg.CambiosCombo, 0);    // SetCurSel in OnInitDialog is silent
         EXPECT_EQ(dlg.Combo.GetCurSel(), 2);
