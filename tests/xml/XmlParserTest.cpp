@@ -122,6 +122,16 @@ TEST(XmlParser, ErrorsCarryTheirTexts)
         }
         EXPECT_TRUE(parser.GetRoot().IsNull());
     }
+    {
+        // A folder opens but cannot be read.
+        Parser parser;
+        try {
+            parser.ParseFile(carpeta.Archivo(""));
+            FAIL() << "no error";
+        } catch (const XMLUTIL::Error& e) {
+            EXPECT_STREQ(e.what(), "Read error\n");
+        }
+    }
     // expat's own texts follow the line.
     struct Caso { const char* bytes; int linea; XML_Error codigo; };
     const Caso casos[] = {

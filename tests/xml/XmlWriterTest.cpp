@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 using XMLUTIL::Node;
@@ -27,11 +28,19 @@ NodeRef Lee(const std::string& ruta)
     return parser.GetRoot();
 }
 
-// Same names, texts, attributes (in order) and children, recursively.
-void ComparaArboles(const NodeRef& a, const NodeRef& b)
+bool SoloEspacios(const std::string& texto)
+{
+    return texto.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Same names, texts, attributes (in order) and children, recursively. Unless
+// strict, texts made only of whitespace count as equal (indentation may change).
+void ComparaArboles(const NodeRef& a, const NodeRef& b, bool estricto = true)
 {
     ASSERT_EQ(a->GetName(), b->GetName());
-    EXPECT_EQ(a->GetText(), b->GetText()) << a->GetName();
+    if (estricto || !SoloEspacios(a->GetText()) || !SoloEspacios(b->GetText())) {
+        EXPECT_EQ(a->GetText(), b->GetText()) << a->GetName();
+    }
     ASSERT_EQ(a->GetAttributes().size(), b->GetAttributes().size()) << a->GetName();
     for (size_t i = 0; i < a->GetAttributes().size(); ++i) {
         EXPECT_EQ(a->GetAttributes()[i]->GetName(), b->GetAttributes()[i]->GetName());
@@ -39,7 +48,7 @@ void ComparaArboles(const NodeRef& a, const NodeRef& b)
     }
     ASSERT_EQ(a->GetChildren().size(), b->GetChildren().size()) << a->GetName();
     for (size_t i = 0; i < a->GetChildren().size(); ++i)
-        ComparaArboles(a->GetChildren()[i], b->GetChildren()[i]);
+        ComparaArboles(a->GetChildren()[i], b->GetChildren()[i], estricto);
 }
 
 // A small model as the document builds it: accents, ordered attributes,
@@ -166,4 +175,26 @@ TEST(XmlWriter, ModelFileRoundTripsByteForByte)
     ComparaArboles(leido, releido);
     EXPECT_EQ(leido->GetChildren()[1]->GetAttribute("Nombre")->GetValue(), "Sobrecarga de uso ¿ñÿ?");
     EXPECT_EQ(leido->GetAttribute("Título")->GetValue(), "Pórtico \"A\" & <B>, año 2º");
+}
+
+TEST(XmlWriter, EveryFileOfTheSystemParsesAndRoundTrips)
+{
+    CarpetaTemporal carpeta;
+    int n = 0;
+    for (const char* variable : {"FRAZOL_DATA", "FRAZOL_EXAMPLES"}) {
+        const char* carpetaSistema = std::getenv(variable);
+        if (!carpetaSistema || !std::filesystem::is_directory(carpetaSistema))
+            continue;
+        for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpetaSistema)) {
+            if (entrada.path().extension() != ".xml")
+                continue;
+            SCOPED_TRACE(entrada.path().string());
+            NodeRef raiz;
+            ASSERT_NO_THROW(raiz = Lee(entrada.path().string()));
+            ASSERT_FALSE(raiz.IsNull());
+            const std::string copia = carpeta.Archivo("copia" + std::to_string(++n) + ".xml");
+            ASSERT_TRUE(XMLUTIL::WriteFile(copia, raiz));
+            ComparaArboles(raiz, Lee(copia), false);
+        }
+    }
 }
