@@ -193,9 +193,8 @@ public:
     static void EndElement(void* state, const char* name);
     static void CharacterData(void* state, const char* data, int length);
 
-    struct State;
-
 private:
+    struct State;
     State* Estado;
 };
 

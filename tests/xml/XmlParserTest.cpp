@@ -60,6 +60,11 @@ TEST(XmlParser, BuildsTheTreeInDocumentOrder)
     ASSERT_EQ(hipotesis->GetChildren().size(), 1u);
     EXPECT_EQ(hipotesis->GetChildren()[0]->GetParent(), hipotesis.Get());
     EXPECT_EQ(hipotesis->GetText(), "\n  \n ");
+
+    // CR LF line ends read the same, as line feeds.
+    raiz = Analiza(carpeta, "<R>\r\n <H a=\"1\"/>\r\n</R>\r\n");
+    EXPECT_EQ(raiz->GetText(), "\n \n");
+    EXPECT_EQ(raiz->GetChildren().size(), 1u);
 }
 
 TEST(XmlParser, TheTreeOutlivesTheParser)
