@@ -158,7 +158,11 @@ def fmt_mm(x):
 
 
 def main():
-    out = ['<?xml version="1.0" encoding="ISO-8859-1" ?>', '<PERFILES UnidadesL="cm">']
+    out = ['<?xml version="1.0" encoding="ISO-8859-1" ?>',
+           '<!-- Biblioteca de perfiles, en cm. Generada por scripts/genera_perfiles.py a partir de',
+           '     las dimensiones de las tablas europeas. Ejes: h a lo largo de Y, b a lo largo de Z;',
+           '     Iz es la inercia fuerte y AcortY el area de cortante en la direccion del canto. -->',
+           '<PERFILES UnidadesL="cm">']
     # TipoSeccion: 1 I, 2 channel, 3 rectangular hollow, 4 circular hollow, 5 solid rectangle.
     # TipoSeccionPandeoCT: 0 rolled I, 3 hot-finished tube, 6 channels, plates, bars.
     out += familia("IPE", 1, 0, [linea("IPE %d" % s[0], "IPE%d" % s[0], perfil_I(*s)) for s in IPE])
