@@ -743,19 +743,20 @@ const std::map<int, std::string>& IconosFrazol()
     return iconos;
 }
 
-const std::map<int, std::string>& CursoresFrazol()
+const std::map<int, CursorRecurso>& CursoresFrazol()
 {
-    static const std::map<int, std::string> cursores = {
-        {IDC_CURSOR_CREAR_NUDO, Icono("crear_nudo")},
-        {IDC_CURSOR_BARRA_ARTICULADA, Icono("barra_articulada")},
-        {IDC_CURSOR_BARRA_EMPOTRADA, Icono("barra_empotrada")},
-        {IDC_CURSOR_BARRA_EMPOTRADA_ARTICULADA, Icono("barra_empotrada_articulada")},
-        {IDC_CURSOR_APOYO, Icono("apoyo")},
-        {IDC_CURSOR_DESLIZADERA_X, Icono("deslizadera_x")},
-        {IDC_CURSOR_DESLIZADERA_Y, Icono("deslizadera_y")},
-        {IDC_CURSOR_EMPOTRAMIENTO, Icono("empotramiento")},
-        {IDC_CURSOR_ZOOM, Icono("zoom")},
-        {IDC_CURSOR_TRASLADAR, Icono("trasladar")},
+    constexpr int Mira = 5;  // centre of the cross-hair
+    static const std::map<int, CursorRecurso> cursores = {
+        {IDC_CURSOR_CREAR_NUDO, {Icono("cursor_crear_nudo"), Mira, Mira}},
+        {IDC_CURSOR_BARRA_ARTICULADA, {Icono("cursor_barra_articulada"), Mira, Mira}},
+        {IDC_CURSOR_BARRA_EMPOTRADA, {Icono("cursor_barra_empotrada"), Mira, Mira}},
+        {IDC_CURSOR_BARRA_EMPOTRADA_ARTICULADA, {Icono("cursor_barra_empotrada_articulada"), Mira, Mira}},
+        {IDC_CURSOR_APOYO, {Icono("cursor_apoyo"), Mira, Mira}},
+        {IDC_CURSOR_DESLIZADERA_X, {Icono("cursor_deslizadera_x"), Mira, Mira}},
+        {IDC_CURSOR_DESLIZADERA_Y, {Icono("cursor_deslizadera_y"), Mira, Mira}},
+        {IDC_CURSOR_EMPOTRAMIENTO, {Icono("cursor_empotramiento"), Mira, Mira}},
+        {IDC_CURSOR_ZOOM, {Icono("cursor_zoom"), 6, 6}},
+        {IDC_CURSOR_TRASLADAR, {Icono("cursor_mano"), 8, 8}},
     };
     return cursores;
 }

@@ -315,8 +315,10 @@ TEST(RecursosFrazol, EveryPictureNamedIsInTheResourceFile)
             nombrados.insert(boton.Icono);
     for (const auto& [id, ruta] : IconosFrazol())
         nombrados.insert(ruta);
-    for (const auto& [id, ruta] : CursoresFrazol())
-        nombrados.insert(ruta);
+    for (const auto& [id, cursor] : CursoresFrazol()) {
+        nombrados.insert(cursor.Imagen);
+        EXPECT_TRUE(cursor.X >= 0 && cursor.X < 16 && cursor.Y >= 0 && cursor.Y < 16) << id;
+    }
     for (const auto& [id, plantilla] : RecursosFrazol().Dialogos)
         for (const ControlPlantilla& c : plantilla.Controles)
             if (c.Tipo == TipoControl::Imagen)

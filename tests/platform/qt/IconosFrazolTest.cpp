@@ -24,8 +24,8 @@ TEST(IconosFrazol, EveryPictureLoadsAndDrawsSomething)
             rutas.insert(boton.Icono);
     for (const auto& [id, ruta] : IconosFrazol())
         rutas.insert(ruta);
-    for (const auto& [id, ruta] : CursoresFrazol())
-        rutas.insert(ruta);
+    for (const auto& [id, cursor] : CursoresFrazol())
+        rutas.insert(cursor.Imagen);
     ASSERT_FALSE(rutas.empty());
 
     for (const std::string& ruta : rutas) {
