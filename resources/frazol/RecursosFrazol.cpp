@@ -19,6 +19,9 @@ ElementoMenu Popup(const char* texto, std::vector<ElementoMenu> hijos)
     return {0, texto, std::move(hijos)};
 }
 
+// What the program computes: the about box's first line and the report's header.
+const char* const Subtitulo = "Cálculo de estructuras planas de barras";
+
 BotonBarra Boton(int id, const char* icono) { return {id, Icono(icono), false, 0}; }
 BotonBarra Separador() { return {}; }
 
@@ -661,7 +664,7 @@ std::map<int, std::string> Cadenas()
         {IDS_ARCHIVO_RECIENTE, "Archivo reciente"},
         {IDS_NO_SE_PUEDE_DESHACER, "No se puede deshacer"},
         {IDS_VERSION, "Versión: "},
-        {IDS_SUBTITULO, "Cálculo de estructuras planas de barras"},
+        {IDS_SUBTITULO, Subtitulo},
     };
 }
 
@@ -672,7 +675,7 @@ PlantillaDialogo AcercaDe()
 {
     return {IDD_ABOUTBOX, "Acerca de Frazol", 240, 100, {
         {-1, TipoControl::Imagen, Icono("frazol"), 206, 10, 24, 24},
-        {-1, TipoControl::Texto, "Cálculo de estructuras planas de barras", 10, 10, 190, 10},
+        {-1, TipoControl::Texto, Subtitulo, 10, 10, 190, 10},
         {IDC_VERSION, TipoControl::Edicion, "", 10, 24, 120, 12, EstiloSoloLectura},
         {-1, TipoControl::Texto, "Análisis elástico lineal por el método de rigidez", 10, 42, 220, 9},
         {-1, TipoControl::Texto, "Estabilidad global, combinaciones y comprobación de perfiles", 10, 52, 220, 9},
