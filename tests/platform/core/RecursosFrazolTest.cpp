@@ -101,9 +101,9 @@ TEST(RecursosFrazol, IdsDoNotCollideWhereTheyShareANumberSpace)
     EXPECT_GT(comandos.size(), 150u);
     EXPECT_EQ(comandos.at(314), "ID_LIST_HIPO_MAIN");
     // Prompts of commands and resource strings share the string table.
-    std::set<std::string> nombresCadena;
+    std::set<int> numerosCadena;
     for (const auto& [nombre, valor] : cadenas) {
-        EXPECT_TRUE(nombresCadena.insert(std::to_string(valor)).second) << nombre;
+        EXPECT_TRUE(numerosCadena.insert(valor).second) << nombre;
         EXPECT_EQ(comandos.count(valor), 0u) << nombre << " collides with " << comandos[valor];
         EXPECT_EQ(recursos.count(valor), 0u) << nombre;
     }
