@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QWidget>
 
 #include <cmath>
 
@@ -26,6 +27,18 @@ CDC::CDC(Grabacion* grabacion, int ancho, int alto, int ppp)
     if (ppp > 0) {
         anchoMM = static_cast<int>(std::lround(ancho * 25.4 / ppp));
         altoMM = static_cast<int>(std::lround(alto * 25.4 / ppp));
+    }
+}
+
+CDC::CDC(const QWidget* ventana)
+{
+    if (ventana) {
+        ancho = ventana->width();
+        alto = ventana->height();
+        pppX = ventana->logicalDpiX();
+        pppY = ventana->logicalDpiY();
+        anchoMM = ventana->widthMM();
+        altoMM = ventana->heightMM();
     }
 }
 

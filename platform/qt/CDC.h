@@ -7,6 +7,7 @@
 #include "platform/qt/GdiplusBase.h"
 
 class QPainter;
+class QWidget;
 class Grabacion;
 
 // Indexes of GetDeviceCaps.
@@ -25,6 +26,10 @@ public:
     explicit CDC(QPainter* pintor, bool imprimiendo = false);
     // A device of ancho x alto pixels at ppp pixels per inch that only records.
     CDC(Grabacion* grabacion, int ancho, int alto, int ppp = 96);
+    // A window's client area with nothing to paint on: for converting between
+    // device and world points outside painting (mouse handlers) and for
+    // reading the screen's sizes.
+    explicit CDC(const QWidget* ventana);
 
     QPainter* Pintor() const { return pintor; }
     Grabacion* GetGrabacion() const { return grabacion; }

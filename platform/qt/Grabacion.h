@@ -30,7 +30,7 @@ struct Primitiva {
     Tipo tipo = Linea;
     std::vector<Gdiplus::PointF> puntos;              // outer world; a text's anchor
     std::vector<Gdiplus::PointF> puntosDispositivo;   // the same points on the device
-    Gdiplus::RectF rect;   // rectangles, ellipses, arcs: bounding box in the outer world
+    Gdiplus::RectF rect;   // rectangles, ellipses, arcs, a text's measured box: bounding box in the outer world
     Gdiplus::REAL anguloInicio = 0, barrido = 0;   // arcs, degrees as given
 
     bool conPluma = false;

@@ -358,6 +358,17 @@ Status Graphics::FillPolygon(const Brush* brocha, const PointF* puntos, int cuan
     return Figura(Primitiva::PoligonoRelleno, nullptr, brocha, puntos, cuantos, modo);
 }
 
+// Bounding box of a rectangle's corners taken to the outer world.
+static RectF CajaExterior(const RectF& r, const Matrix& exterior)
+{
+    PointF q[4] = {PointF(r.X, r.Y), PointF(r.X + r.Width, r.Y), PointF(r.X + r.Width, r.Y + r.Height),
+                   PointF(r.X, r.Y + r.Height)};
+    exterior.TransformPoints(q, 4);
+    auto [xmin, xmax] = std::minmax({q[0].X, q[1].X, q[2].X, q[3].X});
+    auto [ymin, ymax] = std::minmax({q[0].Y, q[1].Y, q[2].Y, q[3].Y});
+    return RectF(xmin, ymin, xmax - xmin, ymax - ymin);
+}
+
 Status Graphics::Caja(int tipo, const Pen* pluma, const Brush* brocha, const RectF& r, REAL inicio, REAL barrido)
 {
     const PointF esquinas[4] = {PointF(r.X, r.Y), PointF(r.X + r.Width, r.Y),
@@ -370,12 +381,7 @@ Status Graphics::Caja(int tipo, const Pen* pluma, const Brush* brocha, const Rec
         p.puntos.assign(esquinas, esquinas + 4);
         p.anguloInicio = inicio;
         p.barrido = barrido;
-        // The box is the bounding box of the corners in the outer world.
-        PointF q[4] = {esquinas[0], esquinas[1], esquinas[2], esquinas[3]};
-        AMundoExterior().TransformPoints(q, 4);
-        auto [xmin, xmax] = std::minmax({q[0].X, q[1].X, q[2].X, q[3].X});
-        auto [ymin, ymax] = std::minmax({q[0].Y, q[1].Y, q[2].Y, q[3].Y});
-        p.rect = RectF(xmin, ymin, xmax - xmin, ymax - ymin);
+        p.rect = CajaExterior(r, AMundoExterior());
         Graba(p, pluma, brocha);
     }
     if (pintor) {
@@ -561,6 +567,7 @@ Status Graphics::DrawString(const std::string& texto, const Font* fuente, const 
         Primitiva p;
         p.tipo = Primitiva::Texto;
         p.puntos = {PointF(disposicion.X, disposicion.Y)};
+        p.rect = CajaExterior(d.medida, exterior);
         p.texto = texto;
         p.familia = fuente->NombreFamilia();
         PointF direccion(1, 0);

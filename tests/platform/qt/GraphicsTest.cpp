@@ -5,6 +5,7 @@
 #include "platform/qt/Grabacion.h"
 #include "tests/platform/qt/DibujoPrueba.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,6 +71,10 @@ TEST(Graphics, RecordsTheKnownDrawingInWorldCoordinates)
     EXPECT_EQ(p[3].alineacionLinea, StringAlignmentCenter);
     EXPECT_EQ(p[3].colorBrocha, 0xFF000000u);
     EXPECT_FALSE(p[3].familia.empty());
+    EXPECT_NEAR(p[3].rect.X + p[3].rect.Width / 2, 50, 1e-3);   // measured box centred on the anchor
+    EXPECT_NEAR(p[3].rect.Y + p[3].rect.Height / 2, 45, 1e-3);
+    EXPECT_GT(p[3].rect.Height, 5);
+    EXPECT_LT(p[3].rect.Height, 7);
 
     EXPECT_EQ(p[4].texto, "Vertical");
     EsperaPunto(p[4].puntos[0], 20, 5);
@@ -100,6 +105,60 @@ TEST(Graphics, WorldWindowMapsToTheClientAreaAndBack)
     ASSERT_EQ(g.TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, enteros, 1), Ok);
     EXPECT_EQ(enteros[0].X, -100);
     EXPECT_EQ(enteros[0].Y, -100);
+}
+
+TEST(Graphics, BoxFilledWithTheMeasuredRectangleCoversTheText)
+{
+    // A text turned 30 degrees with a background box, as the views draw values.
+    Grabacion grabacion;
+    CDC dc(&grabacion, prueba::kAncho, prueba::kAlto);
+    Graphics g(&dc);
+    prueba::AjustaMundo(g, 0, 0, 100, 50, prueba::kAncho, prueba::kAlto);
+    const Font f("Arial", 4, FontStyleRegular, UnitWorld);
+    StringFormat formato;
+    formato.SetLineAlignment(StringAlignmentFar);
+    SolidBrush blanco(Color(255, 255, 255)), negro(Color(0, 0, 0));
+    const GraphicsState estado = g.Save();
+    g.TranslateTransform(30, 20);
+    g.RotateTransform(30);
+    g.ScaleTransform(1, -1);
+    RectF caja;
+    ASSERT_EQ(g.MeasureString("12.5", &f, RectF(0, 0, 0, 0), &formato, &caja), Ok);
+    g.FillRectangle(&blanco, caja);
+    g.DrawString("12.5", &f, RectF(0, 0, 0, 0), &formato, &negro);
+    g.Restore(estado);
+
+    const auto& p = grabacion.Primitivas();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].tipo, Primitiva::RectanguloRelleno);
+    EXPECT_EQ(p[1].tipo, Primitiva::Texto);
+    EXPECT_NEAR(p[0].rect.X, p[1].rect.X, 1e-4);
+    EXPECT_NEAR(p[0].rect.Y, p[1].rect.Y, 1e-4);
+    EXPECT_NEAR(p[0].rect.Width, p[1].rect.Width, 1e-4);
+    EXPECT_NEAR(p[0].rect.Height, p[1].rect.Height, 1e-4);
+    EXPECT_NEAR(p[1].anguloTexto, 30, 1e-3);
+    // Near and far alignment: the text starts at the anchor and stands above
+    // it, so the box's corner (x, y + height) in text space is the anchor.
+    EsperaPunto(p[0].puntos[3], 30, 20);
+    EsperaPunto(p[1].puntos[0], 30, 20);
+}
+
+TEST(Graphics, ClientAreaWithoutSurfaceConvertsPoints)
+{
+    // What a mouse handler uses: the window's size, no painting.
+    QWidget ventana;
+    ventana.resize(800, 400);
+    CDC dc(&ventana);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 800);
+    EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 400);
+    EXPECT_GT(dc.GetDeviceCaps(LOGPIXELSX), 0);
+    Graphics g(&dc);
+    prueba::AjustaMundo(g, -100, -100, 1100, 1100, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    PointF p(200, 400);
+    ASSERT_EQ(g.TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, &p, 1), Ok);
+    EsperaPunto(p, -100, -100, 1e-2f);
+    Pen pluma(Color(0, 0, 0));
+    EXPECT_EQ(g.DrawLine(&pluma, 0, 0, 1, 1), Ok);
 }
 
 TEST(Graphics, PageScaleOfAPrinterPageIsOnePixelPerUnit)
