@@ -249,3 +249,23 @@ TEST(DestinosDibujo, TextIsUprightInAWorldWithYUpAndTurnsCounterClockwise)
     ASSERT_GE(izquierda, 0);
     EXPECT_GT(Oscuros(girada, -1, izquierda), 3 * Oscuros(girada, -1, derecha));
 }
+
+TEST(DestinosDibujo, ArcRunsFromTheXAxisTowardTheYAxis)
+{
+    // On the device (y down) a sweep of 90 degrees from 0 goes from the
+    // right of the circle to its bottom; the top and left stay empty.
+    QTemporaryDir dir;
+    const std::string png = Ruta(dir, "arco.png");
+    ASSERT_TRUE(GuardaPng(png, 100, 100, [](CDC& dc) {
+        Graphics g(&dc);
+        Pen pluma(Color(0, 0, 0), 4);
+        g.DrawArc(&pluma, 10, 10, 80, 80, 0, 90);
+    }));
+    const QImage imagen = QImage(QFile::decodeName(png.c_str())).convertToFormat(QImage::Format_RGB32);
+    const int radio = 40, c = 50;
+    const int a45 = static_cast<int>(c + radio * 0.7071);
+    EXPECT_LT(qGray(imagen.pixel(a45, a45)), 128);           // 45 degrees, lower right
+    EXPECT_EQ(imagen.pixel(c, c - radio), kBlanco);          // top
+    EXPECT_EQ(imagen.pixel(c - radio, c), kBlanco);          // left
+    EXPECT_EQ(imagen.pixel(c - 28, c + 28), kBlanco);        // lower left
+}
