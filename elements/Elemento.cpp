@@ -184,6 +184,8 @@ void Elemento::SetOrdenGDL(const Nudo* nudo, const int* ordenes)
 
 Vec<int> Elemento::GetEcuacionesNudo(const Nudo* nudo) const
 {
+    if (!nudo)
+        return Vec<int>();
     const Vec<int> gdl = GetGDLNudo(nudo);
     Vec<int> e(gdl.Terminos);
     for (int i = 0; i < gdl.Terminos; ++i) {
@@ -195,8 +197,8 @@ Vec<int> Elemento::GetEcuacionesNudo(const Nudo* nudo) const
 
 Vec<int> Elemento::GetEcuaciones() const
 {
-    const Vec<int> e1 = N1 ? GetEcuacionesNudo(N1) : Vec<int>();
-    const Vec<int> e2 = N2 ? GetEcuacionesNudo(N2) : Vec<int>();
+    const Vec<int> e1 = GetEcuacionesNudo(N1);
+    const Vec<int> e2 = GetEcuacionesNudo(N2);
     Vec<int> e(e1.Terminos + e2.Terminos);
     for (int i = 0; i < e1.Terminos; ++i)
         e[i] = e1[i];

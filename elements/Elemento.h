@@ -116,7 +116,8 @@ public:
     void CopiaPropiedades(const Elemento& otro);
     // Order numbers for the entries of GetGDLNudo(nudo) at N1 or N2.
     void SetOrdenGDL(const Nudo* nudo, const int* ordenes);
-    // Equation of each entry of GetGDLNudo(nudo); -1 for a direction outside 0..5.
+    // Equation of each entry of GetGDLNudo(nudo); -1 for a direction outside
+    // 0..5; empty for a missing node.
     Vec<int> GetEcuacionesNudo(const Nudo* nudo) const;
     // GetEcuacionesNudo(N1) followed by GetEcuacionesNudo(N2): the assembly index.
     Vec<int> GetEcuaciones() const;

@@ -65,6 +65,8 @@ TEST(ElementoNumeracion, SpringUsesTwoRotationsOfItsOneNode)
     EXPECT_EQ(e[0], 7);
     EXPECT_EQ(e[1], 8);
     EXPECT_EQ(m.GetLongitud(), 0.0);
+    EXPECT_EQ(m.GetEcuacionesNudo(nullptr).Terminos, 0);
+    EXPECT_EQ(m.CalculaDeformacionesLocales(Vec<double>(9, 1.0)).Terminos, 2);
 }
 
 TEST(ElementoNumeracion, OrderOfANodeThatIsNeitherEndIsZero)

@@ -59,4 +59,13 @@ public:
     {
         return nudo && nudo == N1 ? Vec<int>(2, GZ) : Vec<int>();
     }
+    Mat<double> CalculaGiroNudo(int, const Nudo* nudo) const override
+    {
+        Mat<double> R(0, 0);
+        if (nudo && nudo == N1) {
+            R.Dimensiona(2, 2, 0.0);
+            R[0][0] = R[1][1] = 1.0;
+        }
+        return R;
+    }
 };
