@@ -281,7 +281,7 @@ QWidget* CDialog::CreaControl(const ControlPlantilla& c, QWidget* anterior)
     case TipoControl::Spin: {
         auto* s = new BotonesSpin(ventana);
         if ((c.Estilo & EstiloBuddy) && anterior)
-            s->Buddy = anterior;
+            s->PonBuddy(anterior);
         w = s;
         envoltorio = new CSpinButtonCtrl;
         break;

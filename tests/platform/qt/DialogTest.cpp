@@ -7,6 +7,8 @@
 #include "platform/qt/GuionDialogos.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QTimer>
 
@@ -25,6 +27,7 @@ public:
         Conecta(EN_CHANGE, IDC_ENTERO, [this] { ++CambiosEntero; });
         Conecta(CBN_SELCHANGE, IDC_COMBO, [this] { ++CambiosCombo; });
         Conecta(BN_CLICKED, IDC_RADIO3, [this] { ++PulsacionesRadio3; });
+        Conecta(EN_CHANGE, IDC_GIRO, [this] { ++CambiosGiro; });
         Conecta(UDN_DELTAPOS, IDC_SPIN, [this] {
             GiroAnterior = UltimaNotificacion().Posicion;
             DeltaGiro = UltimaNotificacion().Delta;
@@ -41,7 +44,7 @@ public:
     int Casilla = 1;
     CComboBox Combo;
 
-    int CambiosEntero = 0, CambiosCombo = 0, PulsacionesRadio3 = 0;
+    int CambiosEntero = 0, CambiosCombo = 0, PulsacionesRadio3 = 0, CambiosGiro = 0;
     int GiroAnterior = 0, DeltaGiro = 0;
 
     void DoDataExchange(CDataExchange* pDX) override
@@ -214,6 +217,12 @@ TEST(Dialogo, NotificationsKeepTheFrameworksTiming)
         EXPECT_EQ(d.Lee(IDC_GIRO), "2");
         EXPECT_EQ(dlg.GiroAnterior, 1);
         EXPECT_EQ(dlg.DeltaGiro, 1);
+        EXPECT_EQ(dlg.CambiosGiro, 1);     // the buddy's change comes with the spin
+        QKeyEvent abajo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(d.Control(IDC_GIRO), &abajo);
+        EXPECT_EQ(d.Lee(IDC_GIRO), "1");
+        EXPECT_EQ(dlg.DeltaGiro, -1);
+        d.Gira(IDC_SPIN, 1);
         d.Gira(IDC_SPIN, 1);               // already at the top of 0..2
         EXPECT_EQ(d.Lee(IDC_GIRO), "2");
         EXPECT_EQ(static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(IDC_SPIN))->GetPos(), 2);
