@@ -29,6 +29,8 @@ public:
                  double acortY, double acortZ);
     PerfilEstruc(const PerfilEstruc&) = delete;
     PerfilEstruc& operator=(const PerfilEstruc&) = delete;
+    PerfilEstruc(PerfilEstruc&&) = default;
+    PerfilEstruc& operator=(PerfilEstruc&&) = default;
 
     void SetCodigo(const std::string& codigo) { Codigo = codigo; }
     void BorraPuntosTensiones() { ListaPuntos.clear(); }
