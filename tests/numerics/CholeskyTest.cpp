@@ -203,7 +203,7 @@ TEST(Cholesky, NonSquareOrShortVectorIsRefusedUntouched)
 TEST(Cholesky, RowFormIsBitIdenticalToTheColumnForm)
 {
     // Sizes around the panel width and a few hundred equations.
-    for (int n : {1, 31, 32, 33, 65, 301}) {
+    for (int n : {1, 5, 63, 64, 65, 130, 301}) {
         const Mat<double> original = AleatoriaSPD(n, 1000u + n);
         Mat<double> rapida = original, columnas = original;
         ASSERT_TRUE(FactorizaCholesky(rapida, 1e-5)) << n;
