@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // The test model's steel and profile: E 2.1e6, G 8.1e5, Iz 40, AcortY 5.
@@ -182,4 +184,84 @@ TEST(AnalisisVigas, ModelMakesEveryBeamAndSpringByItsCode)
     }
     EXPECT_EQ(CreaElemento("VI2EE")->BetaXY, 0.5);
     EXPECT_EQ(CreaElemento("VI2EA")->BetaXY, 0.7);
+}
+
+// Portal frame with fixed bases A (0, 0) and D (l, 0), tops B (0, h) and
+// C (l, h), equal EI, and members stiff enough axially to count as rigid. The
+// beam meets column A-B through a spring: the column ends on rotation 0 of B,
+// the beam starts on rotation 1. A force H to the right at B sways the frame
+// by Delta. Slope-deflection, a = 2EI/h, b = 2EI/l, moments counterclockwise:
+// - spring k = 0, a hinge: A-B is a fixed-pinned column, lateral stiffness
+//   3EI/h³, base moment 3EI Delta/h²; the beam holds C with 3EI/l, so
+//   (2a + 3EI/l) thetaC = -3a Delta/h, and D-C takes a(3 thetaC + 6 Delta/h)/h;
+// - a very stiff spring, a rigid corner: thetaB = thetaC = theta with
+//   (2a + 3b) theta = -3a Delta/h, and H = 2a(3 theta + 6 Delta/h)/h; the
+//   beam's rotation at B balances the beam's end moment M_BC = 3b theta with
+//   the spring's, so the spring's moment k(phiB - thetaB) is -3b theta.
+TEST(AnalisisVigas, PortalFrameWithAHingeMadeByASpring)
+{
+    const double h = 300, l = 400, H = 10;
+    const double a = 2 * EI / h, b = 2 * EI / l;
+    for (double k : {0.0, 1e12}) {
+        SCOPED_TRACE(k);
+        Estructura E;
+        Constructor c(E);
+        auto perfil = std::make_unique<PerfilEstruc>("Rigido axial", 1e5, 50.0, 40.0, 40.0, 5.0, 5.0);
+        PerfilEstruc* p = perfil.get();
+        E.FamiliaEspecial->ListaPerfiles.push_back(std::move(perfil));
+        Nudo* A = c.N(1, 0, 0);
+        Nudo* B = c.N(2, 0, h);
+        Nudo* C = c.N(3, l, h);
+        Nudo* D = c.N(4, l, 0);
+        Viga2* AB = Anade(E, std::make_unique<Viga2>(1, A, B, p, c.Acero));
+        Viga2* BC = Anade(E, std::make_unique<Viga2>(2, B, C, p, c.Acero));
+        Anade(E, std::make_unique<Viga2>(3, D, C, p, c.Acero));
+        const int giro1[3] = {0, 0, 1};
+        BC->SetOrdenGDL(B, giro1);
+        auto muelle = std::make_unique<ResorteGZ>();
+        muelle->ID = 4;
+        muelle->N1 = B;
+        muelle->Rigidez = k;
+        const int giros[2] = {0, 1};
+        muelle->SetOrdenGDL(B, giros);
+        ResorteGZ* resorte = Anade(E, std::move(muelle));
+        c.L(A, Fijo, Fijo, Fijo);
+        c.L(D, Fijo, Fijo, Fijo);
+        Hipotesis* caso = c.H(1);
+        auto f = std::make_unique<FuerzaNodal>();
+        f->Nudo = B;
+        f->Valor[DX] = H;
+        caso->ListaFuerzasNodales.push_back(std::move(f));
+        MessageRecorder mensajes;
+        ASSERT_TRUE(E.CalculaEstatico());
+        EXPECT_TRUE(mensajes.Mensajes.empty());
+
+        double delta, thetaC, momentoA, momentoMuelle;
+        if (k == 0.0) {
+            const double kA = 3 * EI / (h * h * h);
+            const double rC = -3 * a / h / (2 * a + 3 * EI / l);   // thetaC per unit Delta
+            delta = H / (kA + a * (3 * rC + 6 / h) / h);
+            thetaC = rC * delta;
+            momentoA = 3 * EI * delta / (h * h);
+            momentoMuelle = 0.0;
+        } else {
+            const double r = -3 * a / h / (2 * a + 3 * b);   // theta per unit Delta
+            delta = H / (2 * a * (3 * r + 6 / h) / h);
+            thetaC = r * delta;
+            momentoA = a * (thetaC + 3 * delta / h);
+            momentoMuelle = -3 * b * thetaC;
+        }
+        const double tol = 1e-6;
+        EXPECT_NEAR(caso->GetDesp(B->Indice[DX]), delta, tol * delta);
+        EXPECT_NEAR(caso->GetDesp(C->Indice[DX]), delta, tol * delta);
+        EXPECT_NEAR(caso->GetDesp(C->Indice[GZ]), thetaC, tol * std::abs(thetaC));
+        EXPECT_NEAR(caso->GetReac(A->Indice[GZ]), momentoA, tol * momentoA);
+        EXPECT_NEAR(caso->GetReac(A->Indice[DX]) + caso->GetReac(D->Indice[DX]), -H, 1e-6);
+        EXPECT_NEAR(caso->BuscaEsfuerzo(resorte)->GetValor(CompFlectorZ, 0), momentoMuelle,
+                    1e-4 + tol * std::abs(momentoMuelle));
+        // At the hinge the column carries no moment.
+        if (k == 0.0) {
+            EXPECT_NEAR(caso->BuscaEsfuerzo(AB)->GetValor(CompFlectorZ, 10), 0.0, 1e-4);
+        }
+    }
 }
