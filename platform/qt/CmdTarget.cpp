@@ -15,12 +15,12 @@ void CCmdTarget::OnCommandRange(int primero, int ultimo, std::function<void(int)
     Rangos.push_back({primero, ultimo, std::move(manejador), nullptr});
 }
 
-void CCmdTarget::OnUpdate(int id, std::function<void(CCmdUI*)> manejador)
+void CCmdTarget::OnUpdateCommandUI(int id, std::function<void(CCmdUI*)> manejador)
 {
     Actualizaciones[id] = std::move(manejador);
 }
 
-void CCmdTarget::OnUpdateRange(int primero, int ultimo, std::function<void(CCmdUI*)> manejador)
+void CCmdTarget::OnUpdateCommandUIRange(int primero, int ultimo, std::function<void(CCmdUI*)> manejador)
 {
     Rangos.push_back({primero, ultimo, nullptr, std::move(manejador)});
 }

@@ -50,8 +50,8 @@ public:
     void OnCommand(int id, std::function<void()> manejador);
     void OnCommandRange(int primero, int ultimo, std::function<void(int)> manejador);
     void OnNotify(int id, int codigo, std::function<void()> manejador);
-    void OnUpdate(int id, std::function<void(CCmdUI*)> manejador);
-    void OnUpdateRange(int primero, int ultimo, std::function<void(CCmdUI*)> manejador);
+    void OnUpdateCommandUI(int id, std::function<void(CCmdUI*)> manejador);
+    void OnUpdateCommandUIRange(int primero, int ultimo, std::function<void(CCmdUI*)> manejador);
 
     // Member-function forms: OnCommand(ID, this, &CFrazolDoc::OnAlgo).
     template <class T>
@@ -60,9 +60,9 @@ public:
         OnCommand(id, [objeto, metodo] { (objeto->*metodo)(); });
     }
     template <class T>
-    void OnUpdate(int id, T* objeto, void (T::*metodo)(CCmdUI*))
+    void OnUpdateCommandUI(int id, T* objeto, void (T::*metodo)(CCmdUI*))
     {
-        OnUpdate(id, [objeto, metodo](CCmdUI* ui) { (objeto->*metodo)(ui); });
+        OnUpdateCommandUI(id, [objeto, metodo](CCmdUI* ui) { (objeto->*metodo)(ui); });
     }
 
 protected:

@@ -115,9 +115,9 @@ CFrameWndEx::CFrameWndEx(const Recursos& recursos) : Fuente(recursos)
 
     OnCommand(ID_VIEW_STATUS_BAR, [this] {
         if (BarraEstado && BarraEstado->Barra())
-            BarraEstado->Barra()->setVisible(!BarraEstado->Barra()->isVisible());
+            BarraEstado->Barra()->setVisible(BarraEstado->Barra()->isHidden());
     });
-    OnUpdate(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) {
+    OnUpdateCommandUI(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) {
         ui->Enable(BarraEstado != nullptr);
         ui->SetCheck(BarraEstado && BarraEstado->Barra() && !BarraEstado->Barra()->isHidden());
     });

@@ -30,7 +30,7 @@ CWinAppEx::CWinAppEx()
     OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
     OnCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15, [this](int id) { OnOpenRecentFile(id); });
-    OnUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15, [this](CCmdUI* ui) {
+    OnUpdateCommandUIRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15, [this](CCmdUI* ui) {
         ui->Enable(Recientes && ui->m_nID - ID_FILE_MRU_FILE1 < Recientes->GetCount());
     });
 }
