@@ -19,6 +19,9 @@ ElementoMenu Popup(const char* texto, std::vector<ElementoMenu> hijos)
     return {0, texto, std::move(hijos)};
 }
 
+// What the program computes: the about box's first line and the report's header.
+const char* const Subtitulo = "Cálculo de estructuras planas de barras";
+
 BotonBarra Boton(int id, const char* icono) { return {id, Icono(icono), false, 0}; }
 BotonBarra Separador() { return {}; }
 
@@ -661,7 +664,7 @@ std::map<int, std::string> Cadenas()
         {IDS_ARCHIVO_RECIENTE, "Archivo reciente"},
         {IDS_NO_SE_PUEDE_DESHACER, "No se puede deshacer"},
         {IDS_VERSION, "Versión: "},
-        {IDS_SUBTITULO, "Cálculo de estructuras planas de barras"},
+        {IDS_SUBTITULO, Subtitulo},
     };
 }
 
@@ -672,7 +675,7 @@ PlantillaDialogo AcercaDe()
 {
     return {IDD_ABOUTBOX, "Acerca de Frazol", 240, 100, {
         {-1, TipoControl::Imagen, Icono("frazol"), 206, 10, 24, 24},
-        {-1, TipoControl::Texto, "Cálculo de estructuras planas de barras", 10, 10, 190, 10},
+        {-1, TipoControl::Texto, Subtitulo, 10, 10, 190, 10},
         {IDC_VERSION, TipoControl::Edicion, "", 10, 24, 120, 12, EstiloSoloLectura},
         {-1, TipoControl::Texto, "Análisis elástico lineal por el método de rigidez", 10, 42, 220, 9},
         {-1, TipoControl::Texto, "Estabilidad global, combinaciones y comprobación de perfiles", 10, 52, 220, 9},
@@ -743,19 +746,20 @@ const std::map<int, std::string>& IconosFrazol()
     return iconos;
 }
 
-const std::map<int, std::string>& CursoresFrazol()
+const std::map<int, CursorRecurso>& CursoresFrazol()
 {
-    static const std::map<int, std::string> cursores = {
-        {IDC_CURSOR_CREAR_NUDO, Icono("crear_nudo")},
-        {IDC_CURSOR_BARRA_ARTICULADA, Icono("barra_articulada")},
-        {IDC_CURSOR_BARRA_EMPOTRADA, Icono("barra_empotrada")},
-        {IDC_CURSOR_BARRA_EMPOTRADA_ARTICULADA, Icono("barra_empotrada_articulada")},
-        {IDC_CURSOR_APOYO, Icono("apoyo")},
-        {IDC_CURSOR_DESLIZADERA_X, Icono("deslizadera_x")},
-        {IDC_CURSOR_DESLIZADERA_Y, Icono("deslizadera_y")},
-        {IDC_CURSOR_EMPOTRAMIENTO, Icono("empotramiento")},
-        {IDC_CURSOR_ZOOM, Icono("zoom")},
-        {IDC_CURSOR_TRASLADAR, Icono("trasladar")},
+    constexpr int Mira = 5;  // centre of the cross-hair
+    static const std::map<int, CursorRecurso> cursores = {
+        {IDC_CURSOR_CREAR_NUDO, {Icono("cursor_crear_nudo"), Mira, Mira}},
+        {IDC_CURSOR_BARRA_ARTICULADA, {Icono("cursor_barra_articulada"), Mira, Mira}},
+        {IDC_CURSOR_BARRA_EMPOTRADA, {Icono("cursor_barra_empotrada"), Mira, Mira}},
+        {IDC_CURSOR_BARRA_EMPOTRADA_ARTICULADA, {Icono("cursor_barra_empotrada_articulada"), Mira, Mira}},
+        {IDC_CURSOR_APOYO, {Icono("cursor_apoyo"), Mira, Mira}},
+        {IDC_CURSOR_DESLIZADERA_X, {Icono("cursor_deslizadera_x"), Mira, Mira}},
+        {IDC_CURSOR_DESLIZADERA_Y, {Icono("cursor_deslizadera_y"), Mira, Mira}},
+        {IDC_CURSOR_EMPOTRAMIENTO, {Icono("cursor_empotramiento"), Mira, Mira}},
+        {IDC_CURSOR_ZOOM, {Icono("cursor_zoom"), 6, 6}},
+        {IDC_CURSOR_TRASLADAR, {Icono("cursor_mano"), 8, 8}},
     };
     return cursores;
 }

@@ -22,7 +22,15 @@ const std::vector<BarraHerramientas>& ColeccionesImagenesFrazol();
 // collection; "" when the command has none.
 std::string IconoComandoFrazol(int comando);
 
-// Pictures of the icon resources (program, panes, tree images) and of the
-// cursors of the view's mouse modes, by resource id.
+// Pictures of the icon resources (program, panes, tree images), by resource id.
 const std::map<int, std::string>& IconosFrazol();
-const std::map<int, std::string>& CursoresFrazol();
+
+// A cursor: its picture and its hot spot, in the picture's 16 x 16 units.
+struct CursorRecurso {
+    std::string Imagen;
+    int X, Y;
+};
+
+// Cursors of the view's mouse modes, by resource id: a cross-hair with the
+// symbol of what is created, a magnifier for zoom, a hand for pan.
+const std::map<int, CursorRecurso>& CursoresFrazol();
