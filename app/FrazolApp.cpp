@@ -1,9 +1,12 @@
 #include "app/FrazolApp.h"
 
+#include "app/AboutDlg.h"
 #include "app/FrazolDoc.h"
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Programa.h"
 #include "platform/qt/DocTemplate.h"
+#include "platform/qt/MensajesQt.h"
+#include "platform/qt/RegistroRecursos.h"
 #include "resources/frazol/Ids.h"
 #include "resources/frazol/RecursosFrazol.h"
 #include "ui/MainFrame.h"
@@ -42,11 +45,12 @@ bool CFrazolApp::InitInstance()
 {
     // Numbers in files and reports are always written in the C locale.
     std::setlocale(LC_NUMERIC, "C");
+    InstalaSinkMensajesQt();
     SetCarpetaPrograma(GetRutaInicializacion());
+    SetRecursos(&RecursosFrazol());
 
     SetRegistryKey("Frazol730");
     LoadStdProfileSettings(4);
-    GetContextMenuManager()->SetRecursos(&RecursosFrazol());
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         RecursosFrazol().Cadena(IDR_MAINFRAME),
@@ -90,4 +94,7 @@ void CFrazolApp::PreLoadState()
 
 void CFrazolApp::OnAcercaDe()
 {
+    CAboutDlg acerca;
+    acerca.Version = RecursosFrazol().Cadena(IDS_VERSION) + GetVersionFichero("frazol", '.');
+    acerca.DoModal();
 }

@@ -11,7 +11,16 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-CMainFrame::CMainFrame() : CFrameWndEx(RecursosFrazol()) {}
+// The pictures live in a static library: their registration must be pulled in.
+static void RegistraIconos()
+{
+    Q_INIT_RESOURCE(frazol);
+}
+
+CMainFrame::CMainFrame() : CFrameWndEx(RecursosFrazol())
+{
+    RegistraIconos();
+}
 
 CMainFrame::~CMainFrame() = default;
 
@@ -27,6 +36,7 @@ int CMainFrame::OnCreate()
     if (!ToolBarEstandar.Create(this, IDR_MAINFRAME) || !ToolBarEstandar.LoadToolBar(IDR_MAINFRAME))
         return -1;
     ToolBarEstandar.SetWindowText("Estándar");
+    ventana->addToolBarBreak();   // "Resultados" with its wide combo box on a row of its own
     if (!ToolBarResultados.Create(this, IDR_RESULTADOS) || !ToolBarResultados.LoadToolBar(IDR_RESULTADOS))
         return -1;
     ToolBarResultados.SetWindowText("Resultados");

@@ -4,11 +4,12 @@
 
 int CPaneArbol::OnCreate()
 {
-    ElArbol = new QTreeWidget;
-    ElArbol->setHeaderHidden(true);
-    ElArbol->setRootIsDecorated(true);   // buttons and lines at the root
-    ElArbol->setIconSize(QSize(16, 16));
-    AsignaId(ElArbol, IdArbol);
-    SetControl(ElArbol);
+    auto* arbol = new QTreeWidget;
+    arbol->setHeaderHidden(true);
+    arbol->setIconSize(QSize(16, 16));
+    AsignaId(arbol, IdArbol);
+    Arbol.Attach(arbol);
+    Arbol.ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
+    SetControl(arbol);
     return 0;
 }

@@ -3,21 +3,22 @@
 #pragma once
 
 #include "platform/qt/DockablePane.h"
+#include "platform/qt/TreeCtrl.h"
 
 class CFrazolDoc;
-class QTreeWidget;
 
 class CPaneArbol : public CDockablePane {
 public:
     explicit CPaneArbol(int idArbol) : IdArbol(idArbol) {}
 
+    // Creates the tree (buttons, lines, lines at the root; no header).
     int OnCreate() override;
-    QTreeWidget* Arbol() const { return ElArbol; }
 
     // Written by the document right after each rebuild it asks for.
     CFrazolDoc* Doc = nullptr;
+    // The tree; its window is a QTreeWidget with 16 x 16 pictures.
+    CTreeCtrl Arbol;
 
 private:
     int IdArbol;
-    QTreeWidget* ElArbol = nullptr;
 };

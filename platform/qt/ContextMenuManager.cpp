@@ -2,6 +2,7 @@
 
 #include "platform/qt/FrameWndEx.h"
 #include "platform/qt/Latin1.h"
+#include "platform/qt/RegistroRecursos.h"
 #include "platform/qt/WinAppEx.h"
 
 #include <QAction>
@@ -64,9 +65,15 @@ void CContextMenuManager::SetGuion(Guion guion)
     ElGuion = std::move(guion);
 }
 
+const Recursos* CContextMenuManager::RecursosEnUso() const
+{
+    return Fuente ? Fuente : GetRecursos();
+}
+
 bool CContextMenuManager::AddMenu(const std::string& nombre, int id)
 {
-    if (!Fuente || !Fuente->BuscaMenu(id))
+    const Recursos* fuente = RecursosEnUso();
+    if (!fuente || !fuente->BuscaMenu(id))
         return false;
     Nombres[nombre] = id;
     return true;
@@ -76,19 +83,20 @@ const Menu* CContextMenuManager::GetMenuById(int id) const
 {
     for (const auto& [nombre, registrado] : Nombres)
         if (registrado == id)
-            return Fuente->BuscaMenu(id);
+            return RecursosEnUso()->BuscaMenu(id);
     return nullptr;
 }
 
 const Menu* CContextMenuManager::GetMenuByName(const std::string& nombre) const
 {
     auto it = Nombres.find(nombre);
-    return it == Nombres.end() ? nullptr : Fuente->BuscaMenu(it->second);
+    return it == Nombres.end() ? nullptr : RecursosEnUso()->BuscaMenu(it->second);
 }
 
 int CContextMenuManager::ShowPopupMenu(int id, QPoint pantalla, CCmdTarget* propietario)
 {
-    const Menu* menu = Fuente ? Fuente->BuscaMenu(id) : nullptr;
+    const Recursos* fuente = RecursosEnUso();
+    const Menu* menu = fuente ? fuente->BuscaMenu(id) : nullptr;
     return menu ? ShowPopupMenu(*menu, pantalla, propietario) : 0;
 }
 

@@ -25,6 +25,7 @@ class CContextMenuManager {
 public:
     explicit CContextMenuManager(const Recursos* recursos = nullptr) : Fuente(recursos) {}
 
+    // The menus come from these resources, or else from the program's.
     void SetRecursos(const Recursos* recursos) { Fuente = recursos; }
     // Registers menu resource id under a name; false when there is no such menu.
     bool AddMenu(const std::string& nombre, int id);
@@ -44,6 +45,7 @@ public:
     static void SetGuion(Guion guion);
 
 private:
+    const Recursos* RecursosEnUso() const;
     const Recursos* Fuente;
     std::map<std::string, int> Nombres;
 };
