@@ -5,7 +5,6 @@
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Programa.h"
 #include "platform/qt/DocTemplate.h"
-#include "platform/qt/MensajesQt.h"
 #include "platform/qt/RegistroRecursos.h"
 #include "resources/frazol/Ids.h"
 #include "resources/frazol/RecursosFrazol.h"
@@ -45,7 +44,6 @@ bool CFrazolApp::InitInstance()
 {
     // Numbers in files and reports are always written in the C locale.
     std::setlocale(LC_NUMERIC, "C");
-    InstalaSinkMensajesQt();
     SetCarpetaPrograma(GetRutaInicializacion());
     SetRecursos(&RecursosFrazol());
 

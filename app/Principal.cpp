@@ -1,6 +1,7 @@
 // Entry point of frazol: Qt first, then the application object's start-up and
 // the message loop.
 #include "app/FrazolApp.h"
+#include "platform/qt/MensajesQt.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Frazol"));
     std::setlocale(LC_NUMERIC, "C");   // Qt sets the user's locale
+    InstalaSinkMensajesQt();
 
     CFrazolApp theApp;
     if (!theApp.InitInstance()) {

@@ -223,6 +223,7 @@ QAction* CFrameWndEx::Accion(int id)
     LaVentana->addAction(a);
     QObject::connect(a, &QAction::triggered, LaVentana.get(), [this, id] { EjecutaComando(id); });
     Acciones[id] = a;
+    AplicaEstado(a, id);
     return a;
 }
 

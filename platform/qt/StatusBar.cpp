@@ -57,7 +57,7 @@ int CMFCStatusBar::GetPaneWidth(int indice) const
 {
     if (indice < 0 || indice >= GetCount() || !Paneles[indice])
         return 0;
-    return Paneles[indice]->width();
+    return Paneles[indice]->minimumWidth() > 0 ? Paneles[indice]->minimumWidth() : Paneles[indice]->width();
 }
 
 bool CMFCStatusBar::SetPaneText(int indice, const std::string& texto)
