@@ -119,6 +119,8 @@ public:
     }
     void OnLButtonDown(unsigned flags, QPoint punto) override { Eventos.push_back({"izq", flags, 0, punto}); }
     void OnMouseMove(unsigned flags, QPoint punto) override { Eventos.push_back({"mueve", flags, 0, punto}); }
+    void OnRButtonUp(unsigned flags, QPoint punto) override { Eventos.push_back({"dcha", flags, 0, punto}); }
+    void OnContextMenu(QPoint pantalla) override { Eventos.push_back({"menu", 0, 0, pantalla}); }
     struct Evento {
         std::string Tipo;
         unsigned Flags;
@@ -549,7 +551,8 @@ TEST_F(Marco, PrintsOnePageThroughOnDraw)
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
-// The view receives the mouse with the framework's key flags, in client pixels.
+// The view receives the mouse with the framework's key flags, in client
+// pixels, and its context menu after the right button-up.
 TEST_F(Marco, ViewGetsMouseAndWheelWithKeyFlags)
 {
     QWidget* w = Vista->Widget();
@@ -564,7 +567,18 @@ TEST_F(Marco, ViewGetsMouseAndWheelWithKeyFlags)
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &mueve);
 
-    ASSERT_EQ(Vista->Eventos.size(), 3u);
+    // The context menu comes after the right button is released.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(9, 9), w->mapToGlobal(QPoint(9, 9)));
+    QCoreApplication::sendEvent(w, &menu);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(9, 9), w->mapToGlobal(QPointF(9, 9)), Qt::RightButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &suelta);
+
+    ASSERT_EQ(Vista->Eventos.size(), 5u);
+    EXPECT_EQ(Vista->Eventos[3].Tipo, "dcha");
+    EXPECT_EQ(Vista->Eventos[3].Punto, QPoint(9, 9));
+    EXPECT_EQ(Vista->Eventos[4].Tipo, "menu");
+    EXPECT_EQ(Vista->Eventos[4].Punto, w->mapToGlobal(QPoint(9, 9)));
     EXPECT_EQ(Vista->Eventos[0].Tipo, "rueda");
     EXPECT_EQ(Vista->Eventos[0].Flags, MK_CONTROL);
     EXPECT_EQ(Vista->Eventos[0].Delta, -120);
@@ -631,4 +645,16 @@ TEST(Documento, RefusesAFileItCannotRead)
     EXPECT_FALSE(doc.OnOpenDocument("/no/existe.xml"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se puede abrir el archivo\n/no/existe.xml"});
+}
+
+// Hidden toolbars stay hidden the next time: the layout is kept in the settings.
+TEST_F(Marco, KeepsTheWindowLayoutInTheSettings)
+{
+    QToolBar* barra = Frame->Barra.Barra();
+    Frame->Ventana()->show();
+    barra->hide();
+    Frame->GuardaEstado();
+    barra->show();
+    Frame->RestauraEstado();
+    EXPECT_TRUE(barra->isHidden());
 }
