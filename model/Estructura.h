@@ -10,6 +10,8 @@
 
 #include "numerics/Mat.h"
 
+#include <iosfwd>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class Material;
 class PerfilEstruc;
 class FamiliaPerfilEstruc;
 class Biblioteca;
+namespace XMLUTIL { class NodeRef; }
 
 class Estructura {
 public:
@@ -107,4 +110,22 @@ public:
     int CompruebaRigidezNula() const;
     bool FactorizaRigidez();
     void CalculaReacciones();
+
+    // The model file's body under a root the document created: nodes, own
+    // materials and profiles, elements, supports, load cases, groups, options.
+    void EscribeXML(XMLUTIL::NodeRef raiz) const;
+    // Reads the body from a parsed root into this emptied model; every bad
+    // entity is reported with the file's name and left out.
+    void LeeXML(XMLUTIL::NodeRef raiz, const std::string& archivo);
+    // The calculation options in the root's last "Opciones" child (created
+    // when there is none).
+    void EscribeOpciones(XMLUTIL::NodeRef raiz) const;
+    // Sets the options an "Opciones" element carries and converts the
+    // library to its units; out-of-range values are refused with a message.
+    void LeeOpciones(XMLUTIL::NodeRef opciones);
+
+    // The results report: model data, static results, stability results.
+    void EscribeDatos(std::ostream& os) const;
+    void EscribeResultados(std::ostream& os) const;
+    void EscribeEstabilidad(std::ostream& os) const;
 };
