@@ -38,6 +38,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 using namespace Gdiplus;
 
@@ -309,7 +310,7 @@ TEST_F(Vista, HingeGroupsSpanTheirBarsTheShortWay)
     // degrees, order 1 by one bar at 180 degrees.
     auto p = Perfil("P", PerfilEstruc::SeccionRectangular, 20, 10, 200);
     Nudo* C = N(1, 0, 0);
-    const double r = 1000;
+    const double r = 200;
     Nudo* a = N(2, r * std::cos(10 * M_PI / 180), r * std::sin(10 * M_PI / 180));
     Nudo* b = N(3, r * std::cos(350 * M_PI / 180), r * std::sin(350 * M_PI / 180));
     Nudo* c = N(4, -r, 0);
@@ -348,6 +349,32 @@ TEST_F(Vista, HingeGroupsSpanTheirBarsTheShortWay)
         if (q->puntos.size() > 10 && q->puntos[0].X == 0 && q->puntos[0].Y == 0)
             ++sectores;
     EXPECT_EQ(sectores, 1);
+
+    // A rotational spring between the two rotations: an arc of radius
+    // 0.4 t + the last group's radius from the end of group 0 (370 - 360 =
+    // 10 degrees) to the start of group 1 (180 degrees), counter-clockwise.
+    auto resorte = std::make_unique<ResorteGZ>();
+    resorte->ID = 4;
+    resorte->N1 = C;
+    resorte->OrdenGDL1[1] = 1;
+    E.ListaElementos.push_back(std::move(resorte));
+    V->VerNumerosBarras = 1;
+    V->Centra();
+    Dibuja();
+    const float rr = 0.4f * t + 1.1f * t;
+    bool arco = false;
+    for (const Primitiva* q : Rec.DeTipo(Primitiva::Polilinea)) {
+        const PointF& p0 = q->puntos.front();
+        if (std::fabs(p0.X - rr * std::cos(10 * PI / 180)) < 1e-2f && std::fabs(p0.Y - rr * std::sin(10 * PI / 180)) < 1e-2f)
+            arco = true;
+    }
+    EXPECT_TRUE(arco);
+    const Primitiva* numero = Texto("4");
+    ASSERT_NE(numero, nullptr);
+    EXPECT_NEAR(numero->puntos[0].X, rr * std::cos(95 * PI / 180), 1e-2);
+    EXPECT_NEAR(numero->puntos[0].Y, rr * std::sin(95 * PI / 180), 1e-2);
+    EXPECT_EQ(numero->alineacion, StringAlignmentFar);   // above and left
+    V->CambiaTamanoLetra(12);
     Captura("vista_rotula.png");
 }
 
@@ -464,7 +491,6 @@ TEST_F(Vista, PortalFrameIsDrawnInWorldCoordinates)
     EXPECT_NEAR(l1->tamanoLetra, 60, 1e-3);
     // Status pane 2 is blanked by the repaint.
     EXPECT_EQ(Marco->StatusBar.GetPaneText(2), std::string(65, ' '));
-    Captura("vista_portico.png");
 
     // Sized for cm: thinner lines, smaller text; node numbers; local axes.
     V->SetValoresPorDefecto(1, 1);
@@ -481,7 +507,7 @@ TEST_F(Vista, PortalFrameIsDrawnInWorldCoordinates)
     // Local x axis of the beam: red, from mid-span, a fifth of its length.
     EXPECT_EQ(Lineas({200, 300}, {280, 300}, 0xFFFF0000), 1);
     EXPECT_EQ(Lineas({200, 300}, {200, 380}, 0xFF008000), 1);
-    Captura("vista_portico_cm.png");
+    Captura("vista_portico.png");
 }
 
 TEST_F(Vista, FastDrawingKeepsOnlyBarsAndSupports)
@@ -946,4 +972,140 @@ TEST_F(Vista, InitialisationFileKeys)
     ASSERT_EQ(Mensajes.Textos().size(), 2u);
     EXPECT_EQ(Mensajes.Textos()[0], "Error en archivo " + ruta + "\nEl nodo raiz no se llama FRAZOL_INI");
     EXPECT_EQ(Mensajes.Textos()[1].rfind("Error en archivo " + ruta + "\n", 0), 0u);
+}
+
+TEST_F(Vista, DrawingOptionsSheetGivesAndTakesTheViewsValues)
+{
+    GuionDialogos guion;
+    E.UnidadesL = 1;
+    E.UnidadesF = 1;
+    Doc->Malla = 50;
+    V->XMin = V->YMin = -100;
+    V->XMax = V->YMax = 1100;
+    V->EscalaFuerzasAuto = 1;
+    V->EscalaMomentosAuto = 0;
+    const ARGB textoAntes = 0x80102030;   // not picked: kept with its alpha
+    V->ColorTexto = textoAntes;
+    guion.RespondeColor(RGB(10, 20, 30));
+    guion.RegistraHoja("Opciones de dibujo", [](HojaGuion& h) {
+        ControlesGuion general = h.Pagina();
+        EXPECT_EQ(general.Lee(IDC_XMIN), "-100");
+        EXPECT_EQ(general.Lee(IDC_TAMANO_MALLA_APOYO), "50");
+        EXPECT_TRUE(general.Marcada(IDC_MANTENER_HERRAMIENTA));
+        general.Escribe(IDC_FACTOR_ZOOM, "0.0005");
+        EXPECT_FALSE(h.ActivaPagina(1));   // refused: the page stays
+        general.Escribe(IDC_FACTOR_ZOOM, "0.001");
+        general.Escribe(IDC_XMAX, "2000");
+        general.Escribe(IDC_TAMANO_MALLA_APOYO, "25");
+        general.Marca(IDC_MANTENER_HERRAMIENTA, false);
+        general.Escribe(IDC_GROSOR_ESTRUCTURA, "0.75");
+
+        ASSERT_TRUE(h.ActivaPagina(1));
+        ControlesGuion escalas = h.Pagina();
+        EXPECT_EQ(escalas.Lee(IDC_UNIDADES_ESCALA), "kg/cm");
+        EXPECT_EQ(escalas.Lee(IDC_UNIDADES_ESCALA_MOMENTOS), "cm kg/cm");
+        EXPECT_EQ(escalas.Lee(IDC_UNIDADES_FACTOR), "cm/cm");
+        EXPECT_FALSE(escalas.Habilitado(IDC_ESCALA_FUERZAS));   // automatic
+        EXPECT_TRUE(escalas.Habilitado(IDC_ESCALA_MOMENTOS));
+        escalas.Marca(IDC_AUTO_ESCALA, false);
+        EXPECT_TRUE(escalas.Habilitado(IDC_ESCALA_FUERZAS));
+        escalas.Escribe(IDC_ESCALA_FUERZAS, "0.2");
+        escalas.Marca(IDC_AUTO_DEFORMADA, true);
+        EXPECT_FALSE(escalas.Habilitado(IDC_FACTOR_DEFORMADA));
+
+        ASSERT_TRUE(h.ActivaPagina(2));
+        ControlesGuion colores = h.Pagina();
+        colores.Pulsa(IDC_COLOR_APOYOS);
+        auto& pagina = dynamic_cast<CPropertyPageColores&>(h.PaginaActiva());
+        EXPECT_EQ(pagina.Cambiado[1], 1);
+        EXPECT_EQ(pagina.Cambiado[2], 0);
+        EXPECT_EQ(pagina.Color[2], RGB(0x10, 0x20, 0x30));
+        h.Acepta();
+    });
+    Doc->SetModifiedFlag(false);
+    V->OnCmdMsg(ID_OPCIONES_DIBUJO, CN_COMMAND, nullptr);
+    EXPECT_TRUE(guion.Inesperados.empty());
+    EXPECT_FLOAT_EQ(V->XMax, 2000);
+    EXPECT_FLOAT_EQ(V->FactorZoom, 0.001f);
+    EXPECT_FLOAT_EQ(Doc->Malla, 25);
+    EXPECT_EQ(V->MantenerHerramienta, 0);
+    EXPECT_FLOAT_EQ(V->GruesoLineaEstru, 0.75f);
+    EXPECT_FLOAT_EQ(V->EscalaFuerzas, 0.2f);
+    EXPECT_EQ(V->EscalaFuerzasAuto, 0);
+    EXPECT_EQ(V->FactorDeformadaAuto, 1);
+    EXPECT_EQ(V->ColorApoyos, 0xFF0A141Eu);
+    EXPECT_EQ(V->ColorTexto, textoAntes);
+    ASSERT_EQ(V->ListaZoom.size(), 1u);   // the window changed: one step to undo
+    EXPECT_FLOAT_EQ(V->ListaZoom.front()->XMax, 1100);
+    EXPECT_TRUE(Doc->IsModified());
+
+    // Cancel changes nothing; OK without changes pushes no zoom but still
+    // marks the document.
+    guion.RegistraHoja("Opciones de dibujo", [](HojaGuion& h) {
+        h.Pagina().Escribe(IDC_XMAX, "5");
+        h.Cancela();
+    });
+    V->OnOpcionesDibujo();
+    EXPECT_FLOAT_EQ(V->XMax, 2000);
+    guion.RegistraHoja("Opciones de dibujo", [](HojaGuion& h) { h.Acepta(); });
+    Doc->SetModifiedFlag(false);
+    V->OnOpcionesDibujo();
+    EXPECT_EQ(V->ListaZoom.size(), 1u);
+    EXPECT_TRUE(Doc->IsModified());
+    EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+TEST_F(Vista, FontSizeDialog)
+{
+    GuionDialogos guion;
+    E.UnidadesL = 2;
+    V->SetValoresPorDefecto(2, 1);
+    guion.Registra(IDD_FONT_SIZE, [](DialogoGuion& d) {
+        EXPECT_EQ(d.Lee(IDC_TAMANO_LETRA), "0.3");
+        EXPECT_EQ(d.Lee(IDC_UNIDADES_LETRA), "m");
+        d.Escribe(IDC_TAMANO_LETRA, "0.5");
+        d.Acepta();
+    });
+    Doc->SetModifiedFlag(false);
+    V->OnCmdMsg(ID_TAMANO_LETRA, CN_COMMAND, nullptr);
+    EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 0.5f);
+    EXPECT_FALSE(Doc->IsModified());
+    guion.Registra(IDD_FONT_SIZE, [](DialogoGuion& d) {
+        d.Escribe(IDC_TAMANO_LETRA, "9");
+        d.Cancela();
+    });
+    V->OnTamanoLetra();
+    EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 0.5f);
+    EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+TEST_F(Vista, GridPixelsAndPickCross)
+{
+    // Window 0..1000 in 100 x 100 pixels, grid 250: 5 x 5 black pixels every 25.
+    Doc->Malla = 250;
+    V->XMin = V->YMin = 0;
+    V->XMax = V->YMax = 1000;
+    V->VerBarras = 0;
+    V->MarcaPunto = 1;
+    V->PuntoMarcaX = 500;
+    V->PuntoMarcaY = 400;
+    Dibuja(100, 100);
+    const auto pixeles = Rec.DeTipo(Primitiva::Pixel);
+    ASSERT_EQ(pixeles.size(), 25u);
+    std::set<std::pair<int, int>> puntos;
+    for (const Primitiva* p : pixeles) {
+        puntos.insert({static_cast<int>(p->puntos[0].X), static_cast<int>(p->puntos[0].Y)});
+        EXPECT_EQ(p->colorPluma | p->colorBrocha, 0xFF000000u);
+    }
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            EXPECT_EQ(puntos.count({25 * i, 100 - 25 * j}), 1u) << i << " " << j;
+    // The pending pick cross: two red lines of half-length TamanoSimbolo,
+    // drawn in one picture only.
+    const float t = V->TamanoSimbolo;
+    EXPECT_EQ(Lineas({500 - t, 400}, {500 + t, 400}, 0xFFFF0000), 1);
+    EXPECT_EQ(Lineas({500, 400 - t}, {500, 400 + t}, 0xFFFF0000), 1);
+    EXPECT_EQ(V->MarcaPunto, 0);
+    Dibuja(100, 100);
+    EXPECT_EQ(Lineas({500 - t, 400}, {500 + t, 400}, 0xFFFF0000), 0);
 }
