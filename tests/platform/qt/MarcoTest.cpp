@@ -4,6 +4,7 @@
 // status panes; context menus; printing.
 #include "platform/core/Mensajes.h"
 #include "platform/qt/ContextMenuManager.h"
+#include "platform/qt/Cursores.h"
 #include "platform/qt/DockablePane.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/Document.h"
@@ -657,4 +658,24 @@ TEST_F(Marco, KeepsTheWindowLayoutInTheSettings)
     barra->show();
     Frame->RestauraEstado();
     EXPECT_TRUE(barra->isHidden());
+}
+
+TEST(Cursores, StandardShapesZoomGlassAndWaitCursor)
+{
+    struct Caso {
+        int Id;
+        Qt::CursorShape Forma;
+    } casos[] = {{IDC_ARROW, Qt::ArrowCursor}, {IDC_WAIT, Qt::WaitCursor}, {IDC_CROSS, Qt::CrossCursor},
+                 {IDC_HAND, Qt::PointingHandCursor}, {IDC_ZOOM, Qt::BitmapCursor}, {12345, Qt::ArrowCursor}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CargaCursor(c.Id).shape(), c.Forma) << c.Id;
+    EXPECT_EQ(CargaCursor(IDC_ZOOM).hotSpot(), QPoint(12, 12));   // the centre of the lens
+    EXPECT_EQ(CargaCursor(":/no/existe.svg", 0, 0).shape(), Qt::ArrowCursor);
+
+    {
+        CWaitCursor espera;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
