@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -35,6 +36,27 @@ BotonesSpin::BotonesSpin(QWidget* padre) : QWidget(padre)
     }
     QObject::connect(arriba, &QToolButton::clicked, this, [this]() { Gira(1); });
     QObject::connect(abajo, &QToolButton::clicked, this, [this]() { Gira(-1); });
+}
+
+void BotonesSpin::PonBuddy(QWidget* buddy)
+{
+    if (Buddy)
+        Buddy->removeEventFilter(this);
+    Buddy = buddy;
+    if (buddy)
+        buddy->installEventFilter(this);
+}
+
+bool BotonesSpin::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Buddy.data() && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
+            Gira(tecla == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 int BotonesSpin::Limita(int posicion) const
@@ -180,7 +202,7 @@ int CSpinButtonCtrl::GetPos() const
 void CSpinButtonCtrl::SetBuddy(CWnd* buddy)
 {
     if (auto* s = Spin(this))
-        s->Buddy = buddy ? buddy->Widget() : nullptr;
+        s->PonBuddy(buddy ? buddy->Widget() : nullptr);
 }
 
 CWnd* CSpinButtonCtrl::GetBuddy() const

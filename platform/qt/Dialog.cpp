@@ -281,7 +281,7 @@ QWidget* CDialog::CreaControl(const ControlPlantilla& c, QWidget* anterior)
     case TipoControl::Spin: {
         auto* s = new BotonesSpin(ventana);
         if ((c.Estilo & EstiloBuddy) && anterior)
-            s->Buddy = anterior;
+            s->PonBuddy(anterior);
         w = s;
         envoltorio = new CSpinButtonCtrl;
         break;
@@ -405,6 +405,9 @@ void CDialog::Conecta(unsigned codigo, int id, std::function<void()> manejador)
 
 void CDialog::Notifica(unsigned codigo, int id, Notificacion detalle)
 {
+    // Controls written by the data exchange do not notify, as with the framework.
+    if (EnIntercambio)
+        return;
     detalle.Id = id;
     const Notificacion anterior = Ultima;
     Ultima = detalle;
@@ -436,12 +439,16 @@ std::vector<QAbstractButton*> CDialog::GrupoRadio(int id) const
 bool CDialog::UpdateData(bool guardar)
 {
     CDataExchange dx(this, guardar);
+    const bool anterior = EnIntercambio;
+    EnIntercambio = true;
+    bool correcto = true;
     try {
         DoDataExchange(&dx);
     } catch (const ExcepcionIntercambio&) {
-        return false;
+        correcto = false;
     }
-    return true;
+    EnIntercambio = anterior;
+    return correcto;
 }
 
 void CDialog::DoDataExchange(CDataExchange*)

@@ -3,6 +3,18 @@
 // runs OnInitDialog (whose base runs the data exchange into the controls),
 // and returns IDOK or IDCANCEL once OnOK/OnCancel call EndDialog. Subclasses
 // bind handlers to control notifications by id with Conecta.
+//
+//     class CDialogCrearNudo : public CDialog {
+//     public:
+//         CDialogCrearNudo() : CDialog(IDD_CREAR_NUDO)
+//         { Conecta(CBN_SELCHANGE, IDC_NUDO, [this] { OnChangeNudo(); }); }
+//         float X = 0;
+//         CComboBox ComboNudo;
+//         void DoDataExchange(CDataExchange* pDX) override
+//         { DDX_Control(pDX, IDC_NUDO, ComboNudo); DDX_Text(pDX, IDC_X, X); }
+//         bool OnInitDialog() override { CDialog::OnInitDialog(); /* fill */ return true; }
+//         void OnOK() override { if (!UpdateData(true)) return; /* checks */ EndDialog(IDOK); }
+//     };
 #pragma once
 
 #include "platform/core/Mensajes.h"
@@ -24,7 +36,7 @@ struct PlantillaDialogo;
 // differ). The notifications keep the framework's timing: a selection change
 // of combo, list box, list control or trackbar fires on user action only; an
 // edit change fires on programmatic text too; a tree selection change fires
-// on every change of the selection.
+// on every change of the selection. Nothing notifies while UpdateData runs.
 constexpr unsigned BN_CLICKED = 0;        // button, check box, radio, colour button
 constexpr unsigned CBN_SELCHANGE = 1;     // combo box
 constexpr unsigned LBN_SELCHANGE = 2;     // list box
@@ -102,6 +114,7 @@ private:
     CWnd* Padre;
     bool Terminado = false;
     bool EnBucle = false;
+    bool EnIntercambio = false;
     int ResultadoModal = IDCANCEL;
     Notificacion Ultima;
     std::multimap<std::pair<unsigned, int>, std::function<void()>> Manejadores;

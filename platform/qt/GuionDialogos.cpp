@@ -318,7 +318,9 @@ void Muestra(QWidget* ventana)
 {
     ventana->show();
     ventana->activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     QApplication::setActiveWindow(ventana);
+#endif
 }
 } // namespace
 

@@ -6,6 +6,18 @@
 // scripted by caption, file dialogs and colour choices answer from queues.
 // Anything opened without an answer waiting is recorded in Inesperados and
 // cancelled; a test checks that list is empty.
+//
+//     GuionDialogos guion;
+//     MessageRecorder mensajes;
+//     guion.Registra(IDD_CREAR_NUDO, [](DialogoGuion& d) {
+//         d.Escribe(IDC_X, "abc");
+//         d.Acepta();                       // refused: the dialog stays open
+//         ASSERT_TRUE(d.Abierto());
+//         d.Escribe(IDC_X, "2.5");
+//         d.Acepta();
+//     });
+//     documento.OnCrearNudo();              // runs the real dialog class
+//     EXPECT_TRUE(guion.Inesperados.empty());
 #pragma once
 
 #include "platform/qt/ColorRef.h"

@@ -81,6 +81,23 @@ int CListCtrl::GetColumnCount() const
     return a ? a->property("frazolColumnas").toInt() : 0;
 }
 
+void CListCtrl::SetExtendedStyle(unsigned estilo)
+{
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return;
+    a->setProperty("frazolEstiloExtendido", estilo);
+    a->setStyleSheet(estilo & LVS_EX_GRIDLINES
+        ? QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }")
+        : QString());
+}
+
+unsigned CListCtrl::GetExtendedStyle() const
+{
+    QTreeWidget* a = Arbol(this);
+    return a ? a->property("frazolEstiloExtendido").toUInt() : 0;
+}
+
 void CListCtrl::SetColumnWidth(int columna, int ancho)
 {
     if (QTreeWidget* a = Arbol(this))

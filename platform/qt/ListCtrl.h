@@ -23,11 +23,16 @@ constexpr unsigned LVNI_ALL = 0;
 constexpr unsigned LVNI_SELECTED = 2;
 constexpr unsigned LVIS_FOCUSED = 1;
 constexpr unsigned LVIS_SELECTED = 2;
+constexpr unsigned LVS_EX_GRIDLINES = 0x01;
+constexpr unsigned LVS_EX_FULLROWSELECT = 0x20;
 
 class CListCtrl : public CWnd {
 public:
     int InsertColumn(int columna, const std::string& titulo, int formato = LVCFMT_LEFT, int ancho = -1);
     int GetColumnCount() const;
+    // Grid lines and full-row selection (rows are always selected whole).
+    void SetExtendedStyle(unsigned estilo);
+    unsigned GetExtendedStyle() const;
     void SetColumnWidth(int columna, int ancho);   // pixels
     int InsertItem(int fila, const std::string& texto);   // returns the row
     bool SetItemText(int fila, int columna, const std::string& texto);

@@ -16,6 +16,8 @@ public:
 
     int Minimo = 0, Maximo = 100, Posicion = 0;
     QPointer<QWidget> Buddy;
+    // Attaches the buddy, whose Up and Down keys then act as the arrows.
+    void PonBuddy(QWidget* buddy);
     // Called with the position before the move and the delta, as UDN_DELTAPOS.
     std::function<void(int posicion, int delta)> AlGirar;
 
@@ -23,6 +25,9 @@ public:
     void Pon(int posicion);       // clamps, keeps and writes into the buddy
     void Gira(int delta);         // a click: +1 up, -1 down
     int Limita(int posicion) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 class BotonColor : public QPushButton {

@@ -288,6 +288,25 @@ int CWnd::IsDlgButtonChecked(int id) const
     return b && b->isChecked() ? 1 : 0;
 }
 
+void CWnd::CheckRadioButton(int primero, int ultimo, int marcado)
+{
+    // The chosen one first: an exclusive group will not clear its last check.
+    if (auto* b = qobject_cast<QAbstractButton*>(BuscaControl(marcado)))
+        b->setChecked(true);
+    for (int id = primero; id <= ultimo; ++id)
+        if (id != marcado)
+            if (auto* b = qobject_cast<QAbstractButton*>(BuscaControl(id)))
+                b->setChecked(false);
+}
+
+int CWnd::GetCheckedRadioButton(int primero, int ultimo) const
+{
+    for (int id = primero; id <= ultimo; ++id)
+        if (IsDlgButtonChecked(id))
+            return id;
+    return 0;
+}
+
 int CWnd::MessageBox(const std::string& texto, const std::string&, unsigned tipo)
 {
     return AfxMessageBox(texto, tipo);

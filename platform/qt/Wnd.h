@@ -65,6 +65,10 @@ public:
     int GetDlgItemInt(int id, bool* correcto = nullptr) const;
     void CheckDlgButton(int id, int estado);    // 0 unchecked, 1 checked
     int IsDlgButtonChecked(int id) const;
+    // Checks the radio button 'marcado' and clears the others with ids in
+    // primero..ultimo; the id of the checked one in that range, or 0.
+    void CheckRadioButton(int primero, int ultimo, int marcado);
+    int GetCheckedRadioButton(int primero, int ultimo) const;
 
     // A message box owned by this window (through the program's message sink).
     int MessageBox(const std::string& texto, const std::string& titulo = {}, unsigned tipo = 0);

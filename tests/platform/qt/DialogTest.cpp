@@ -7,6 +7,8 @@
 #include "platform/qt/GuionDialogos.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QTimer>
 
@@ -25,6 +27,7 @@ public:
         Conecta(EN_CHANGE, IDC_ENTERO, [this] { ++CambiosEntero; });
         Conecta(CBN_SELCHANGE, IDC_COMBO, [this] { ++CambiosCombo; });
         Conecta(BN_CLICKED, IDC_RADIO3, [this] { ++PulsacionesRadio3; });
+        Conecta(EN_CHANGE, IDC_GIRO, [this] { ++CambiosGiro; });
         Conecta(UDN_DELTAPOS, IDC_SPIN, [this] {
             GiroAnterior = UltimaNotificacion().Posicion;
             DeltaGiro = UltimaNotificacion().Delta;
@@ -41,7 +44,7 @@ public:
     int Casilla = 1;
     CComboBox Combo;
 
-    int CambiosEntero = 0, CambiosCombo = 0, PulsacionesRadio3 = 0;
+    int CambiosEntero = 0, CambiosCombo = 0, PulsacionesRadio3 = 0, CambiosGiro = 0;
     int GiroAnterior = 0, DeltaGiro = 0;
 
     void DoDataExchange(CDataExchange* pDX) override
@@ -94,8 +97,13 @@ TEST(Dialogo, ExchangesEveryKindOfMemberBothWays)
         d.Escribe(IDC_REAL, "0.1");
         d.Escribe(IDC_DOBLE, "-2.5e-3");
         d.Escribe(IDC_TEXTO, "Nudo \xD1");
+        d.Dialogo.CheckRadioButton(IDC_RADIO1, IDC_RADIO3, IDC_RADIO1);
+        EXPECT_EQ(d.Dialogo.GetCheckedRadioButton(IDC_RADIO1, IDC_RADIO3), IDC_RADIO1);
+        EXPECT_FALSE(d.Marcada(IDC_RADIO2));
         d.Marca(IDC_RADIO3);
+        EXPECT_FALSE(d.Marcada(IDC_RADIO1));   // radios of one group exclude each other
         d.Marca(IDC_OTRO_RADIO);
+        EXPECT_TRUE(d.Marcada(IDC_RADIO3));    // but not those of another group
         d.Marca(IDC_CASILLA, false);
         d.Acepta();
         EXPECT_FALSE(d.Abierto());
@@ -182,7 +190,8 @@ TEST(Dialogo, AcceptsAfterTheValueIsCorrected)
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"Introduzca un número entero entre 0 y 100."});
 }
 
-// Edit changes notify even when the program writes the text; a combo's
+// Edit changes notify even when the program writes the text, but not while
+// the data exchange writes the controls; a combo's
 // selection notifies only when the user chooses; the spin moves its buddy
 // within the range and tells the position before the move.
 TEST(Dialogo, NotificationsKeepTheFrameworksTiming)
@@ -191,8 +200,12 @@ TEST(Dialogo, NotificationsKeepTheFrameworksTiming)
     GuionDialogos guion;
     DialogoPrueba dlg;
     guion.Registra(IDD_PRUEBA, [&](DialogoGuion& d) {
-        EXPECT_EQ(dlg.CambiosEntero, 1);   // the exchange into the edit
+        EXPECT_EQ(dlg.CambiosEntero, 0);   // the exchange into the edit is silent
         dlg.SetDlgItemText(IDC_ENTERO, "8");
+        EXPECT_EQ(dlg.CambiosEntero, 1);
+        d.Escribe(IDC_ENTERO, "9");
+        EXPECT_EQ(dlg.CambiosEntero, 2);
+        dlg.UpdateData(false);
         EXPECT_EQ(dlg.CambiosEntero, 2);
         EXPECT_EQ(dlg.CambiosCombo, 0);    // SetCurSel in OnInitDialog is silent
         EXPECT_EQ(dlg.Combo.GetCurSel(), 2);
@@ -204,6 +217,12 @@ TEST(Dialogo, NotificationsKeepTheFrameworksTiming)
         EXPECT_EQ(d.Lee(IDC_GIRO), "2");
         EXPECT_EQ(dlg.GiroAnterior, 1);
         EXPECT_EQ(dlg.DeltaGiro, 1);
+        EXPECT_EQ(dlg.CambiosGiro, 1);     // the buddy's change comes with the spin
+        QKeyEvent abajo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(d.Control(IDC_GIRO), &abajo);
+        EXPECT_EQ(d.Lee(IDC_GIRO), "1");
+        EXPECT_EQ(dlg.DeltaGiro, -1);
+        d.Gira(IDC_SPIN, 1);
         d.Gira(IDC_SPIN, 1);               // already at the top of 0..2
         EXPECT_EQ(d.Lee(IDC_GIRO), "2");
         EXPECT_EQ(static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(IDC_SPIN))->GetPos(), 2);
@@ -259,4 +278,45 @@ TEST(Dialogo, ModalLoopEndsWithTheDialogsOwnOkAndCancel)
     });
     EXPECT_EQ(cancelado.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelado.Entero, 7);
+}
+
+// A dialog opened from a handler of another is scripted in turn; the outer
+// script goes on once the inner dialog has closed.
+TEST(Dialogo, NestedDialogsAreScriptedInTurn)
+{
+    class Exterior : public CDialog {
+    public:
+        Exterior() : CDialog(IDD_LISTAS)
+        {
+            Conecta(CBN_SELCHANGE, IDC_COMBO, [this] {
+                DialogoPrueba interior;
+                ResultadoInterior = interior.DoModal();
+                EnteroInterior = interior.Entero;
+            });
+        }
+        bool OnInitDialog() override
+        {
+            CDialog::OnInitDialog();
+            static_cast<CComboBox*>(GetDlgItem(IDC_COMBO))->AddString("uno");
+            return true;
+        }
+        int ResultadoInterior = 0, EnteroInterior = 0;
+    };
+    RecursosPrueba recursos;
+    GuionDialogos guion;
+    Exterior exterior;
+    guion.Registra(IDD_LISTAS, [&](DialogoGuion& d) {
+        d.Elige(IDC_COMBO, 0);
+        EXPECT_EQ(exterior.ResultadoInterior, IDOK);
+        EXPECT_TRUE(d.Abierto());
+        d.Acepta();
+    });
+    guion.Registra(IDD_PRUEBA, [](DialogoGuion& d) {
+        d.Escribe(IDC_ENTERO, "33");
+        d.Acepta();
+    });
+    EXPECT_EQ(exterior.DoModal(), IDOK);
+    EXPECT_EQ(exterior.EnteroInterior, 33);
+    EXPECT_EQ(guion.Abiertos, (std::vector<std::string>{"dialogo 901", "dialogo 900"}));
+    EXPECT_TRUE(guion.Inesperados.empty());
 }

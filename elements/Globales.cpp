@@ -1,0 +1,5 @@
+// Process-wide settings of the element library.
+#include "elements/Globales.h"
+
+int NumPuntosCalcuEsfu = 11;
+int NumPuntosCalcuDefor = 11;

@@ -1,0 +1,43 @@
+// PuntoTensiones: the model file's "PuntoTension" element.
+#include "model/PuntoTensiones.h"
+
+#include "platform/core/Numeros.h"
+#include "xml/ExcepObjetoMalDefinido.h"
+#include "xml/XmlUtil.h"
+
+void PuntoTensiones::EscribeXML(XMLUTIL::NodeRef nodo) const
+{
+    nodo->AddAttribute("Y", Y);
+    nodo->AddAttribute("AnchoZ", AnchoZ);
+    nodo->AddAttribute("EstatZ", EstatZ);
+    // The values for shear in Z only when the point has them.
+    if (Z != 0.0)
+        nodo->AddAttribute("Z", Z);
+    if (AnchoY != 0.0)
+        nodo->AddAttribute("AnchoY", AnchoY);
+    if (EstatY != 0.0)
+        nodo->AddAttribute("EstatY", EstatY);
+}
+
+void PuntoTensiones::LeeXML(XMLUTIL::NodeRef nodo)
+{
+    auto requerido = [&](const char* nombre) {
+        XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
+        if (!a)
+            throw ExcepObjetoMalDefinido("PuntoTension", "", "Propiedad", nombre, "no definida");
+        return LeeReal(a->GetValue());
+    };
+    auto opcional = [&](const char* nombre) {
+        XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
+        return a ? LeeReal(a->GetValue()) : 0.0;
+    };
+    double y = requerido("Y");
+    double anchoZ = requerido("AnchoZ");
+    double estatZ = requerido("EstatZ");
+    Y = y;
+    AnchoZ = anchoZ;
+    EstatZ = estatZ;
+    Z = opcional("Z");
+    AnchoY = opcional("AnchoY");
+    EstatY = opcional("EstatY");
+}
