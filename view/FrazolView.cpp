@@ -17,8 +17,6 @@
 #include "resources/IdsMarco.h"
 #include "resources/frazol/Ids.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -151,12 +149,6 @@ void CFrazolView::DibujaTexto(Graphics* g, const std::string& texto, float x, fl
 
 // ---------------------------------------------------------------------------
 // Drawing pipeline
-
-void CFrazolView::OnDraw(QPainter* pintor)
-{
-    CDC dc(pintor, IsPrinting());
-    OnDraw(&dc);
-}
 
 void CFrazolView::OnDraw(CDC* pDC)
 {

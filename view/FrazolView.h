@@ -50,9 +50,8 @@ public:
     CFrazolDoc* GetDocument() const;
 
     // --- Drawing ---
-    void OnDraw(QPainter* pintor) override;
     // The whole picture on a device context: screen, printer, file or recording.
-    void OnDraw(CDC* pDC);
+    void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
     // Page scale and world transform that fit the world window into the
     // drawing area, same scale in x and y, y upwards.
