@@ -1,0 +1,182 @@
+// Static analysis of every load case at once: numbering, assembly of the dense
+// stiffness matrix, supports by penalty, Cholesky factorisation, solution, the
+// per-element results and the reactions.
+//
+// Reac at an equation is the force that the supports (and their springs)
+// exert on the structure: K D - F with the unsupported matrix and the loads.
+#include "model/Estructura.h"
+
+#include "elements/Carga.h"
+#include "elements/Elemento.h"
+#include "model/Codigos.h"
+#include "model/DeforImp.h"
+#include "model/Hipotesis.h"
+#include "model/Ligadura.h"
+#include "model/Nudo.h"
+#include "numerics/Cholesky.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+
+namespace {
+
+// Lines a report lists before it ends with "\n...".
+constexpr int MaxLineasInforme = 10;
+
+// Appends one line to a report while fewer than the limit were written.
+void AnadeLinea(std::string& texto, int& lineas, const std::string& linea)
+{
+    if (lineas < MaxLineasInforme)
+        texto += linea;
+    ++lineas;
+}
+
+// "\n..." once the limit of lines has been written.
+void CierraInforme(std::string& texto, int lineas)
+{
+    if (lineas >= MaxLineasInforme)
+        texto += "\n...";
+}
+
+}   // namespace
+
+bool Estructura::CalculaEstatico()
+{
+    BorraResultados();
+    DefineGDL();
+    NumeraGDL();
+    if (CompruebaOrdenesGDL() > 0)
+        return false;
+    EnsamblaRigidez();
+    for (const auto& h : ListaHipotesis)
+        h->EnsamblaCargas(NumEcuaciones, this);
+    AplicaLigaduras();
+    if (CompruebaRigidezNula() > 0)
+        return false;
+    if (!FactorizaRigidez()) {
+        AfxMessageBox("Estructura inestable: la matriz de rigidez no es definida positiva\n"
+                      "Revisar las condiciones de ligadura o la conexión entre las barras",
+                      MB_OK | MB_ICONERROR);
+        return false;
+    }
+    for (const auto& h : ListaHipotesis) {
+        h->Desp = h->VectorCargas;
+        ResuelveCholesky(Rigidez, h->Desp);
+    }
+    for (const auto& h : ListaHipotesis)
+        for (const auto& e : ListaElementos)
+            h->AlmacenaEsfuerzos(e.get());
+    for (const auto& h : ListaHipotesis)
+        for (const auto& e : ListaElementos)
+            h->AlmacenaDeformaciones(e.get());
+    for (const auto& h : ListaHipotesis) {
+        for (const auto& e : ListaElementos)
+            h->AlmacenaEnergia(e.get());
+        h->SumaEnergias();
+    }
+    CalculaReacciones();
+    return true;
+}
+
+void Estructura::EnsamblaRigidez()
+{
+    const int n = NumEcuaciones;
+    Rigidez.Dimensiona(n, n, 0.0);
+    for (const auto& e : ListaElementos) {
+        const Mat<double> Ke = e->CalculaRigidez(1);
+        const Vec<int> ec = e->GetEcuaciones();
+        for (int j = 0; j < ec.Terminos; ++j) {
+            double* fila = Rigidez[ec[j]];
+            const double* kj = Ke[j];
+            for (int k = 0; k < ec.Terminos; ++k)
+                fila[ec[k]] += kj[k];
+        }
+    }
+}
+
+void Estructura::AplicaLigaduras()
+{
+    for (const auto& l : ListaLigaduras)
+        l->AplicaRigidez(Rigidez);
+    for (const auto& h : ListaHipotesis)
+        for (const auto& d : h->ListaDeforImp) {
+            const Ligadura* l = d->Ligadura;
+            if (d->GDL < 0 || d->GDL > 5 || l->Tipo[d->GDL] != Fijo)
+                continue;   // only a fixed direction takes an imposed value
+            const int i = l->Ecuacion(d->GDL);
+            if (i >= 0)
+                h->VectorCargas[i] = Rigidez(i, i) * d->Valor;
+        }
+}
+
+int Estructura::CompruebaOrdenesGDL() const
+{
+    std::string lineas;
+    int c = 0;
+    for (const auto& l : ListaLigaduras)
+        for (int d = 0; d < 6; ++d) {
+            const int num = l->Nudo->NumGDL[d];
+            if (l->Tipo[d] == Libre || num < 1 || l->OrdenValido(d))
+                continue;
+            AnadeLinea(lineas, c,
+                       Formatea("\nLigadura en nudo %d - Dirección %s (%d): el nudo tiene %d", l->Nudo->ID,
+                                TextoGDL(d, 0).c_str(), l->Orden[d], num));
+        }
+    for (const auto& h : ListaHipotesis)
+        for (const auto& f : h->ListaFuerzasNodales)
+            for (int d = 0; d < 6; ++d) {
+                const int num = f->Nudo->NumGDL[d];
+                if (f->Valor[d] == 0.0 || num < 1 || (f->Orden[d] >= 0 && f->Orden[d] < num))
+                    continue;
+                AnadeLinea(lineas, c,
+                           Formatea("\nFuerza en nudo %d (hipótesis %d) - Dirección %s (%d): el nudo tiene %d",
+                                    f->Nudo->ID, h->ID, TextoGDL(d, 1).c_str(), f->Orden[d], num));
+            }
+    CierraInforme(lineas, c);
+    if (c > 0)
+        AfxMessageBox(Formatea("Hay %d grado(s) de libertad inexistentes en ligaduras o fuerzas nodales", c) +
+                          lineas + "\nRevisar los números de giro",
+                      MB_OK | MB_ICONERROR);
+    return c;
+}
+
+int Estructura::CompruebaRigidezNula() const
+{
+    int c = 0;
+    for (int i = 0; i < Rigidez.Filas; ++i)
+        if (Rigidez(i, i) <= 0.0)
+            ++c;
+    if (c == 0)
+        return 0;
+    std::string texto = c == 1 ? std::string("La estructura tiene 1 grado de libertad con rigidez nula")
+                               : Formatea("La estructura tiene %d grados de libertad con rigidez nula", c);
+    int lineas = 0;
+    for (const auto& nudo : ListaNudos)
+        for (int d = 0; d < 6; ++d)
+            for (int k = 0; k < nudo->NumGDL[d]; ++k) {
+                const int i = nudo->Indice[d] + k;
+                if (Rigidez(i, i) > 0.0)
+                    continue;
+                const std::string dir = TextoGDL(d, 0);
+                AnadeLinea(texto, lineas,
+                           nudo->NumGDL[d] == 1 ? Formatea("\nNudo %d - Dirección %s", nudo->ID, dir.c_str())
+                                                : Formatea("\nNudo %d - Dirección %s (%d)", nudo->ID,
+                                                           dir.c_str(), k));
+            }
+    CierraInforme(texto, lineas);
+    AfxMessageBox(texto, MB_OK | MB_ICONERROR);
+    return c;
+}
+
+bool Estructura::FactorizaRigidez()
+{
+    return FactorizaCholesky(Rigidez, TolerPivot);
+}
+
+void Estructura::CalculaReacciones()
+{
+    EnsamblaRigidez();
+    for (const auto& h : ListaHipotesis)
+        h->EnsamblaCargas(NumEcuaciones, this);
+    for (const auto& h : ListaHipotesis)
+        h->Reac = Rigidez * h->Desp - h->VectorCargas;
+}

@@ -1,0 +1,110 @@
+// The whole model of one document and the driver of its analyses: nodes,
+// elements, supports, load cases, the model's own materials and profiles, the
+// calculation options, the equation count and the global stiffness matrix.
+// Objects refer to each other by pointer; the lists own them, in list order.
+//
+// Degrees of freedom exist only where elements put them. The equations of a
+// node are consecutive, by direction DX, DY, DZ, GX, GY, GZ and, within a
+// direction, by order number; nodes follow ListaNudos.
+#pragma once
+
+#include "numerics/Mat.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Nudo;
+class Elemento;
+class Ligadura;
+class Hipotesis;
+class Material;
+class PerfilEstruc;
+class FamiliaPerfilEstruc;
+class Biblioteca;
+
+class Estructura {
+public:
+    std::vector<std::unique_ptr<Nudo>> ListaNudos;
+    std::vector<std::unique_ptr<Elemento>> ListaElementos;
+    std::vector<std::unique_ptr<Ligadura>> ListaLigaduras;
+    std::vector<std::unique_ptr<Hipotesis>> ListaHipotesis;
+    ::Biblioteca* Biblioteca = nullptr;   // the document's library; not owned, shared by undo copies
+    int NumEcuaciones = 0;                // equations of the last numbering
+    Mat<double> Rigidez;                  // global stiffness, NumEcuaciones square
+    double TolerPivot = 1e-5;             // smallest admissible reduced pivot
+    double TolerEstabilidad = 1e-5;       // relative change that ends the stability iteration
+    int MaxIterEstabilidad = 30;
+    int DebugEstabilidad = 0;
+    PerfilEstruc* PerfilDefecto = nullptr;               // not owned
+    FamiliaPerfilEstruc* FamiliaPerfilDefecto = nullptr; // the family holding PerfilDefecto
+    std::unique_ptr<FamiliaPerfilEstruc> FamiliaEspecial;   // the model's own profiles, "Especial"
+    int OrientacionDefecto = 0;
+    ::Material* MaterialDefecto = nullptr;               // not owned
+    std::vector<std::unique_ptr<::Material>> ListaMateriales;   // the model's own materials
+    double BetaXY = 1.0;          // default buckling length factors
+    double BetaXZ = 1.0;
+    int CodPandeoXY = 1;          // default buckling length codes
+    int CodPandeoXZ = 1;
+    int UnidadesL = 1;            // 0 mm, 1 cm, 2 m
+    int UnidadesF = 1;            // 0 N, 1 kg, 2 Tm
+    int UsaCoeficientesGrupo = 0;
+
+    Estructura();
+    virtual ~Estructura();
+    Estructura(const Estructura&) = delete;
+    Estructura& operator=(const Estructura&) = delete;
+
+    // Deletes the whole model; defaults, options and the library stay.
+    void BorraTodo();
+    // Discards the results of every case, the matrix and the numbering.
+    void BorraResultados();
+    // Clears the numbering of every node (and of the elements' end nodes).
+    void BorraNumeracion();
+    // Registration: BorraNumeracion, then every element's DefineGDLNudos.
+    void DefineGDL();
+    // Numbering of the registered degrees of freedom; sets NumEcuaciones.
+    void NumeraGDL();
+
+    // References that forbid deleting an object.
+    int CuentaReferenciasNudo(const Nudo* nudo) const;
+    int CuentaReferenciasElemento(const Elemento* elemento) const;
+    int CuentaReferenciasLigadura(const Ligadura* ligadura) const;
+    // Remove from the list and delete; nothing when not in the list.
+    void BorraNudo(Nudo* nudo);
+    void BorraElemento(Elemento* elemento);
+    void BorraLigadura(Ligadura* ligadura);
+
+    // Lookups by exact text; null when nothing matches.
+    PerfilEstruc* BuscaPerfil(const std::string& codigo) const;        // library first
+    FamiliaPerfilEstruc* BuscaFamiliaPerfil(const PerfilEstruc* perfil) const;   // "Especial" first
+    PerfilEstruc* BuscaPerfilNombre(const std::string& nombre) const;  // "Especial" first
+    ::Material* BuscaMaterial(const std::string& codigo) const;        // library first
+    // First support at the node that fixes the direction.
+    Ligadura* BuscaLigadura(const Nudo* nudo, int direccion) const;
+    // The node with that ID (the last one when several); null when none.
+    Nudo* BuscaNudo(int id) const;
+    // The element with that ID (the first one); null when none.
+    Elemento* BuscaElemento(int id) const;
+    // First node in list order whose plane distance to (x, y) is below tolerancia.
+    Nudo* BuscaNudoCercano(double x, double y, double tolerancia) const;
+
+    // Weight of the two-node elements: Area x PesoEspecifico x length.
+    double CalculaPeso() const;
+    // Turns every "BA2" and "VI2EA" into a "VI2EE" beam acting on the first
+    // rotation of each node; returns how many were converted.
+    int ConvierteBarrasArticuladas();
+    // Fills this empty model (Biblioteca set) with a deep copy of otra.
+    void Copia(const Estructura& otra);
+
+    // Static analysis of every load case; true when every case has results.
+    bool CalculaEstatico();
+    void EnsamblaRigidez();
+    void AplicaLigaduras();
+    // Reports the supports and nodal forces whose order numbers address no
+    // degree of freedom of their node; returns how many.
+    int CompruebaOrdenesGDL() const;
+    int CompruebaRigidezNula() const;
+    bool FactorizaRigidez();
+    void CalculaReacciones();
+};
