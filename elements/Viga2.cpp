@@ -8,9 +8,7 @@
 #include "elements/VigaPlana.h"
 #include "model/Codigos.h"
 #include "model/Material.h"
-#include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
-#include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
 #include <ostream>
@@ -28,39 +26,6 @@ Viga2::Viga2(int id, Nudo* n1, Nudo* n2, PerfilEstruc* perfil, ::Material* mater
     Tipo = TipoVI2EE;
     BetaXY = 0.5;
     BetaXZ = 0.5;
-}
-
-void Viga2::Direccion(double* c, double* s) const
-{
-    const double L = GetLongitud();
-    *c = (N2->X - N1->X) / L;
-    *s = (N2->Y - N1->Y) / L;
-}
-
-double Viga2::Inercia() const
-{
-    return OrientacionPerfil == 0 ? Perfil->Iz : Perfil->Iy;
-}
-
-double Viga2::AreaCortante() const
-{
-    return OrientacionPerfil == 0 ? Perfil->AcortY : Perfil->AcortZ;
-}
-
-double Viga2::ParametroCortante(bool avisa) const
-{
-    if (!EnergiaCortante)
-        return 0.0;
-    const double G = Material->G;
-    const double As = AreaCortante();
-    if (G > 0.0 && As > 0.0) {
-        const double L = GetLongitud();
-        return 12 * Material->E * Inercia() / (G * As * L * L);
-    }
-    if (avisa)
-        AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la rigidez a cortante", ID),
-                      MB_OK | MB_ICONERROR);
-    return 0.0;
 }
 
 Vec<int> Viga2::GetComponentes() const
@@ -85,12 +50,12 @@ Mat<double> Viga2::CalculaRigidez(int global) const
 {
     const double L = GetLongitud();
     const double E = Material->E;
-    const double I = Inercia();
-    const double phi = ParametroCortante(true);
+    const double I = InerciaViga(this);
+    const double phi = ParametroCortanteViga(this);
     const double beta = 1.0 / (1.0 + phi);
     double c = 1.0, s = 0.0;
     if (global == 1)
-        Direccion(&c, &s);
+        DireccionViga(this, &c, &s);
 
     const double ka = E * Perfil->Area / L;                  // axial
     const double kv = 12 * beta * E * I / (L * L * L);       // transverse
@@ -144,7 +109,7 @@ Mat<double> Viga2::CalculaRigidezGeometrica(int global, double N) const
 Mat<double> Viga2::CalculaGiroNudo(int modo, const Nudo*) const
 {
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     return GiroNudoViga(modo, c, s, 3);
 }
 
@@ -152,7 +117,7 @@ Vec<double> Viga2::CalculaVectorCarga(const Carga* carga, int global) const
 {
     const double L = GetLongitud();
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     Vec<double> f(6, 0.0);
     switch (carga->Tipo) {
     case PUN: {
@@ -187,7 +152,7 @@ Vec<double> Viga2::CalculaVectorCarga(const Carga* carga, int global) const
     case TER: {
         const double alfa = Material->Alfa;
         const double axil = Material->E * Perfil->Area * alfa * carga->GetParam(0);
-        const double momento = Material->E * Inercia() * alfa * carga->GetParam(1);
+        const double momento = Material->E * InerciaViga(this) * alfa * carga->GetParam(1);
         f[0] = axil;
         f[3] = -axil;
         f[2] = -momento;
@@ -225,7 +190,7 @@ Vec<double> Viga2::CalculaVectorCarga(const Carga* carga, int global) const
 void Viga2::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
 {
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     EsfuerzosVanoViga(carga, c, s, GetLongitud(), CalculaVectorCarga(carga, 0), esf);
 }
 
@@ -273,11 +238,9 @@ void Viga2::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 void Viga2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
                                       Deformada* def) const
 {
-    const double G = Material->G;
-    const double As = AreaCortante();
-    const double fs = (EnergiaCortante && G > 0.0 && As > 0.0) ? 1.0 / (G * As) : 0.0;
     DeformadaEsfuerzosViga(CalculaDeformacionesLocales(D), Material->E * Perfil->Area,
-                           Material->E * Inercia(), fs, esf, def);
+                           Material->E * InerciaViga(this), FlexibilidadCortanteViga(this), esf,
+                           def);
 }
 
 void Viga2::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const

@@ -38,12 +38,6 @@ public:
     double GetAxil(const Esfuerzo* esf) const override;
 
 private:
-    void Direccion(double* c, double* s) const;
-    double Inercia() const;       // Iz, or Iy when the profile is turned
-    double AreaCortante() const;  // AcortY, or AcortZ when the profile is turned
-    // Shear parameter phi; when shear counts but G or As is not positive, 0,
-    // with a message if avisa.
-    double ParametroCortante(bool avisa) const;
     // The negated end displacements d of the prestress forces on the beam held
     // at N1; false (with a message) when they cannot be computed.
     bool DesplazamientosPrecarga(const Carga* carga, double d[6]) const;

@@ -7,9 +7,7 @@
 #include "elements/VigaPlana.h"
 #include "model/Codigos.h"
 #include "model/Material.h"
-#include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
-#include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
 #include <ostream>
@@ -37,39 +35,6 @@ Viga2EA::Viga2EA(int id, Nudo* n1, Nudo* n2, PerfilEstruc* perfil, ::Material* m
     Tipo = TipoVI2EA;
     BetaXY = 0.7;
     BetaXZ = 0.5;
-}
-
-void Viga2EA::Direccion(double* c, double* s) const
-{
-    const double L = GetLongitud();
-    *c = (N2->X - N1->X) / L;
-    *s = (N2->Y - N1->Y) / L;
-}
-
-double Viga2EA::Inercia() const
-{
-    return OrientacionPerfil == 0 ? Perfil->Iz : Perfil->Iy;
-}
-
-double Viga2EA::AreaCortante() const
-{
-    return OrientacionPerfil == 0 ? Perfil->AcortY : Perfil->AcortZ;
-}
-
-double Viga2EA::ParametroCortante(bool avisa) const
-{
-    if (!EnergiaCortante)
-        return 0.0;
-    const double G = Material->G;
-    const double As = AreaCortante();
-    if (G > 0.0 && As > 0.0) {
-        const double L = GetLongitud();
-        return 12 * Material->E * Inercia() / (G * As * L * L);
-    }
-    if (avisa)
-        AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la rigidez a cortante", ID),
-                      MB_OK | MB_ICONERROR);
-    return 0.0;
 }
 
 Vec<int> Viga2EA::GetComponentes() const
@@ -104,12 +69,12 @@ Mat<double> Viga2EA::CalculaRigidez(int global) const
     const double L = GetLongitud();
     const double L2 = L * L;
     const double L3 = L2 * L;
-    const double phi = ParametroCortante(true);
-    const double R = 12 * Material->E * Inercia() / (4 + phi);   // 3 E I without shear
+    const double phi = ParametroCortanteViga(this);
+    const double R = 12 * Material->E * InerciaViga(this) / (4 + phi);   // 3 E I without shear
     const double ka = Material->E * Perfil->Area / L;
     double c = 1.0, s = 0.0;
     if (global == 1)
-        Direccion(&c, &s);
+        DireccionViga(this, &c, &s);
 
     Mat<double> K(5, 5, 0.0);
     K[0][0] = ka * c * c + R * s * s / L3;
@@ -152,7 +117,7 @@ Mat<double> Viga2EA::CalculaGiroNudo(int modo, const Nudo* nudo) const
     if (!nudo || (nudo != N1 && nudo != N2))
         return Mat<double>();
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     return GiroNudoViga(modo, c, s, nudo == N1 ? 3 : 2);
 }
 
@@ -162,7 +127,7 @@ Vec<double> Viga2EA::CalculaVectorCarga(const Carga* carga, int global) const
     const double L2 = L * L;
     const double L3 = L2 * L;
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     Vec<double> f(5, 0.0);
     switch (carga->Tipo) {
     case PUN: {
@@ -195,7 +160,7 @@ Vec<double> Viga2EA::CalculaVectorCarga(const Carga* carga, int global) const
     case TER: {
         const double alfa = Material->Alfa;
         const double axil = Material->E * Perfil->Area * alfa * carga->GetParam(0);
-        const double momento = 3 * Material->E * Inercia() * alfa * carga->GetParam(1) / 2;
+        const double momento = 3 * Material->E * InerciaViga(this) * alfa * carga->GetParam(1) / 2;
         f[0] = axil;
         f[1] = -momento / L;
         f[2] = -momento;
@@ -232,7 +197,7 @@ Vec<double> Viga2EA::CalculaVectorCarga(const Carga* carga, int global) const
 void Viga2EA::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
 {
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     EsfuerzosVanoViga(carga, c, s, GetLongitud(), CalculaVectorCarga(carga, 0), esf);
 }
 
@@ -287,11 +252,9 @@ void Viga2EA::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 void Viga2EA::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
                                         Deformada* def) const
 {
-    const double G = Material->G;
-    const double As = AreaCortante();
-    const double fs = (EnergiaCortante && G > 0.0 && As > 0.0) ? 1.0 / (G * As) : 0.0;
     DeformadaEsfuerzosViga(CalculaDeformacionesLocales(D), Material->E * Perfil->Area,
-                           Material->E * Inercia(), fs, esf, def);
+                           Material->E * InerciaViga(this), FlexibilidadCortanteViga(this), esf,
+                           def);
 }
 
 void Viga2EA::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const

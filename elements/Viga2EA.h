@@ -41,10 +41,6 @@ public:
     double GetAxil(const Esfuerzo* esf) const override;
 
 private:
-    void Direccion(double* c, double* s) const;
-    double Inercia() const;
-    double AreaCortante() const;
-    double ParametroCortante(bool avisa) const;
     // The six end values (theta2 derived) of an error load.
     void ValoresError(const Carga* carga, double e[6]) const;
     // The negated six end values of the prestress straining; false (with a

@@ -5,6 +5,7 @@
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
 #include "model/Codigos.h"
+#include "model/Nudo.h"
 #include "model/Material.h"
 #include "model/PerfilEstruc.h"
 #include "numerics/Cholesky.h"
@@ -12,6 +13,46 @@
 #include "platform/core/Numeros.h"
 
 #include <ostream>
+
+void DireccionViga(const Elemento* viga, double* c, double* s)
+{
+    const double L = viga->GetLongitud();
+    *c = (viga->N2->X - viga->N1->X) / L;
+    *s = (viga->N2->Y - viga->N1->Y) / L;
+}
+
+double InerciaViga(const Elemento* viga)
+{
+    return viga->OrientacionPerfil == 0 ? viga->Perfil->Iz : viga->Perfil->Iy;
+}
+
+double AreaCortanteViga(const Elemento* viga)
+{
+    return viga->OrientacionPerfil == 0 ? viga->Perfil->AcortY : viga->Perfil->AcortZ;
+}
+
+double ParametroCortanteViga(const Elemento* viga)
+{
+    if (!viga->GetEnergiaCortante())
+        return 0.0;
+    const double G = viga->Material->G;
+    const double As = AreaCortanteViga(viga);
+    if (G > 0.0 && As > 0.0) {
+        const double L = viga->GetLongitud();
+        return 12 * viga->Material->E * InerciaViga(viga) / (G * As * L * L);
+    }
+    AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la rigidez a cortante",
+                           viga->GetNumero()),
+                  MB_OK | MB_ICONERROR);
+    return 0.0;
+}
+
+double FlexibilidadCortanteViga(const Elemento* viga)
+{
+    const double G = viga->Material->G;
+    const double As = AreaCortanteViga(viga);
+    return (viga->GetEnergiaCortante() && G > 0.0 && As > 0.0) ? 1.0 / (G * As) : 0.0;
+}
 
 bool PartesCargaViga(int dir, double F, double c, double s, double* p, double* t)
 {

@@ -22,6 +22,19 @@ class Esfuerzo;
 class Deformada;
 class EnergiaElem;
 
+// Direction (c, s) of the local x axis of a two-node element.
+void DireccionViga(const Elemento* viga, double* c, double* s);
+// I and As acting in the frame's plane: Iz and AcortY, or Iy and AcortZ when
+// the profile is turned (OrientacionPerfil not 0).
+double InerciaViga(const Elemento* viga);
+double AreaCortanteViga(const Elemento* viga);
+// Shear parameter phi = 12 E I/(G As L²) when shear deformation counts; 0
+// when it does not, and 0 with a message when G or As is not positive.
+double ParametroCortanteViga(const Elemento* viga);
+// Shear flexibility 1/(G As) of the deflected shape; 0 when shear does not
+// count or cannot be computed (no message).
+double FlexibilidadCortanteViga(const Elemento* viga);
+
 // The axial part p and transverse part t of a value F of a point, uniform or
 // trapezoidal load in the direction dir, for a beam of direction (c, s); false
 // for a direction the plane beams do not take (none, ZL, ZG).

@@ -1,6 +1,10 @@
 #include "platform/qt/Cursores.h"
 
+#include "platform/qt/Latin1.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 
@@ -36,6 +40,14 @@ QCursor CargaCursor(int id)
     case IDC_ZOOM: return CursorZoom();
     default: return QCursor(Qt::ArrowCursor);
     }
+}
+
+QCursor CargaCursor(const std::string& imagen, int x, int y)
+{
+    QString ruta = DesdeLatin1(imagen);
+    if (!QFile::exists(ruta))
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QIcon(ruta).pixmap(32, 32), x, y);
 }
 
 CWaitCursor::CWaitCursor()

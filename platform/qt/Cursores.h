@@ -3,6 +3,8 @@
 
 #include <QCursor>
 
+#include <string>
+
 constexpr int IDC_ARROW = 32512;
 constexpr int IDC_WAIT = 32514;
 constexpr int IDC_CROSS = 32515;
@@ -11,6 +13,9 @@ constexpr int IDC_ZOOM = 1;   // a magnifying glass, drawn by the layer
 
 // The cursor for one of the ids above (the arrow for any other).
 QCursor CargaCursor(int id);
+// A cursor drawn from an embedded picture (":/..."), 32 x 32, with its hot
+// spot; the arrow when the picture is missing.
+QCursor CargaCursor(const std::string& imagen, int x, int y);
 
 // While alive the whole application shows the wait cursor.
 class CWaitCursor {

@@ -6,6 +6,8 @@
 #include "platform/qt/WinAppEx.h"
 #include "resources/IdsMarco.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 CDocument::CDocument()
@@ -27,8 +29,14 @@ bool CDocument::OnNewDocument()
     return true;
 }
 
-bool CDocument::OnOpenDocument(const std::string&)
+bool CDocument::OnOpenDocument(const std::string& ruta)
 {
+    // A document that reads no file still refuses one it cannot read.
+    QFile fichero(QFile::decodeName(QByteArray::fromStdString(ruta)));
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        AfxMessageBox("No se puede abrir el archivo\n" + ruta, MB_OK | MB_ICONERROR);
+        return false;
+    }
     DeleteContents();
     SetModifiedFlag(false);
     return true;

@@ -60,7 +60,11 @@ protected:
     {
         unsigned f = Banderas(e->buttons(), e->modifiers());
         if (e->button() == Qt::LeftButton) Vista->OnLButtonUp(f, e->position().toPoint());
-        if (e->button() == Qt::RightButton) Vista->OnRButtonUp(f, e->position().toPoint());
+        if (e->button() == Qt::RightButton) {
+            // As on Windows, the context menu follows the button-up.
+            Vista->OnRButtonUp(f, e->position().toPoint());
+            Vista->OnContextMenu(e->globalPosition().toPoint());
+        }
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
@@ -79,7 +83,11 @@ protected:
         if (Vista->OnMouseWheel(Banderas(e->buttons(), e->modifiers()), delta, e->position().toPoint()))
             e->accept();
     }
-    void contextMenuEvent(QContextMenuEvent* e) override { Vista->OnContextMenu(e->globalPos()); }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        if (e->reason() != QContextMenuEvent::Mouse)   // the menu key
+            Vista->OnContextMenu(e->globalPos());
+    }
     void resizeEvent(QResizeEvent*) override { Vista->OnSize(width(), height()); }
 
 private:

@@ -4,6 +4,8 @@
 // status panes; context menus; printing.
 #include "platform/core/Mensajes.h"
 #include "platform/qt/ContextMenuManager.h"
+#include "platform/qt/Cursores.h"
+#include "platform/qt/DockablePane.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/FrameWndEx.h"
@@ -13,7 +15,15 @@
 #include "platform/qt/WinAppEx.h"
 #include "resources/IdsMarco.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMainWindow>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
@@ -79,7 +89,9 @@ public:
             SetModifiedFlag();
             return false;
         }
-        return CDocument::OnOpenDocument(ruta);
+        DeleteContents();
+        SetModifiedFlag(false);
+        return true;
     }
     bool OnSaveDocument(const std::string& ruta) override
     {
@@ -96,8 +108,28 @@ public:
         OnUpdateCommandUI(ID_TRES, [](CCmdUI* ui) { ui->SetCheck(1); });
         OnCommand(ID_COMPARTIDO, [] { Registro.push_back("vista compartido"); });
     }
-    void OnDraw(QPainter*) override { Dibujos.push_back(IsPrinting()); }
+    void OnDraw(QPainter* p) override
+    {
+        Dibujos.push_back(IsPrinting());
+        p->drawLine(0, 0, 10, 10);
+    }
+    bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override
+    {
+        Eventos.push_back({"rueda", flags, delta, punto});
+        return true;
+    }
+    void OnLButtonDown(unsigned flags, QPoint punto) override { Eventos.push_back({"izq", flags, 0, punto}); }
+    void OnMouseMove(unsigned flags, QPoint punto) override { Eventos.push_back({"mueve", flags, 0, punto}); }
+    void OnRButtonUp(unsigned flags, QPoint punto) override { Eventos.push_back({"dcha", flags, 0, punto}); }
+    void OnContextMenu(QPoint pantalla) override { Eventos.push_back({"menu", 0, 0, pantalla}); }
+    struct Evento {
+        std::string Tipo;
+        unsigned Flags;
+        int Delta;
+        QPoint Punto;
+    };
     std::vector<bool> Dibujos;
+    std::vector<Evento> Eventos;
 };
 
 class MarcoPrueba : public CFrameWndEx {
@@ -518,4 +550,132 @@ TEST_F(Marco, PrintsOnePageThroughOnDraw)
     QFile pdf(carpeta.filePath(QStringLiteral("salida.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+// The view receives the mouse with the framework's key flags, in client
+// pixels, and its context menu after the right button-up.
+TEST_F(Marco, ViewGetsMouseAndWheelWithKeyFlags)
+{
+    QWidget* w = Vista->Widget();
+    ASSERT_NE(w, nullptr);
+    QWheelEvent rueda(QPointF(30, 40), w->mapToGlobal(QPointF(30, 40)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &rueda);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(5, 6), w->mapToGlobal(QPointF(5, 6)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(w, &pulsa);
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(7, 8), w->mapToGlobal(QPointF(7, 8)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &mueve);
+
+    // The context menu comes after the right button is released.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(9, 9), w->mapToGlobal(QPoint(9, 9)));
+    QCoreApplication::sendEvent(w, &menu);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(9, 9), w->mapToGlobal(QPointF(9, 9)), Qt::RightButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &suelta);
+
+    ASSERT_EQ(Vista->Eventos.size(), 5u);
+    EXPECT_EQ(Vista->Eventos[3].Tipo, "dcha");
+    EXPECT_EQ(Vista->Eventos[3].Punto, QPoint(9, 9));
+    EXPECT_EQ(Vista->Eventos[4].Tipo, "menu");
+    EXPECT_EQ(Vista->Eventos[4].Punto, w->mapToGlobal(QPoint(9, 9)));
+    EXPECT_EQ(Vista->Eventos[0].Tipo, "rueda");
+    EXPECT_EQ(Vista->Eventos[0].Flags, MK_CONTROL);
+    EXPECT_EQ(Vista->Eventos[0].Delta, -120);
+    EXPECT_EQ(Vista->Eventos[0].Punto, QPoint(30, 40));
+    EXPECT_EQ(Vista->Eventos[1].Flags, MK_LBUTTON | MK_SHIFT);
+    EXPECT_EQ(Vista->Eventos[1].Punto, QPoint(5, 6));
+    EXPECT_EQ(Vista->Eventos[2].Flags, MK_LBUTTON);
+}
+
+// A right click on a pane's tree reaches the pane with the tree and the
+// screen point.
+TEST_F(Marco, PaneGetsTheContextMenuOfItsControl)
+{
+    class Panel : public CDockablePane {
+    public:
+        int OnCreate() override
+        {
+            Arbol = new QTreeWidget;
+            SetControl(Arbol);
+            return 0;
+        }
+        void OnContextMenu(QWidget* ventana, QPoint pantalla) override
+        {
+            Ventanas.push_back(ventana);
+            Puntos.push_back(pantalla);
+        }
+        QTreeWidget* Arbol = nullptr;
+        std::vector<QWidget*> Ventanas;
+        std::vector<QPoint> Puntos;
+    } panel;
+    ASSERT_TRUE(panel.Create("Nudos", Frame, 315));
+    Frame->DockPane(&panel);
+    EXPECT_EQ(panel.GetWindowText(), "Nudos");
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(3, 4), QPoint(103, 204));
+    QCoreApplication::sendEvent(panel.Arbol->viewport(), &clic);
+    ASSERT_EQ(panel.Ventanas.size(), 1u);
+    EXPECT_EQ(panel.Ventanas[0], panel.Arbol);
+    EXPECT_EQ(panel.Puntos[0], QPoint(103, 204));
+}
+
+// The clipboard gets the view's picture as SVG and as a bitmap of the client
+// area's size.
+TEST_F(Marco, CopiesTheViewToTheClipboardAsSvgAndBitmap)
+{
+    Vista->Widget()->resize(200, 100);
+    Vista->Dibujos.clear();
+    Vista->CopiaAlPortapapeles("Prueba");
+    EXPECT_EQ(Vista->Dibujos, (std::vector<bool>{false, false}));
+    const QMimeData* datos = QApplication::clipboard()->mimeData();
+    ASSERT_NE(datos, nullptr);
+    QByteArray svg = datos->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("Prueba"));
+    QImage imagen = qvariant_cast<QImage>(datos->imageData());
+    EXPECT_EQ(imagen.size(), QSize(200, 100));
+}
+
+// The base document refuses a file it cannot read.
+TEST(Documento, RefusesAFileItCannotRead)
+{
+    MessageRecorder mensajes;
+    CDocument doc;
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnOpenDocument("/no/existe.xml"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se puede abrir el archivo\n/no/existe.xml"});
+}
+
+// Hidden toolbars stay hidden the next time: the layout is kept in the settings.
+TEST_F(Marco, KeepsTheWindowLayoutInTheSettings)
+{
+    QToolBar* barra = Frame->Barra.Barra();
+    Frame->Ventana()->show();
+    barra->hide();
+    Frame->GuardaEstado();
+    barra->show();
+    Frame->RestauraEstado();
+    EXPECT_TRUE(barra->isHidden());
+}
+
+TEST(Cursores, StandardShapesZoomGlassAndWaitCursor)
+{
+    struct Caso {
+        int Id;
+        Qt::CursorShape Forma;
+    } casos[] = {{IDC_ARROW, Qt::ArrowCursor}, {IDC_WAIT, Qt::WaitCursor}, {IDC_CROSS, Qt::CrossCursor},
+                 {IDC_HAND, Qt::PointingHandCursor}, {IDC_ZOOM, Qt::BitmapCursor}, {12345, Qt::ArrowCursor}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CargaCursor(c.Id).shape(), c.Forma) << c.Id;
+    EXPECT_EQ(CargaCursor(IDC_ZOOM).hotSpot(), QPoint(12, 12));   // the centre of the lens
+    EXPECT_EQ(CargaCursor(":/no/existe.svg", 0, 0).shape(), Qt::ArrowCursor);
+
+    {
+        CWaitCursor espera;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
