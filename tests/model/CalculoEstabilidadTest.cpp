@@ -196,6 +196,21 @@ TEST(CalculoEstabilidad, GuyedMastByHand)
     EXPECT_NEAR(std::fabs(def->GetValor(CompCortanteY, def->NumPuntos - 1)), 0.2, 1e-6);
 }
 
+TEST(CalculoEstabilidad, HugeToleranceKeepsTheFirstPass)
+{
+    // No pass of the loop runs: the values of the first estimate, scaled as usual.
+    Mastil m;
+    m.E.TolerEstabilidad = 1e30;
+    MessageRecorder mensajes;
+    ASSERT_TRUE(m.E.CalculaEstatico());
+    ASSERT_TRUE(m.E.CalculaEstabilidad());
+    EXPECT_TRUE(std::isfinite(m.h->CargaCritica));
+    EXPECT_GT(m.h->CargaCritica, 0.0);
+    const double mx = m.h->ModoPandeo[m.M->Indice[DX]], my = m.h->ModoPandeo[m.M->Indice[DY]];
+    EXPECT_NEAR((mx * mx + my * my) * Mastil::P / 400.0, 1.0, 2e-6);
+    EXPECT_TRUE(mensajes.Mensajes.empty());
+}
+
 TEST(CalculoEstabilidad, CaseWithoutAxialForceHasNoCriticalLoad)
 {
     Mastil m;
