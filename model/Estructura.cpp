@@ -323,8 +323,7 @@ void Estructura::Copia(const Estructura& otra)
         perfiles.Anade(p.get(), FamiliaEspecial->ListaPerfiles.back().get());
     }
     PerfilDefecto = perfiles(otra.PerfilDefecto);
-    FamiliaPerfilDefecto = otra.FamiliaPerfilDefecto == otra.FamiliaEspecial.get() ? FamiliaEspecial.get()
-                                                                                   : otra.FamiliaPerfilDefecto;
+    FamiliaPerfilDefecto = BuscaFamiliaPerfil(PerfilDefecto);
 
     Mapa<Elemento> elementos;
     for (const auto& e : otra.ListaElementos) {

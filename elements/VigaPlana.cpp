@@ -1,0 +1,298 @@
+// Computations shared by the plane beams fixed at both ends and fixed-pinned.
+#include "elements/VigaPlana.h"
+
+#include "elements/Carga.h"
+#include "elements/Elemento.h"
+#include "elements/Esfuerzo.h"
+#include "model/Codigos.h"
+#include "model/Nudo.h"
+#include "model/Material.h"
+#include "model/PerfilEstruc.h"
+#include "numerics/Cholesky.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+
+#include <ostream>
+
+void DireccionViga(const Elemento* viga, double* c, double* s)
+{
+    const double L = viga->GetLongitud();
+    *c = (viga->N2->X - viga->N1->X) / L;
+    *s = (viga->N2->Y - viga->N1->Y) / L;
+}
+
+double InerciaViga(const Elemento* viga)
+{
+    return viga->OrientacionPerfil == 0 ? viga->Perfil->Iz : viga->Perfil->Iy;
+}
+
+double AreaCortanteViga(const Elemento* viga)
+{
+    return viga->OrientacionPerfil == 0 ? viga->Perfil->AcortY : viga->Perfil->AcortZ;
+}
+
+double ParametroCortanteViga(const Elemento* viga)
+{
+    if (!viga->GetEnergiaCortante())
+        return 0.0;
+    const double G = viga->Material->G;
+    const double As = AreaCortanteViga(viga);
+    if (G > 0.0 && As > 0.0) {
+        const double L = viga->GetLongitud();
+        return 12 * viga->Material->E * InerciaViga(viga) / (G * As * L * L);
+    }
+    AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la rigidez a cortante",
+                           viga->GetNumero()),
+                  MB_OK | MB_ICONERROR);
+    return 0.0;
+}
+
+double FlexibilidadCortanteViga(const Elemento* viga)
+{
+    const double G = viga->Material->G;
+    const double As = AreaCortanteViga(viga);
+    return (viga->GetEnergiaCortante() && G > 0.0 && As > 0.0) ? 1.0 / (G * As) : 0.0;
+}
+
+bool PartesCargaViga(int dir, double F, double c, double s, double* p, double* t)
+{
+    switch (dir) {
+    case XL: *p = F; *t = 0.0; return true;
+    case YL: *p = 0.0; *t = F; return true;
+    case XG: *p = F * c; *t = -F * s; return true;
+    case YG: *p = F * s; *t = F * c; return true;
+    default: return false;
+    }
+}
+
+void IntensidadesCargaViga(const Carga* carga, double* q1, double* q2)
+{
+    *q1 = carga->GetParam(0);
+    *q2 = carga->Tipo == UNI ? *q1 : carga->GetParam(1);
+}
+
+Mat<double> GiroNudoViga(int modo, double c, double s, int filas)
+{
+    Mat<double> R(filas, filas, 0.0);
+    R[0][0] = c;
+    R[1][1] = c;
+    if (filas > 2)
+        R[2][2] = 1.0;
+    if (modo == 1) {
+        R[0][1] = s;
+        R[1][0] = -s;
+    } else if (modo == 0) {
+        R[0][1] = -s;
+        R[1][0] = s;
+    }
+    return R;
+}
+
+void FormaCubica(double xi, double L, double w1, double t1, double w2, double t2,
+                 double* H, double* Hp)
+{
+    const double xi2 = xi * xi;
+    const double xi3 = xi2 * xi;
+    *H = (1 - 3 * xi2 + 2 * xi3) * w1 + L * (xi - 2 * xi2 + xi3) * t1 +
+         (3 * xi2 - 2 * xi3) * w2 + L * (xi3 - xi2) * t2;
+    *Hp = (6 * xi2 - 6 * xi) * w1 / L + (1 - 4 * xi + 3 * xi2) * t1 +
+          (6 * xi - 6 * xi2) * w2 / L + (3 * xi2 - 2 * xi) * t2;
+}
+
+void EsfuerzosExtremosViga(const Vec<double>& f, Esfuerzo* esf)
+{
+    Vec<double>& N = esf->Valor[CompAxil - 1];
+    Vec<double>& V = esf->Valor[CompCortanteY - 1];
+    Vec<double>& M = esf->Valor[CompFlectorZ - 1];
+    for (int i = 0; i < esf->NumPuntos; ++i) {
+        const double x = i * esf->Dx;
+        N[i] += -f[0];
+        V[i] += -f[1];
+        M[i] += f[1] * x - f[2];
+    }
+}
+
+void EsfuerzosVanoViga(const Carga* carga, double c, double s, double L, const Vec<double>& f,
+                       Esfuerzo* esf)
+{
+    const int n = esf->NumPuntos;
+    const double h = esf->Dx;
+    Vec<double>& N = esf->Valor[CompAxil - 1];
+    Vec<double>& V = esf->Valor[CompCortanteY - 1];
+    Vec<double>& M = esf->Valor[CompFlectorZ - 1];
+    switch (carga->Tipo) {
+    case PUN: {
+        double p, t;
+        if (!PartesCargaViga(carga->Dir, carga->GetParam(0), c, s, &p, &t))
+            return;
+        const double a = carga->GetParam(1);
+        EsfuerzosExtremosViga(f, esf);
+        for (int i = 0; i < n; ++i) {
+            const double x = i * h;
+            if (x >= a) {
+                N[i] -= p;
+                V[i] -= t;
+                M[i] += t * (x - a);
+            }
+        }
+        return;
+    }
+    case UNI:
+    case TRA: {
+        double q1, q2, p1, t1, p2, t2;
+        IntensidadesCargaViga(carga, &q1, &q2);
+        if (!PartesCargaViga(carga->Dir, q1, c, s, &p1, &t1) ||
+            !PartesCargaViga(carga->Dir, q2, c, s, &p2, &t2))
+            return;
+        EsfuerzosExtremosViga(f, esf);
+        for (int i = 0; i < n; ++i) {
+            const double x = i * h;
+            N[i] -= p1 * x + (p2 - p1) * x * x / (2 * L);
+            V[i] -= t1 * x + (t2 - t1) * x * x / (2 * L);
+            M[i] += t1 * x * x / 2 + (t2 - t1) * x * x * x / (6 * L);
+        }
+        return;
+    }
+    case TER:
+    case ERR:
+    case PRET:
+        // The ends held are all there is: the fixed-end forces act alone.
+        EsfuerzosExtremosViga(f, esf);
+        return;
+    case MOM: {
+        const double Mc = carga->GetParam(0);
+        const double a = carga->GetParam(1);
+        EsfuerzosExtremosViga(f, esf);
+        for (int i = 0; i < n; ++i)
+            if (i * h >= a)
+                M[i] -= Mc;
+        return;
+    }
+    default: return;
+    }
+}
+
+void DeformadaEsfuerzosViga(const Vec<double>& d, double EA, double EI, double fs,
+                            const Esfuerzo* esf, Deformada* def)
+{
+    const int n = def->NumPuntos;
+    const double h = def->Dx;
+    Vec<double>& Ux = def->Valor[CompAxil - 1];
+    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
+    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
+    double u = d[0], w = d[1], theta = d[2];
+    if (n >= 1) {
+        Ux[0] += u;
+        Uy[0] += w;
+        Gz[0] += theta;
+    }
+    double Mp = esf->GetValor(CompFlectorZ, 0);
+    double Vp = esf->GetValor(CompCortanteY, 0);
+    double pendiente = theta + fs * Vp;   // slope of Dy: rotation plus shear strain
+    for (int i = 1; i < n; ++i) {
+        const double x = i * h;
+        const double Nx = esf->GetValorEnX(CompAxil, x);
+        const double Vx = esf->GetValorEnX(CompCortanteY, x);
+        const double Mx = esf->GetValorEnX(CompFlectorZ, x);
+        u += Nx * h / EA;
+        Ux[i] += u;
+        const double thetaNuevo = theta + (Mp + Mx) / 2 * h / EI;
+        Gz[i] += thetaNuevo;
+        w += pendiente * h + h * h * (Mp / 3 + Mx / 6) / EI + fs * h * (Vx - Vp) / 2;
+        Uy[i] += w;
+        pendiente = thetaNuevo + fs * Vx;
+        Mp = Mx;
+        Vp = Vx;
+        theta = thetaNuevo;
+    }
+}
+
+void DeformadaTermicaViga(double alfa, double Tm, double Tgy, Deformada* def)
+{
+    Vec<double>& Ux = def->Valor[CompAxil - 1];
+    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
+    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
+    for (int i = 0; i < def->NumPuntos; ++i) {
+        const double x = i * def->Dx;
+        Ux[i] += alfa * Tm * x;
+        Uy[i] += -alfa * Tgy * x * x / 2;
+        Gz[i] += -alfa * Tgy * x;
+    }
+}
+
+void DeformadaErrorViga(const double e[6], double L, Deformada* def)
+{
+    Vec<double>& Ux = def->Valor[CompAxil - 1];
+    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
+    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
+    for (int i = 0; i < def->NumPuntos; ++i) {
+        const double x = i * def->Dx;
+        const double xi = x / L;
+        double H, Hp;
+        FormaCubica(xi, L, e[1], e[2], e[4], e[5], &H, &Hp);
+        Ux[i] += xi * (e[3] - e[0]);
+        Uy[i] += H - e[1] - e[2] * x;
+        Gz[i] += Hp - e[2];
+    }
+}
+
+namespace {
+
+// Integral of a component along the beam, linear between the diagram's points.
+double IntegralComponente(const Esfuerzo* esf, int c)
+{
+    double suma = 0.0;
+    for (int j = 0; j + 1 < esf->NumPuntos; ++j)
+        suma += (esf->GetValor(c, j) + esf->GetValor(c, j + 1)) / 2 * esf->Dx;
+    return suma;
+}
+
+// Curvature of the cubic shape of an error at xi = x/L.
+double CurvaturaError(const double e[6], double L, double xi)
+{
+    return ((12 * xi - 6) * e[1] + (6 * xi - 4) * L * e[2] + (6 - 12 * xi) * e[4] +
+            (6 * xi - 2) * L * e[5]) /
+           (L * L);
+}
+
+}   // namespace
+
+void EnergiaTermicaViga(double alfa, double Tm, double Tgy, const Esfuerzo* esf,
+                        EnergiaElem* energia)
+{
+    energia->Valor[CompAxil - 1] += IntegralComponente(esf, CompAxil) * alfa * Tm;
+    energia->Valor[CompFlectorZ - 1] -= IntegralComponente(esf, CompFlectorZ) * alfa * Tgy;
+}
+
+void EnergiaErrorViga(const double e[6], double L, const Esfuerzo* esf, EnergiaElem* energia)
+{
+    const double h = esf->Dx;
+    energia->Valor[CompAxil - 1] += IntegralComponente(esf, CompAxil) * (e[3] - e[0]) / L;
+    double flector = 0.0;
+    for (int j = 0; j + 1 < esf->NumPuntos; ++j) {
+        const double Mmedio = (esf->GetValor(CompFlectorZ, j) + esf->GetValor(CompFlectorZ, j + 1)) / 2;
+        const double kappa = (CurvaturaError(e, L, j * h / L) + CurvaturaError(e, L, (j + 1) * h / L)) / 2;
+        flector += Mmedio * h * kappa;
+    }
+    energia->Valor[CompFlectorZ - 1] += flector;
+}
+
+bool ResuelvePrecargaViga(const Elemento* elemento, Mat<double>& K, Vec<double>& d)
+{
+    if (FactorizaCholesky(K, 1e-6) && ResuelveCholesky(K, d))
+        return true;
+    AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la deformación de la "
+                           "pretensión",
+                           elemento->GetNumero()),
+                  MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void EscribePerfilMaterialViga(const Elemento* elemento, std::ostream& os)
+{
+    os << " Perfil: " << elemento->Perfil->GetTexto(true);
+    os << "  -  Material: " << elemento->Material->Nombre
+       << Formatea("  -  E:%.2e  G:%.2e Lim elas: %.0f", elemento->Material->E,
+                   elemento->Material->G, elemento->Material->LimiteElastico)
+       << "\r\n";
+}

@@ -1,0 +1,89 @@
+// What the plane beams share (Viga2 fixed at both ends, Viga2EA fixed and
+// pinned): the split of a load into local parts, the rotation block of a node,
+// the cubic shape of end values, the internal forces from end forces and span
+// loads, the deflected shape integrated from the internal forces, and the
+// straining and energy terms of thermal, shape-error and prestress loads.
+//
+// Conventions: local x from N1 to N2, y is x turned +90 degrees in the plane.
+// End-force vectors f hold what the nodes exert on the beam, f0, f1, f2 the
+// axial force, transverse force and moment at N1. Along the beam N is positive
+// in tension, Vy is the force along +y on the face whose normal is +x and
+// Mz = E I theta', so that dMz/dx = -Vy.
+#pragma once
+
+#include "numerics/Mat.h"
+#include "numerics/Vec.h"
+
+#include <iosfwd>
+
+class Carga;
+class Elemento;
+class Esfuerzo;
+class Deformada;
+class EnergiaElem;
+
+// Direction (c, s) of the local x axis of a two-node element.
+void DireccionViga(const Elemento* viga, double* c, double* s);
+// I and As acting in the frame's plane: Iz and AcortY, or Iy and AcortZ when
+// the profile is turned (OrientacionPerfil not 0).
+double InerciaViga(const Elemento* viga);
+double AreaCortanteViga(const Elemento* viga);
+// Shear parameter phi = 12 E I/(G As L²) when shear deformation counts; 0
+// when it does not, and 0 with a message when G or As is not positive.
+double ParametroCortanteViga(const Elemento* viga);
+// Shear flexibility 1/(G As) of the deflected shape; 0 when shear does not
+// count or cannot be computed (no message).
+double FlexibilidadCortanteViga(const Elemento* viga);
+
+// The axial part p and transverse part t of a value F of a point, uniform or
+// trapezoidal load in the direction dir, for a beam of direction (c, s); false
+// for a direction the plane beams do not take (none, ZL, ZG).
+bool PartesCargaViga(int dir, double F, double c, double s, double* p, double* t);
+
+// Intensities at N1 and N2 of a uniform (both P0) or trapezoidal load.
+void IntensidadesCargaViga(const Carga* carga, double* q1, double* q2);
+
+// Rotation block of a node with `filas` rows (3: DX, DY, GZ; 2: DX, DY):
+// modo 1 global to local, any other local to global.
+Mat<double> GiroNudoViga(int modo, double c, double s, int filas);
+
+// Cubic shape H of the end values (w1, t1, w2, t2) at xi = x/L and its slope Hp.
+void FormaCubica(double xi, double L, double w1, double t1, double w2, double t2,
+                 double* H, double* Hp);
+
+// Adds the effect of the end forces f along the beam: N += -f0, Vy += -f1,
+// Mz += f1 x - f2.
+void EsfuerzosExtremosViga(const Vec<double>& f, Esfuerzo* esf);
+
+// Adds the span effect of one load whose fixed-end forces (local axes) are f:
+// the end-force effect of f and the load's own terms between the ends (a point
+// at exactly the load's abscissa takes the values after it).
+void EsfuerzosVanoViga(const Carga* carga, double c, double s, double L, const Vec<double>& f,
+                       Esfuerzo* esf);
+
+// Adds the deflected shape integrated from N1's end values (u1, w1, theta1 =
+// d0, d1, d2) and the internal forces; fs is the shear flexibility 1/(G As) or 0.
+void DeformadaEsfuerzosViga(const Vec<double>& d, double EA, double EI, double fs,
+                            const Esfuerzo* esf, Deformada* def);
+
+// Adds the free thermal straining relative to N1: elongation alfa Tm and
+// curvature -alfa Tgy.
+void DeformadaTermicaViga(double alfa, double Tm, double Tgy, Deformada* def);
+
+// Adds the shape of an error with end values e (u1, w1, theta1, u2, w2,
+// theta2), less the rigid motion of N1.
+void DeformadaErrorViga(const double e[6], double L, Deformada* def);
+
+// Adds the work of the internal forces on a thermal straining.
+void EnergiaTermicaViga(double alfa, double Tm, double Tgy, const Esfuerzo* esf,
+                        EnergiaElem* energia);
+
+// Adds the work of the internal forces on the straining of an error e.
+void EnergiaErrorViga(const double e[6], double L, const Esfuerzo* esf, EnergiaElem* energia);
+
+// Solves K d = P for the prestress of an element with K already penalised;
+// false, with a message naming the element, when K cannot be factorised.
+bool ResuelvePrecargaViga(const Elemento* elemento, Mat<double>& K, Vec<double>& d);
+
+// The profile and material line of a bar or beam's report text.
+void EscribePerfilMaterialViga(const Elemento* elemento, std::ostream& os);
