@@ -3,6 +3,8 @@
 // by the static analysis and on bars whose results are set by hand.
 #include "CombinadoDePrueba.h"
 
+#include "elements/Viga2.h"
+#include "model/Biblioteca.h"
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/FormasCombinacion.h"
 #include "model/NuevoPerfilBarra.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -316,4 +319,76 @@ TEST(DimensionaPerfil, ElPerfilVuelveAunqueElDisenoSeInterrumpa)
     EXPECT_THROW(Disena(m.E, m.Barra, true, false, false), std::runtime_error);
     SetFormasCombinacion(anteriores);
     EXPECT_EQ(m.Barra->Perfil, actual);
+}
+
+namespace {
+
+std::string CarpetaDatos()
+{
+    const char* ruta = std::getenv("FRAZOL_DATA");
+    return ruta ? ruta : FRAZOL_SOURCE_DIR "/data";
+}
+
+}   // namespace
+
+// A simply supported beam of the library's IPE family in S275 (fyd = 2750 /
+// 1.05 = 2619.05 kg/cm²), L 600 cm, q 20 kg/cm down in one case of a group
+// with factors 1.35 and 1.0. Midspan moment qL²/8 = 900000, factored 1215000:
+// W ≥ 463.9 cm³, so IPE 270 (W = 2·5790/27 = 428.9) fails and IPE 300 (557.1)
+// passes. Deflection 5qL⁴/(384EI) with the factor taken as 1: for the
+// current IPE 200 (Iz 1943) 8.2714 cm; with L/400 = 1.5 cm, I ≥ 10714 cm⁴:
+// IPE 300 (8356: 1.923) fails, IPE 330 (11770: 1.365) passes. The beam is
+// not compressed: no slenderness.
+TEST(DimensionaPerfil, VigaBiapoyadaConLaBibliotecaIPE)
+{
+    MessageRecorder mensajes;
+    Biblioteca biblioteca;
+    ASSERT_GT(biblioteca.LeeArchivoMateriales(CarpetaDatos() + "/materiales.xml"), 0);
+    ASSERT_GT(biblioteca.LeeArchivoPerfiles(CarpetaDatos() + "/perfiles.xml"), 0);
+    Estructura E;
+    E.Biblioteca = &biblioteca;
+    Constructor K(E);
+    PerfilEstruc* ipe200 = E.BuscaPerfil("IPE200");
+    ASSERT_NE(ipe200, nullptr);
+    Material* s275 = E.BuscaMaterial("S275");
+    ASSERT_NE(s275, nullptr);
+    Nudo* a = K.N(1, 0, 0);
+    Nudo* b = K.N(2, 600, 0);
+    E.ListaElementos.push_back(std::make_unique<Viga2>(1, a, b, ipe200, s275));
+    Elemento* viga = E.ListaElementos.back().get();
+    K.L(a, Fijo, Fijo);
+    K.L(b, Libre, Fijo);
+    Hipotesis* h = K.H(1);
+    K.C(h, viga, UNI, YG, -20.0);
+    auto g = std::make_unique<GrupoHipotesis>();
+    g->GamaDesfResist = 1.35;
+    g->GamaFavoResist = 1.0;
+    g->ListaHipotesis.push_back(h);
+    E.ListaGrupos.push_back(std::move(g));
+    ASSERT_TRUE(E.CalculaEstatico());
+    ASSERT_EQ(E.GeneraCombinaciones(), 1);
+    EXPECT_FALSE(E.EsBarraComprimida(viga));
+
+    const double fyd = 2750.0 / 1.05;
+    const double M = 1.35 * 20.0 * 600.0 * 600.0 / 8.0;
+    const double flecha = 5.0 * 20.0 * std::pow(600.0, 4) / (384.0 * 2.1e6 * 1943.0);
+
+    NuevoPerfilBarra r = Disena(E, viga, true, false, false);
+    EXPECT_EQ(r.NuevoPerfil, E.BuscaPerfil("IPE300"));
+    EXPECT_NEAR(r.TensionVonMises, M * 10.0 / 1943.0, 1e-6 * M);
+    EXPECT_FALSE(r.CumpleTension);
+    EXPECT_TRUE(r.NuevoCumpleTension);
+    EXPECT_EQ(r.EsViga, 1);
+    // The beam integrates its diagram over ten segments: within 1 %.
+    EXPECT_NEAR(r.DeformacionLateral, -flecha, 0.01 * flecha);
+    EXPECT_EQ(r.Esbeltez, -1.0);
+    EXPECT_LT(M * 15.0 / 8356.0, fyd);   // the hand check of the two neighbours
+    EXPECT_GT(M * 13.5 / 5790.0, fyd);
+
+    r = Disena(E, viga, true, true, true, 400.0, 10.0);
+    EXPECT_EQ(r.NuevoPerfil, E.BuscaPerfil("IPE330"));
+    EXPECT_FALSE(r.CumpleDeformacion);
+    EXPECT_TRUE(r.NuevoCumpleTension && r.NuevoCumpleDeformacion && r.NuevoCumpleEsbeltez);
+    EXPECT_EQ(viga->Perfil, ipe200);
+    EXPECT_TRUE(mensajes.Mensajes.empty());
 }
