@@ -1,0 +1,258 @@
+#include "platform/qt/View.h"
+
+#include "platform/qt/Document.h"
+#include "platform/qt/Latin1.h"
+#include "platform/qt/WinAppEx.h"
+#include "resources/IdsMarco.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QWheelEvent>
+
+namespace {
+
+unsigned Banderas(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas)
+{
+    unsigned f = 0;
+    if (botones & Qt::LeftButton) f |= MK_LBUTTON;
+    if (botones & Qt::RightButton) f |= MK_RBUTTON;
+    if (botones & Qt::MiddleButton) f |= MK_MBUTTON;
+    if (teclas & Qt::ShiftModifier) f |= MK_SHIFT;
+    if (teclas & Qt::ControlModifier) f |= MK_CONTROL;
+    return f;
+}
+
+// The widget that hands paint and input events to its CView.
+class VentanaVista : public QWidget {
+public:
+    VentanaVista(CView* vista, QWidget* padre) : QWidget(padre), Vista(vista)
+    {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMinimumSize(100, 100);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        Vista->OnDraw(&p);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        unsigned f = Banderas(e->buttons(), e->modifiers());
+        if (e->button() == Qt::LeftButton) Vista->OnLButtonDown(f, e->position().toPoint());
+        if (e->button() == Qt::RightButton) Vista->OnRButtonDown(f, e->position().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        unsigned f = Banderas(e->buttons(), e->modifiers());
+        if (e->button() == Qt::LeftButton) Vista->OnLButtonUp(f, e->position().toPoint());
+        if (e->button() == Qt::RightButton) {
+            // As on Windows, the context menu follows the button-up.
+            Vista->OnRButtonUp(f, e->position().toPoint());
+            Vista->OnContextMenu(e->globalPosition().toPoint());
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            Vista->OnLButtonDblClk(Banderas(e->buttons(), e->modifiers()), e->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Vista->OnMouseMove(Banderas(e->buttons(), e->modifiers()), e->position().toPoint());
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        int delta = e->angleDelta().y();
+        if (delta == 0)
+            return;
+        if (Vista->OnMouseWheel(Banderas(e->buttons(), e->modifiers()), delta, e->position().toPoint()))
+            e->accept();
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        if (e->reason() != QContextMenuEvent::Mouse)   // the menu key
+            Vista->OnContextMenu(e->globalPos());
+    }
+    void resizeEvent(QResizeEvent*) override { Vista->OnSize(width(), height()); }
+
+private:
+    CView* Vista;
+};
+
+}
+
+CView::CView()
+{
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+CView::~CView()
+{
+    if (Documento)
+        Documento->RemoveView(this);
+}
+
+QWidget* CView::CreaVentana(QWidget* padre)
+{
+    auto* w = new VentanaVista(this, padre);
+    Attach(w);
+    return w;
+}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnUpdate(CView*, long, void*) { Invalidate(); }
+void CView::OnLButtonDown(unsigned, QPoint) {}
+void CView::OnLButtonUp(unsigned, QPoint) {}
+void CView::OnLButtonDblClk(unsigned, QPoint) {}
+void CView::OnRButtonDown(unsigned, QPoint) {}
+void CView::OnRButtonUp(unsigned, QPoint) {}
+void CView::OnMouseMove(unsigned, QPoint) {}
+bool CView::OnMouseWheel(unsigned, int, QPoint) { return false; }
+void CView::OnContextMenu(QPoint) {}
+void CView::OnSize(int, int) {}
+
+void CView::SetCursor(const QCursor& cursor)
+{
+    if (QWidget* w = Widget())
+        w->setCursor(cursor);
+}
+
+void CView::GetClientRect(int& ancho, int& alto) const
+{
+    QWidget* w = Widget();
+    ancho = w ? w->width() : 0;
+    alto = w ? w->height() : 0;
+}
+
+bool CView::OnCmdMsg(int id, int codigo, CCmdUI* ui)
+{
+    if (ManejaPropio(id, codigo, ui))
+        return true;
+    return Documento && Documento->OnCmdMsg(id, codigo, ui);
+}
+
+bool CView::OnPreparePrinting(CPrintInfo* info)
+{
+    return DoPreparePrinting(info);
+}
+
+void CView::OnBeginPrinting(QPainter*, CPrintInfo*) {}
+void CView::OnEndPrinting(QPainter*, CPrintInfo*) {}
+
+void CView::OnPrint(QPainter* pintor, CPrintInfo*)
+{
+    OnDraw(pintor);
+}
+
+bool CView::DoPreparePrinting(CPrintInfo* info)
+{
+    if (info->Preview || info->Directo)
+        return true;
+    CWinAppEx* app = AfxGetApp();
+    if (!app)
+        return false;
+    QPrintDialog dialogo(app->Impresora(), Widget());
+    dialogo.setMinMax(info->MinPage, info->MaxPage);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool CView::ImprimeEn(QPrinter& impresora, CPrintInfo& info)
+{
+    QPainter pintor;
+    if (!pintor.begin(&impresora))
+        return false;
+    Imprimiendo = true;
+    OnBeginPrinting(&pintor, &info);
+    for (info.CurPage = info.MinPage; info.CurPage <= info.MaxPage; ++info.CurPage) {
+        if (info.CurPage > info.MinPage)
+            impresora.newPage();
+        pintor.save();
+        OnPrint(&pintor, &info);
+        pintor.restore();
+    }
+    OnEndPrinting(&pintor, &info);
+    Imprimiendo = false;
+    pintor.end();
+    return true;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info) || !AfxGetApp())
+        return;
+    ImprimeEn(*AfxGetApp()->Impresora(), info);
+}
+
+void CView::OnFilePrintDirect()
+{
+    CPrintInfo info;
+    info.Directo = true;
+    if (!OnPreparePrinting(&info) || !AfxGetApp())
+        return;
+    ImprimeEn(*AfxGetApp()->Impresora(), info);
+}
+
+void CView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.Preview = true;
+    if (!OnPreparePrinting(&info) || !AfxGetApp())
+        return;
+    QPrintPreviewDialog vista(AfxGetApp()->Impresora(), Widget());
+    vista.setWindowTitle(QStringLiteral(u"Presentación preliminar"));
+    QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, [this, &info](QPrinter* p) {
+        CPrintInfo copia = info;
+        ImprimeEn(*p, copia);
+    });
+    vista.exec();
+}
+
+void CView::CopiaAlPortapapeles(const std::string& descripcion)
+{
+    int ancho, alto;
+    GetClientRect(ancho, alto);
+    if (ancho <= 0 || alto <= 0)
+        return;
+
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generador;
+    generador.setOutputDevice(&buffer);
+    generador.setSize(QSize(ancho, alto));
+    generador.setViewBox(QRect(0, 0, ancho, alto));
+    generador.setDescription(DesdeLatin1(descripcion));
+    {
+        QPainter p(&generador);
+        OnDraw(&p);
+    }
+
+    QImage imagen(ancho, alto, QImage::Format_ARGB32);
+    imagen.fill(Qt::white);
+    {
+        QPainter p(&imagen);
+        OnDraw(&p);
+    }
+
+    auto* datos = new QMimeData;
+    datos->setData(QStringLiteral("image/svg+xml"), svg);
+    datos->setImageData(imagen);
+    QApplication::clipboard()->setMimeData(datos);
+}
