@@ -5,6 +5,7 @@
 // compressive N, 1 otherwise); tau by Jourawski, V·S/(I·t). The points of the
 // built-in shapes are 0 the centroid, 1 and 2 the extreme fibres (+ and −),
 // and for bending about Y of I-sections and channels a fourth point.
+#include "elements/Globales.h"
 #include "model/PerfilEstruc.h"
 
 #include "platform/core/Numeros.h"
@@ -217,7 +218,7 @@ std::string Requerido(const XMLUTIL::NodeRef& nodo, const char* nombre, const st
 {
     XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
     if (!a)
-        throw ExcepObjetoMalDefinido("Perfil", id, motivo1, nombre, motivo3);
+        throw ExcepObjetoMalDefinido(TagPerfil, id, motivo1, nombre, motivo3);
     return a->GetValue();
 }
 
@@ -243,7 +244,7 @@ void PerfilEstruc::LeeXML(XMLUTIL::NodeRef nodo)
     BorraPuntosTensiones();
     for (const XMLUTIL::NodeRef& hijo : nodo->GetChildren()) {
         if (hijo->GetName() != "PuntoTension")
-            throw ExcepObjetoMalDefinido("Perfil", Nombre, "Nodo", hijo->GetName(), "desconocido");
+            throw ExcepObjetoMalDefinido(TagPerfil, Nombre, "Nodo", hijo->GetName(), "desconocido");
         auto punto = std::make_unique<PuntoTensiones>();
         try {
             punto->LeeXML(hijo);
