@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -188,4 +189,47 @@ TEST_F(Ejemplo, EstructuraEspacialEnEquilibrio)
     EXPECT_NEAR(SumaReacciones(h2, DX), -1000.0, 1e-6 * 1000);
     EXPECT_NEAR(SumaReacciones(h2, DY), 0.0, 1e-6 * 1000);
     EXPECT_NEAR(SumaReacciones(h2, DZ), 0.0, 1e-6 * 1000);
+}
+
+TEST_F(Ejemplo, CadaEjemploSeReescribeIgualYDaLosMismosResultados)
+{
+    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml"}) {
+        SCOPED_TRACE(nombre);
+        {
+            // The hand-written file read as the program reads it.
+            Abre(nombre);
+            XMLUTIL::NodeRef raiz = XMLUTIL::Node::Create("FRAZOL");
+            E.EscribeXML(raiz);
+            std::ostringstream primero, segundo;
+            XMLUTIL::WriteNode(primero, raiz, "");
+            Estructura leida;
+            leida.Biblioteca = &B;
+            leida.LeeXML(raiz, nombre);
+            XMLUTIL::NodeRef otra = XMLUTIL::Node::Create("FRAZOL");
+            leida.EscribeXML(otra);
+            XMLUTIL::WriteNode(segundo, otra, "");
+            EXPECT_EQ(segundo.str(), primero.str());
+            EXPECT_TRUE(Mensajes.Mensajes.empty());
+
+            ASSERT_TRUE(E.CalculaEstatico());
+            ASSERT_TRUE(leida.CalculaEstatico());
+            for (std::size_t k = 0; k < E.ListaHipotesis.size(); ++k) {
+                const Hipotesis& a = *E.ListaHipotesis[k];
+                const Hipotesis& b = *leida.ListaHipotesis[k];
+                ASSERT_EQ(a.Desp.Terminos, b.Desp.Terminos);
+                for (int i = 0; i < a.Desp.Terminos; ++i) {
+                    EXPECT_DOUBLE_EQ(b.Desp[i], a.Desp[i]);
+                    EXPECT_DOUBLE_EQ(b.Reac[i], a.Reac[i]);
+                }
+            }
+        }
+        // The next example starts from a fresh model and library.
+        E.BorraTodo();
+        B.ListaFamilias.clear();
+        B.ListaMateriales.clear();
+        B.UnidadesL = 1;
+        B.UnidadesF = 1;
+        E.UnidadesL = 1;
+        E.UnidadesF = 1;
+    }
 }
