@@ -311,6 +311,17 @@ TEST_F(Viga3Test, ShearDeformationInEachPlaneWithItsArea)
     BloqueFlexion(7000, 0, 4, xz);
     ExpectMat(viga.CalculaRigidez(0), Ensambla(750, 0, xy, xz), 1e-10, "G 0");
     EXPECT_EQ(mensajes.Mensajes.size(), 2u);
+    // Its shape takes no twist from a torque it cannot carry, and stays finite.
+    const Vec<double> D = Desplazamientos({{9, 0.01}, {7, 0.002}});
+    Esfuerzo esf(&viga, 0.0);
+    viga.CalculaEsfuerzosExtremos(D, &esf);
+    Deformada def(&viga, 0.0);
+    viga.CalculaDeformadaEsfuerzos(D, &esf, &def);
+    for (int c = 0; c < 6; ++c)
+        for (int i = 0; i < def.NumPuntos; ++i)
+            EXPECT_TRUE(std::isfinite(def.Valor[c][i])) << c << "," << i;
+    EXPECT_EQ(def.Valor[CompTorsor - 1][10], 0.0);
+    EXPECT_NEAR(def.Valor[CompCortanteY - 1][10], 0.002, 1e-12);
 }
 
 TEST_F(Viga3Test, GeometricStiffnessIsTheTextbookOneInBothPlanes)
