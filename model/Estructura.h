@@ -12,7 +12,6 @@
 #include "numerics/Vec.h"
 
 #include <iosfwd>
-
 #include <memory>
 #include <string>
 #include <vector>
