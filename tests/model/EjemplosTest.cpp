@@ -233,3 +233,36 @@ TEST_F(Ejemplo, CadaEjemploSeReescribeIgualYDaLosMismosResultados)
         E.UnidadesF = 1;
     }
 }
+
+TEST_F(Ejemplo, ElInformeDeCadaEjemploTerminaCadaLineaEnCRLF)
+{
+    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml"}) {
+        SCOPED_TRACE(nombre);
+        Abre(nombre);
+        ASSERT_TRUE(E.CalculaEstatico());
+        ASSERT_TRUE(E.CalculaEstabilidad());
+        std::ostringstream os;
+        E.EscribeDatos(os);
+        E.EscribeResultados(os);
+        E.EscribeEstabilidad(os);
+        const std::string texto = os.str();
+        ASSERT_GT(texto.size(), 1000u);
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            if (texto[i] == '\n') {
+                ASSERT_TRUE(i > 0 && texto[i - 1] == '\r') << "LF alone at " << i;
+            }
+            if (texto[i] == '\r') {
+                ASSERT_TRUE(i + 1 < texto.size() && texto[i + 1] == '\n') << "CR alone at " << i;
+            }
+        }
+        EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
+        Mensajes.Limpia();   // a case without axial forces has no critical load, and says so
+        E.BorraTodo();
+        B.ListaFamilias.clear();
+        B.ListaMateriales.clear();
+        B.UnidadesL = 1;
+        B.UnidadesF = 1;
+        E.UnidadesL = 1;
+        E.UnidadesF = 1;
+    }
+}
