@@ -486,7 +486,7 @@ TEST_F(Viga3Test, PrestressStrainingAndItsFailure)
             EXPECT_EQ(vacia.Valor[c][i], 0.0);
     ASSERT_EQ(mensajes.Mensajes.size(), 1u);
     EXPECT_EQ(mensajes.Mensajes[0].Texto,
-              "Error en el elemento 12\nImposible calcular la deformada de la precarga. Se ignora.");
+              "Error en el elemento 12\nImposible calcular la deformación de la pretensión");
 }
 
 TEST_F(Viga3Test, CantileverShapeFromItsInternalForces)
