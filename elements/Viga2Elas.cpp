@@ -294,13 +294,14 @@ Mat<double> Viga2Elas::CalculaRigidezGeometrica(int, double) const
 
 Mat<double> Viga2Elas::CalculaGiroNudo(int modo, const Nudo*) const
 {
-    const Datos d(*this);
-    const double s = modo == 1 ? d.cy : -d.cy;   // mode 0 is the transpose
+    const double L = GetLongitud();
+    const double c = (N2->X - N1->X) / L;
+    const double s = (modo == 1 ? 1.0 : -1.0) * (N2->Y - N1->Y) / L;   // mode 0: the transpose
     Mat<double> R(3, 3, 0.0);
-    R[0][0] = d.cx;
+    R[0][0] = c;
     R[0][1] = s;
     R[1][0] = -s;
-    R[1][1] = d.cx;
+    R[1][1] = c;
     R[2][2] = 1.0;
     return R;
 }
