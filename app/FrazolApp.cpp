@@ -1,0 +1,98 @@
+#include "app/FrazolApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/FrazolDoc.h"
+#include "platform/core/ErrorFatal.h"
+#include "platform/core/Programa.h"
+#include "platform/qt/DocTemplate.h"
+#include "platform/qt/RegistroRecursos.h"
+#include "resources/frazol/Ids.h"
+#include "resources/frazol/RecursosFrazol.h"
+#include "ui/MainFrame.h"
+#include "view/FrazolView.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMainWindow>
+
+#include <clocale>
+
+CFrazolApp::CFrazolApp()
+{
+    OnCommand(ID_APP_ABOUT, this, &CFrazolApp::OnAcercaDe);
+}
+
+std::string GetVersionFichero(const std::string&, char separador)
+{
+    std::string version = TextoVersion();
+    for (char& c : version)
+        if (c == '.')
+            c = separador;
+    return version;
+}
+
+std::string GetRutaInicializacion()
+{
+    QString carpeta = QCoreApplication::applicationDirPath();
+    if (carpeta.isEmpty())
+        ErrorFatal("Error en la ruta de los ficheros de inicialización\nRuta: " +
+                   QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    return QFile::encodeName(carpeta).toStdString() + "/";
+}
+
+bool CFrazolApp::InitInstance()
+{
+    // Numbers in files and reports are always written in the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+    SetCarpetaPrograma(GetRutaInicializacion());
+    SetRecursos(&RecursosFrazol());
+
+    SetRegistryKey("Frazol730");
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+        RecursosFrazol().Cadena(IDR_MAINFRAME),
+        [] { return std::make_unique<CFrazolDoc>(); },
+        [] { return std::make_unique<CMainFrame>(); },
+        [] { return std::make_unique<CFrazolView>(); }));
+
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info))
+        return false;
+
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && m_pMainWnd) {
+        if (auto* doc = dynamic_cast<CFrazolDoc*>(m_pMainWnd->GetActiveDocument()))
+            doc->UpdateComboBoxHipo();
+        if (auto* vista = dynamic_cast<CFrazolView*>(m_pMainWnd->GetActiveView()))
+            vista->Centra();
+    }
+    if (m_pMainWnd) {
+        m_pMainWnd->ShowWindow(SW_SHOW);
+        m_pMainWnd->UpdateWindow();
+    }
+    return true;
+}
+
+int CFrazolApp::ExitInstance()
+{
+    return CWinAppEx::ExitInstance();
+}
+
+void CFrazolApp::PreLoadState()
+{
+    CContextMenuManager* menus = GetContextMenuManager();
+    menus->AddMenu("Nudo", IDR_MENU_NUDO);
+    menus->AddMenu("Barra", IDR_MENU_BARRA);
+    menus->AddMenu("Vista", IDR_MENU_VISTA);
+    menus->AddMenu("Ligadura", IDR_MENU_LIGADURA);
+    menus->AddMenu("Carga", IDR_MENU_CARGA);
+    menus->AddMenu("Unión flexible al giro", IDR_MENU_RESORTE);
+}
+
+void CFrazolApp::OnAcercaDe()
+{
+    CAboutDlg acerca;
+    acerca.Version = RecursosFrazol().Cadena(IDS_VERSION) + GetVersionFichero("frazol", '.');
+    acerca.DoModal();
+}

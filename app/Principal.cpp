@@ -1,0 +1,23 @@
+// Entry point of frazol: Qt first, then the application object's start-up and
+// the message loop.
+#include "app/FrazolApp.h"
+#include "platform/qt/MensajesQt.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Frazol"));
+    std::setlocale(LC_NUMERIC, "C");   // Qt sets the user's locale
+    InstalaSinkMensajesQt();
+
+    CFrazolApp theApp;
+    if (!theApp.InitInstance()) {
+        theApp.ExitInstance();
+        return 1;
+    }
+    return theApp.Run();
+}

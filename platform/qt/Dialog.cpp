@@ -1,0 +1,504 @@
+#include "platform/qt/Dialog.h"
+
+#include "platform/core/ErrorFatal.h"
+#include "platform/core/Numeros.h"
+#include "platform/qt/ComboBox.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/DataExchange.h"
+#include "platform/qt/GuionDialogos.h"
+#include "platform/qt/Latin1.h"
+#include "platform/qt/ListCtrl.h"
+#include "platform/qt/RegistroRecursos.h"
+#include "platform/qt/TreeCtrl.h"
+#include "platform/qt/WidgetsQt.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QTreeWidget>
+
+namespace {
+
+// The window of a top-level dialog: closing it (Escape, the title bar) is
+// the dialog's Cancel.
+class VentanaDialogo : public QDialog {
+public:
+    VentanaDialogo(QWidget* padre, CDialog* dialogo) : QDialog(padre), Dialogo(dialogo) {}
+    void reject() override { Dialogo->OnCancel(); }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override
+    {
+        QDialog::paintEvent(evento);
+        QPainter pintor(this);
+        Dialogo->OnPaint(pintor);
+    }
+
+private:
+    CDialog* Dialogo;
+};
+
+// The window of a property page inside its tab.
+class VentanaPagina : public QWidget {
+public:
+    VentanaPagina(QWidget* padre, CDialog* dialogo) : QWidget(padre), Dialogo(dialogo) {}
+
+protected:
+    void paintEvent(QPaintEvent* evento) override
+    {
+        QWidget::paintEvent(evento);
+        QPainter pintor(this);
+        Dialogo->OnPaint(pintor);
+    }
+
+private:
+    CDialog* Dialogo;
+};
+
+// Dialog base units of the application font, as the framework derives them.
+QSize UnidadesBase()
+{
+    const QFontMetrics m(QApplication::font());
+    const QString muestra = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int ancho = (m.horizontalAdvance(muestra) / 26 + 1) / 2;
+    return QSize(ancho, m.height());
+}
+
+QRect Rectangulo(const ControlPlantilla& c)
+{
+    return QRect(UnidadesAPixelesX(c.X), UnidadesAPixelesY(c.Y),
+                 UnidadesAPixelesX(c.Ancho), UnidadesAPixelesY(c.Alto));
+}
+
+Qt::Alignment Alineacion(unsigned estilo)
+{
+    if (estilo & EstiloDerecha)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    if (estilo & EstiloCentro)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+int UnidadesAPixelesX(int unidades)
+{
+    return unidades * UnidadesBase().width() / 4;
+}
+
+int UnidadesAPixelesY(int unidades)
+{
+    return unidades * UnidadesBase().height() / 8;
+}
+
+CDialog::CDialog(int idPlantilla, CWnd* padre) : IdDialogo(idPlantilla), Padre(padre)
+{
+}
+
+CDialog::~CDialog()
+{
+    DestruyeVentana();
+}
+
+const PlantillaDialogo* CDialog::Plantilla() const
+{
+    const Recursos* recursos = GetRecursos();
+    return recursos ? recursos->BuscaDialogo(IdDialogo) : nullptr;
+}
+
+void CDialog::CreaVentana(QWidget* padre, bool comoPagina)
+{
+    DestruyeVentana();
+    const PlantillaDialogo* plantilla = Plantilla();
+    if (!plantilla)
+        ErrorFatal(Formatea("CDialog::CreaVentana\nno existe la plantilla de diálogo %d", IdDialogo));
+    QWidget* ventana = comoPagina ? static_cast<QWidget*>(new VentanaPagina(padre, this))
+                                  : new VentanaDialogo(padre, this);
+    ventana->setFixedSize(UnidadesAPixelesX(plantilla->Ancho), UnidadesAPixelesY(plantilla->Alto));
+    if (!comoPagina)
+        ventana->setWindowTitle(DesdeLatin1(plantilla->Titulo));
+    Attach(ventana);
+    Terminado = false;
+    ResultadoModal = IDCANCEL;
+    GruposRadio.clear();
+    QWidget* anterior = nullptr;
+    const ControlPlantilla* controlAnterior = nullptr;
+    for (const ControlPlantilla& c : plantilla->Controles) {
+        // A radio group starts at a radio marked as first of its group or
+        // after any control that is not a radio.
+        const bool radio = c.Tipo == TipoControl::Radio;
+        if (radio && ((c.Estilo & EstiloGrupo) || !controlAnterior || controlAnterior->Tipo != TipoControl::Radio))
+            GruposRadio.emplace_back();
+        anterior = CreaControl(c, anterior);
+        controlAnterior = &c;
+    }
+}
+
+void CDialog::CreaHija(QWidget* padre)
+{
+    CreaVentana(padre, true);
+    Widget()->show();
+    OnInitDialog();
+}
+
+void CDialog::DestruyeVentana()
+{
+    if (QWidget* ventana = Detach())
+        delete ventana;
+    GruposRadio.clear();
+}
+
+QWidget* CDialog::CreaControl(const ControlPlantilla& c, QWidget* anterior)
+{
+    QWidget* ventana = Widget();
+    const QString texto = DesdeLatin1(c.Texto);
+    QWidget* w = nullptr;
+    CWnd* envoltorio = nullptr;
+    switch (c.Tipo) {
+    case TipoControl::Texto: {
+        auto* l = new QLabel(texto, ventana);
+        l->setAlignment((Alineacion(c.Estilo) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        l->setWordWrap(true);
+        if (c.Estilo & EstiloBorde)
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        w = l;
+        envoltorio = new CStatic;
+        break;
+    }
+    case TipoControl::Imagen: {
+        auto* l = new QLabel(ventana);
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (!c.Texto.empty())
+            l->setPixmap(QPixmap(QStringLiteral(":/") + texto));
+        w = l;
+        envoltorio = new CStatic;
+        break;
+    }
+    case TipoControl::Grupo:
+        w = new QGroupBox(texto, ventana);
+        envoltorio = new CButton;
+        break;
+    case TipoControl::Edicion:
+        if (c.Estilo & EstiloMultilinea) {
+            auto* p = new QPlainTextEdit(ventana);
+            p->setReadOnly(c.Estilo & EstiloSoloLectura);
+            w = p;
+        } else {
+            auto* e = new QLineEdit(ventana);
+            e->setReadOnly(c.Estilo & EstiloSoloLectura);
+            e->setAlignment(Alineacion(c.Estilo));
+            if (c.Estilo & EstiloNumero)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+            w = e;
+        }
+        envoltorio = new CEdit;
+        break;
+    case TipoControl::Boton:
+    case TipoControl::BotonDefecto:
+    case TipoControl::BotonMenu: {
+        auto* b = new QPushButton(texto, ventana);
+        b->setAutoDefault(false);
+        b->setDefault(c.Tipo == TipoControl::BotonDefecto);
+        w = b;
+        if (c.Tipo == TipoControl::BotonMenu)
+            envoltorio = new CMFCMenuButton;
+        else
+            envoltorio = new CButton;
+        break;
+    }
+    case TipoControl::Casilla:
+        w = new QCheckBox(texto, ventana);
+        envoltorio = new CButton;
+        break;
+    case TipoControl::Radio: {
+        auto* r = new QRadioButton(texto, ventana);
+        // Exclusive within its own group only (Qt would make every radio of
+        // the window exclusive with the others).
+        auto* grupo = ventana->findChild<QButtonGroup*>(QStringLiteral("grupo%1").arg(GruposRadio.size()),
+                                                        Qt::FindDirectChildrenOnly);
+        if (!grupo) {
+            grupo = new QButtonGroup(ventana);
+            grupo->setObjectName(QStringLiteral("grupo%1").arg(GruposRadio.size()));
+        }
+        grupo->addButton(r);
+        GruposRadio.back().push_back(r);
+        w = r;
+        envoltorio = new CButton;
+        break;
+    }
+    case TipoControl::Combo:
+    case TipoControl::ComboEditable: {
+        auto* cb = new QComboBox(ventana);
+        cb->setEditable(c.Tipo == TipoControl::ComboEditable);
+        cb->setMaxVisibleItems(std::max(5, c.Alto / 10));
+        CListaTextos::PonOrdenado(cb, c.Estilo & EstiloOrdenado);
+        w = cb;
+        envoltorio = new CComboBox;
+        break;
+    }
+    case TipoControl::Lista: {
+        auto* l = new QListWidget(ventana);
+        l->setSelectionMode(c.Estilo & EstiloSeleccionMultiple ? QAbstractItemView::MultiSelection
+                                                                : QAbstractItemView::SingleSelection);
+        CListaTextos::PonOrdenado(l, c.Estilo & EstiloOrdenado);
+        w = l;
+        envoltorio = new CListBox;
+        break;
+    }
+    case TipoControl::ListaInforme: {
+        auto* t = new QTreeWidget(ventana);
+        t->setRootIsDecorated(false);
+        t->setItemsExpandable(false);
+        t->setUniformRowHeights(true);
+        t->setAllColumnsShowFocus(true);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->header()->setStretchLastSection(false);
+        w = t;
+        envoltorio = new CMFCListCtrl;
+        break;
+    }
+    case TipoControl::Arbol: {
+        auto* t = new QTreeWidget(ventana);
+        t->setHeaderHidden(true);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        w = t;
+        envoltorio = new CTreeCtrl;
+        break;
+    }
+    case TipoControl::Spin: {
+        auto* s = new BotonesSpin(ventana);
+        if ((c.Estilo & EstiloBuddy) && anterior)
+            s->PonBuddy(anterior);
+        w = s;
+        envoltorio = new CSpinButtonCtrl;
+        break;
+    }
+    case TipoControl::Deslizador: {
+        auto* d = new QSlider(c.Alto > c.Ancho ? Qt::Vertical : Qt::Horizontal, ventana);
+        w = d;
+        envoltorio = new CSliderCtrl;
+        break;
+    }
+    case TipoControl::BotonColor:
+        w = new BotonColor(ventana);
+        envoltorio = new CMFCColorButton;
+        break;
+    }
+    QRect r = Rectangulo(c);
+    if (c.Tipo == TipoControl::Combo || c.Tipo == TipoControl::ComboEditable)
+        r.setHeight(std::min(r.height(), w->sizeHint().height()));   // the height includes the drop-down
+    if (c.Tipo == TipoControl::Spin && (c.Estilo & EstiloBuddy) && anterior) {
+        // Inside the right end of its buddy, which gives up the room.
+        QRect b = anterior->geometry();
+        const int ancho = std::min(r.width(), b.width() / 2);
+        b.setWidth(b.width() - ancho);
+        anterior->setGeometry(b);
+        r = QRect(b.right() + 1, b.top(), ancho, b.height());
+    }
+    w->setGeometry(r);
+    if (c.Id > 0)
+        AsignaId(w, c.Id);
+    if (c.Estilo & EstiloDeshabilitado)
+        w->setEnabled(false);
+    if (c.Estilo & EstiloOculto)
+        w->hide();
+    Adopta(w, envoltorio);
+    ConectaSenales(w, c);
+    return w;
+}
+
+void CDialog::ConectaSenales(QWidget* w, const ControlPlantilla& c)
+{
+    const int id = c.Id;
+    switch (c.Tipo) {
+    case TipoControl::Edicion:
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            QObject::connect(e, &QLineEdit::textChanged, w, [this, id]() { Notifica(EN_CHANGE, id); });
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            QObject::connect(p, &QPlainTextEdit::textChanged, w, [this, id]() { Notifica(EN_CHANGE, id); });
+        break;
+    case TipoControl::BotonMenu:
+        QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, w, [this, id, w]() {
+            auto* boton = dynamic_cast<CMFCMenuButton*>(FromWidget(w));
+            if (boton && boton->Elige())
+                Notifica(BN_CLICKED, id);
+        });
+        break;
+    case TipoControl::Boton:
+    case TipoControl::BotonDefecto:
+    case TipoControl::Casilla:
+    case TipoControl::Radio:
+        QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, w,
+                         [this, id]() { Notifica(BN_CLICKED, id); });
+        break;
+    case TipoControl::BotonColor:
+        QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, w, [this, id, w]() {
+            auto* boton = dynamic_cast<CMFCColorButton*>(FromWidget(w));
+            if (boton && boton->Elige())
+                Notifica(BN_CLICKED, id);
+        });
+        break;
+    case TipoControl::Combo:
+    case TipoControl::ComboEditable: {
+        auto* cb = static_cast<QComboBox*>(w);
+        QObject::connect(cb, &QComboBox::activated, w, [this, id]() { Notifica(CBN_SELCHANGE, id); });
+        if (cb->isEditable())
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, w, [this, id]() { Notifica(CBN_EDITCHANGE, id); });
+        break;
+    }
+    case TipoControl::Lista: {
+        auto* l = static_cast<QListWidget*>(w);
+        QObject::connect(l, &QListWidget::itemSelectionChanged, w, [this, id]() { Notifica(LBN_SELCHANGE, id); });
+        QObject::connect(l, &QListWidget::itemDoubleClicked, w, [this, id]() { Notifica(LBN_DBLCLK, id); });
+        break;
+    }
+    case TipoControl::ListaInforme: {
+        auto* t = static_cast<QTreeWidget*>(w);
+        QObject::connect(t, &QTreeWidget::itemSelectionChanged, w, [this, id]() { Notifica(LVN_ITEMCHANGED, id); });
+        QObject::connect(t, &QTreeWidget::itemClicked, w, [this, id, t](QTreeWidgetItem* item) {
+            Notifica(NM_CLICK, id, {id, t->indexOfTopLevelItem(item), 0, 0});
+        });
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, w, [this, id, t](QTreeWidgetItem* item) {
+            Notifica(NM_DBLCLK, id, {id, t->indexOfTopLevelItem(item), 0, 0});
+        });
+        break;
+    }
+    case TipoControl::Arbol: {
+        auto* t = static_cast<QTreeWidget*>(w);
+        QObject::connect(t, &QTreeWidget::itemSelectionChanged, w, [this, id]() { Notifica(TVN_SELCHANGED, id); });
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, w, [this, id]() { Notifica(NM_DBLCLK, id); });
+        break;
+    }
+    case TipoControl::Spin:
+        static_cast<BotonesSpin*>(w)->AlGirar = [this, id](int posicion, int delta) {
+            Notifica(UDN_DELTAPOS, id, {id, -1, posicion, delta});
+        };
+        break;
+    case TipoControl::Deslizador:
+        QObject::connect(static_cast<QSlider*>(w), &QSlider::valueChanged, w, [this, id, w](int posicion) {
+            const bool vertical = static_cast<QSlider*>(w)->orientation() == Qt::Vertical;
+            Notifica(vertical ? WM_VSCROLL : WM_HSCROLL, id, {id, -1, posicion, 0});
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialog::Conecta(unsigned codigo, int id, std::function<void()> manejador)
+{
+    Manejadores.emplace(std::make_pair(codigo, id), std::move(manejador));
+}
+
+void CDialog::Notifica(unsigned codigo, int id, Notificacion detalle)
+{
+    // Controls written by the data exchange do not notify, as with the framework.
+    if (EnIntercambio)
+        return;
+    detalle.Id = id;
+    const Notificacion anterior = Ultima;
+    Ultima = detalle;
+    const auto [desde, hasta] = Manejadores.equal_range({codigo, id});
+    if (desde != hasta) {
+        // Copies: a handler may register others.
+        std::vector<std::function<void()>> llamar;
+        for (auto it = desde; it != hasta; ++it)
+            llamar.push_back(it->second);
+        for (auto& f : llamar)
+            f();
+    } else if (codigo == BN_CLICKED && id == IDOK) {
+        OnOK();
+    } else if (codigo == BN_CLICKED && id == IDCANCEL) {
+        OnCancel();
+    }
+    Ultima = anterior;
+}
+
+std::vector<QAbstractButton*> CDialog::GrupoRadio(int id) const
+{
+    for (const auto& grupo : GruposRadio)
+        for (size_t i = 0; i < grupo.size(); ++i)
+            if (IdDe(grupo[i]) == id)
+                return std::vector<QAbstractButton*>(grupo.begin() + static_cast<long>(i), grupo.end());
+    return {};
+}
+
+bool CDialog::UpdateData(bool guardar)
+{
+    CDataExchange dx(this, guardar);
+    const bool anterior = EnIntercambio;
+    EnIntercambio = true;
+    bool correcto = true;
+    try {
+        DoDataExchange(&dx);
+    } catch (const ExcepcionIntercambio&) {
+        correcto = false;
+    }
+    EnIntercambio = anterior;
+    return correcto;
+}
+
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
+
+void CDialog::OnPaint(QPainter&)
+{
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::EndDialog(int resultado)
+{
+    ResultadoModal = resultado;
+    Terminado = true;
+    if (EnBucle)
+        if (auto* d = qobject_cast<QDialog*>(Widget()))
+            d->done(resultado);
+}
+
+int CDialog::DoModal()
+{
+    if (GuionDialogos* guion = GuionDialogos::Activo())
+        return guion->EjecutaDialogo(*this);
+    QWidget* padre = Padre && Padre->Widget() ? Padre->Widget() : QApplication::activeWindow();
+    CreaVentana(padre, false);
+    OnInitDialog();
+    if (!Terminado) {
+        EnBucle = true;
+        static_cast<QDialog*>(Widget())->exec();
+        EnBucle = false;
+    }
+    const int resultado = ResultadoModal;
+    DestruyeVentana();
+    return resultado;
+}

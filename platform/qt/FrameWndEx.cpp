@@ -1,0 +1,486 @@
+#include "platform/qt/FrameWndEx.h"
+
+#include "platform/qt/DockablePane.h"
+#include "platform/qt/Document.h"
+#include "platform/qt/DocTemplate.h"
+#include "platform/qt/Latin1.h"
+#include "platform/qt/StatusBar.h"
+#include "platform/qt/ToolBar.h"
+#include "platform/qt/View.h"
+#include "platform/qt/WinAppEx.h"
+#include "resources/IdsMarco.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const PropiedadId = "frazolId";
+
+// The window: closing asks the frame, files dropped on it are opened, and its
+// bar menu lists the toolbars and the customise command.
+class VentanaMarco : public QMainWindow {
+public:
+    explicit VentanaMarco(CFrameWndEx* marco) : Marco(marco) { setAcceptDrops(true); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (Marco->OnClose())
+            e->accept();
+        else
+            e->ignore();
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override
+    {
+        if (e->mimeData()->hasUrls())
+            e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        const QList<QUrl> urls = e->mimeData()->urls();
+        if (urls.isEmpty() || !urls.first().isLocalFile() || !AfxGetApp())
+            return;
+        e->acceptProposedAction();
+        AfxGetApp()->OpenDocumentFile(QFile::encodeName(urls.first().toLocalFile()).toStdString());
+    }
+    QMenu* createPopupMenu() override
+    {
+        QMenu* menu = QMainWindow::createPopupMenu();
+        if (!menu)
+            menu = new QMenu(this);
+        menu->addSeparator();
+        menu->addAction(Marco->Accion(ID_VIEW_CUSTOMIZE));
+        return menu;
+    }
+
+private:
+    CFrameWndEx* Marco;
+};
+
+QKeySequence Secuencia(const Acelerador& a)
+{
+    QString texto;
+    if (a.Modificadores & AcelControl) texto += QStringLiteral("Ctrl+");
+    if (a.Modificadores & AcelMayusculas) texto += QStringLiteral("Shift+");
+    if (a.Modificadores & AcelAlt) texto += QStringLiteral("Alt+");
+    return QKeySequence(texto + DesdeLatin1(a.Tecla));
+}
+
+}
+
+QIcon IconoRecurso(const std::string& nombre)
+{
+    if (nombre.empty())
+        return QIcon();
+    QString n = DesdeLatin1(nombre);
+    const QStringList candidatos = {n, QStringLiteral(":/") + n, QStringLiteral(":/iconos/") + n,
+                                    QStringLiteral(":/iconos/") + n + QStringLiteral(".svg"),
+                                    QStringLiteral(":/iconos/") + n + QStringLiteral(".png"),
+                                    QStringLiteral(":/") + n + QStringLiteral(".svg")};
+    for (const QString& c : candidatos)
+        if (c.startsWith(QLatin1Char(':')) && QFile::exists(c))
+            return QIcon(c);
+    return QIcon();
+}
+
+CFrameWndEx::CFrameWndEx(const Recursos& recursos) : Fuente(recursos)
+{
+    for (const BarraHerramientas& b : Fuente.Barras)
+        for (const BotonBarra& boton : b.Botones)
+            if (boton.Id != 0 && !boton.Icono.empty() && !Iconos.count(boton.Id))
+                Iconos[boton.Id] = boton.Icono;
+
+    OnCommand(ID_VIEW_STATUS_BAR, [this] {
+        if (BarraEstado && BarraEstado->Barra())
+            BarraEstado->Barra()->setVisible(BarraEstado->Barra()->isHidden());
+    });
+    OnUpdateCommandUI(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) {
+        ui->Enable(BarraEstado != nullptr);
+        ui->SetCheck(BarraEstado && BarraEstado->Barra() && !BarraEstado->Barra()->isHidden());
+    });
+    OnCommand(ID_VIEW_CUSTOMIZE, [this] { OnPersonalizar(); });
+}
+
+CFrameWndEx::~CFrameWndEx()
+{
+    delete Reposo.data();
+    if (CWinAppEx* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    Vista.reset();   // the view's window goes with the main window below
+}
+
+QMainWindow* CFrameWndEx::Ventana() const
+{
+    return LaVentana.get();
+}
+
+QMenuBar* CFrameWndEx::BarraMenus() const
+{
+    return LaVentana ? LaVentana->menuBar() : nullptr;
+}
+
+CDocument* CFrameWndEx::GetActiveDocument() const
+{
+    return Vista ? Vista->GetDocument() : nullptr;
+}
+
+bool CFrameWndEx::LoadFrame(std::unique_ptr<CView> vista)
+{
+    LaVentana = std::make_unique<VentanaMarco>(this);
+    LaVentana->setObjectName(QStringLiteral("MarcoPrincipal"));
+    LaVentana->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
+                              QMainWindow::AllowNestedDocks);
+    Attach(LaVentana.get());
+    if (OnCreate() == -1) {
+        Detach();
+        LaVentana.reset();
+        return false;
+    }
+    Vista = std::move(vista);
+    if (Vista) {
+        Vista->Marco = this;
+        LaVentana->setCentralWidget(Vista->CreaVentana(LaVentana.get()));
+    }
+    if (CWinAppEx* app = AfxGetApp())
+        app->PreLoadState();
+    RestauraEstado();
+
+    // Toolbars follow the update handlers while the program is idle.
+    Reposo = new QTimer(LaVentana.get());
+    QObject::connect(Reposo.data(), &QTimer::timeout, LaVentana.get(), [this] { ActualizaInterfaz(); });
+    Reposo->start(300);
+    ActualizaInterfaz();
+    return true;
+}
+
+void CFrameWndEx::OnResetToolBar(int) {}
+
+bool CFrameWndEx::OnClose()
+{
+    if (CDocument* doc = GetActiveDocument(); doc && !doc->SaveModified())
+        return false;
+    GuardaEstado();
+    return true;
+}
+
+void CFrameWndEx::ActualizaTitulo(const std::string& titulo)
+{
+    if (LaVentana)
+        LaVentana->setWindowTitle(DesdeLatin1(titulo));
+}
+
+QAction* CFrameWndEx::Accion(int id)
+{
+    if (auto it = Acciones.find(id); it != Acciones.end())
+        return it->second;
+    if (!LaVentana)
+        return nullptr;
+    auto* a = new QAction(LaVentana.get());
+    a->setProperty(PropiedadId, id);
+    // "prompt\ntooltip" from the string table.
+    std::string cadena = Fuente.Cadena(id);
+    std::string aviso = cadena, consejo;
+    if (auto salto = cadena.find('\n'); salto != std::string::npos) {
+        aviso = cadena.substr(0, salto);
+        consejo = cadena.substr(salto + 1);
+    }
+    a->setStatusTip(DesdeLatin1(aviso));
+    if (!consejo.empty())
+        a->setToolTip(DesdeLatin1(consejo));
+    if (!consejo.empty()) {
+        a->setText(DesdeLatin1(consejo));
+        a->setIconText(DesdeLatin1(consejo));   // what a button shows without a picture
+    }
+    if (auto it = Iconos.find(id); it != Iconos.end())
+        a->setIcon(IconoRecurso(it->second));
+    for (const Acelerador& acel : Fuente.Aceleradores)
+        if (acel.Comando == id)
+            a->setShortcut(Secuencia(acel));
+    a->setShortcutContext(Qt::WindowShortcut);
+    LaVentana->addAction(a);
+    QObject::connect(a, &QAction::triggered, LaVentana.get(), [this, id] { EjecutaComando(id); });
+    Acciones[id] = a;
+    AplicaEstado(a, id);
+    return a;
+}
+
+QAction* CFrameWndEx::AccionMenu(int id) const
+{
+    auto it = EnMenus.find(id);
+    return it == EnMenus.end() ? nullptr : it->second;
+}
+
+bool CFrameWndEx::CreaMenuPrincipal(int idMenu)
+{
+    const Menu* menu = Fuente.BuscaMenu(idMenu);
+    if (!menu || !LaVentana)
+        return false;
+    QMenuBar* barra = LaVentana->menuBar();
+    barra->clear();
+    for (const ElementoMenu& e : menu->Elementos) {
+        QMenu* sub = barra->addMenu(DesdeLatin1(e.Texto));
+        ConstruyeMenu(sub, e.Hijos);
+    }
+    return true;
+}
+
+void CFrameWndEx::ConstruyeMenu(QMenu* menu, const std::vector<ElementoMenu>& elementos)
+{
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { ActualizaMenu(menu); });
+    for (const ElementoMenu& e : elementos) {
+        if (!e.Hijos.empty() || (e.Id == 0 && !e.Texto.empty())) {
+            bool soloBarras = e.Hijos.size() == 1 && e.Hijos[0].Id == ID_VIEW_TOOLBARS_LIST;
+            QMenu* sub = menu->addMenu(DesdeLatin1(e.Texto));
+            if (soloBarras)
+                QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub] { LlenaBarras(sub); });
+            else
+                ConstruyeMenu(sub, e.Hijos);
+        } else if (e.Id == 0) {
+            menu->addSeparator();
+        } else if (e.Id == ID_VIEW_TOOLBARS_LIST) {
+            QMenu* sub = menu->addMenu(QStringLiteral("Barras de herramientas"));
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub] { LlenaBarras(sub); });
+        } else if (e.Id == ID_FILE_MRU_FILE1) {
+            QMenu* sub = menu->addMenu(QStringLiteral("Archivos recientes"));
+            sub->menuAction()->setProperty("recientes", true);
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub] { LlenaRecientes(sub); });
+        } else {
+            QAction* a = Accion(e.Id);
+            if (!EnMenus.count(e.Id)) {
+                a->setText(DesdeLatin1(e.Texto));
+                EnMenus[e.Id] = a;
+            }
+            menu->addAction(a);
+        }
+    }
+}
+
+void CFrameWndEx::LlenaRecientes(QMenu* menu)
+{
+    menu->clear();
+    CWinAppEx* app = AfxGetApp();
+    CRecentFileList* lista = app ? app->GetRecentFileList() : nullptr;
+    if (!lista)
+        return;
+    for (int i = 0; i < lista->GetCount(); ++i) {
+        int id = ID_FILE_MRU_FILE1 + i;
+        std::string texto = lista->GetMenuText(i);
+        QAction* a = menu->addAction(QFile::decodeName(QByteArray::fromStdString(texto)));
+        a->setProperty(PropiedadId, id);
+        QObject::connect(a, &QAction::triggered, menu, [this, id] { EjecutaComando(id); });
+    }
+}
+
+void CFrameWndEx::LlenaBarras(QMenu* menu)
+{
+    menu->clear();
+    for (CMFCToolBar* b : Barras)
+        if (b->Barra())
+            menu->addAction(b->Barra()->toggleViewAction());
+    menu->addSeparator();
+    menu->addAction(Accion(ID_VIEW_CUSTOMIZE));
+}
+
+void CFrameWndEx::ActualizaMenu(QMenu* menu)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->property("recientes").toBool()) {
+            CWinAppEx* app = AfxGetApp();
+            CRecentFileList* lista = app ? app->GetRecentFileList() : nullptr;
+            a->setEnabled(lista && lista->GetCount() > 0);
+            continue;
+        }
+        QVariant id = a->property(PropiedadId);
+        if (id.isValid())
+            AplicaEstado(a, id.toInt());
+    }
+}
+
+bool CFrameWndEx::OnCmdMsg(int id, int codigo, CCmdUI* ui)
+{
+    if (Vista && Vista->OnCmdMsg(id, codigo, ui))
+        return true;
+    if (ManejaPropio(id, codigo, ui))
+        return true;
+    CWinAppEx* app = AfxGetApp();
+    return app && app->OnCmdMsg(id, codigo, ui);
+}
+
+CCmdUI CFrameWndEx::EstadoComando(int id, CCmdTarget* primero)
+{
+    CCmdUI ui(id);
+    if (!(primero && primero->OnCmdMsg(id, CN_COMMAND, &ui)))
+        OnCmdMsg(id, CN_COMMAND, &ui);
+    if (!ui.HabilitadoCambiado)
+        ui.Habilitado = false;   // nobody handles it
+    return ui;
+}
+
+bool CFrameWndEx::EjecutaComando(int id, int codigo)
+{
+    if (!EstadoComando(id).Habilitado)
+        return false;
+    return OnCmdMsg(id, codigo, nullptr);
+}
+
+void CFrameWndEx::AplicaEstado(QAction* accion, int id)
+{
+    CCmdUI ui = EstadoComando(id);
+    accion->setEnabled(ui.Habilitado);
+    if (ui.Marcable) {
+        accion->setCheckable(true);
+        accion->setChecked(ui.Marca != 0);
+    }
+    if (ui.Texto)
+        accion->setText(DesdeLatin1(*ui.Texto));
+}
+
+void CFrameWndEx::ActualizaInterfaz()
+{
+    for (auto& [id, accion] : Acciones)
+        AplicaEstado(accion, id);
+    for (CMFCToolBar* b : Barras)
+        for (int i = 0; i < b->GetCount(); ++i)
+            if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b->GetButton(i)); combo && combo->Combo())
+                combo->Combo()->setEnabled(EstadoComando(combo->m_nID).Habilitado);
+}
+
+std::vector<CMFCToolBarButton*> CFrameWndEx::GetCommandButtons(int id) const
+{
+    std::vector<CMFCToolBarButton*> botones;
+    for (CMFCToolBar* b : Barras)
+        for (int i = 0; i < b->GetCount(); ++i)
+            if (b->GetButton(i)->m_nID == id)
+                botones.push_back(b->GetButton(i));
+    return botones;
+}
+
+const BarraHerramientas* CFrameWndEx::BuscaBarra(int id) const
+{
+    for (const BarraHerramientas& b : Fuente.Barras)
+        if (b.Id == id)
+            return &b;
+    return nullptr;
+}
+
+void CFrameWndEx::AgregaImagenes(const std::vector<BarraHerramientas>& colecciones)
+{
+    for (const BarraHerramientas& b : colecciones)
+        for (const BotonBarra& boton : b.Botones)
+            if (boton.Id != 0 && !boton.Icono.empty() && !Iconos.count(boton.Id)) {
+                Iconos[boton.Id] = boton.Icono;
+                if (auto it = Acciones.find(boton.Id); it != Acciones.end())
+                    it->second->setIcon(IconoRecurso(boton.Icono));
+            }
+}
+
+void CFrameWndEx::AgregaBarra(CMFCToolBar* barra)
+{
+    Barras.push_back(barra);
+    LaVentana->addToolBar(Qt::TopToolBarArea, barra->Barra());
+}
+
+void CFrameWndEx::AgregaPanel(CDockablePane* panel)
+{
+    Paneles.push_back(panel);
+}
+
+void CFrameWndEx::DockPane(CDockablePane* panel)
+{
+    if (!panel->Dock())
+        return;
+    if (std::find(Paneles.begin(), Paneles.end(), panel) == Paneles.end())
+        AgregaPanel(panel);
+    LaVentana->addDockWidget(Qt::LeftDockWidgetArea, panel->Dock());
+}
+
+void CFrameWndEx::AttachToTab(CDockablePane* destino, CDockablePane* panel)
+{
+    if (destino->Dock() && panel->Dock()) {
+        LaVentana->tabifyDockWidget(destino->Dock(), panel->Dock());
+        panel->Dock()->show();
+        panel->Dock()->raise();
+    }
+}
+
+void CFrameWndEx::ResetToolBar(CMFCToolBar* barra)
+{
+    barra->RestoreOriginalState();
+}
+
+void CFrameWndEx::OnPersonalizar()
+{
+    QDialog dialogo(LaVentana.get());
+    dialogo.setWindowTitle(QStringLiteral("Personalizar"));
+    auto* disposicion = new QVBoxLayout(&dialogo);
+    disposicion->addWidget(new QLabel(QStringLiteral("Barras de herramientas:"), &dialogo));
+    auto* lista = new QListWidget(&dialogo);
+    for (CMFCToolBar* b : Barras) {
+        auto* item = new QListWidgetItem(b->Barra()->windowTitle(), lista);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(b->Barra()->isHidden() ? Qt::Unchecked : Qt::Checked);
+    }
+    QObject::connect(lista, &QListWidget::itemChanged, &dialogo, [this, lista](QListWidgetItem* item) {
+        int i = lista->row(item);
+        if (i >= 0 && i < static_cast<int>(Barras.size()))
+            Barras[i]->Barra()->setVisible(item->checkState() == Qt::Checked);
+    });
+    disposicion->addWidget(lista);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &dialogo);
+    QPushButton* restablecer = botones->addButton(QStringLiteral("Restablecer"), QDialogButtonBox::ActionRole);
+    QObject::connect(restablecer, &QPushButton::clicked, &dialogo, [this, lista] {
+        int i = lista->currentRow();
+        if (i >= 0 && i < static_cast<int>(Barras.size()))
+            ResetToolBar(Barras[i]);
+    });
+    QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    disposicion->addWidget(botones);
+    dialogo.exec();
+}
+
+void CFrameWndEx::GuardaEstado() const
+{
+    CWinAppEx* app = AfxGetApp();
+    if (!app || !LaVentana)
+        return;
+    auto ajustes = app->Ajustes();
+    ajustes->setValue(QStringLiteral("Ventana/Geometria"), LaVentana->saveGeometry());
+    ajustes->setValue(QStringLiteral("Ventana/Estado"), LaVentana->saveState());
+}
+
+void CFrameWndEx::RestauraEstado()
+{
+    CWinAppEx* app = AfxGetApp();
+    if (!app || !LaVentana)
+        return;
+    auto ajustes = app->Ajustes();
+    QByteArray geometria = ajustes->value(QStringLiteral("Ventana/Geometria")).toByteArray();
+    if (!geometria.isEmpty())
+        LaVentana->restoreGeometry(geometria);
+    QByteArray estado = ajustes->value(QStringLiteral("Ventana/Estado")).toByteArray();
+    if (!estado.isEmpty())
+        LaVentana->restoreState(estado);
+}

@@ -1,0 +1,119 @@
+// CFrameWndEx: the main window of a single-document program. It builds the
+// menu bar and accelerators from the program's resources, holds the toolbars,
+// the status bar and the dockable panes, routes every command (active view,
+// its document, the frame, the application) and runs the update handlers
+// before a menu opens and while the program is idle. A command that nobody
+// handles is disabled. Window, toolbar and pane layout are kept in the settings.
+#pragma once
+
+#include "platform/qt/CmdTarget.h"
+#include "platform/qt/Wnd.h"
+#include "resources/Recursos.h"
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDocument;
+class CDockablePane;
+class CMFCStatusBar;
+class CMFCToolBar;
+class CMFCToolBarButton;
+class CView;
+class QAction;
+class QIcon;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+#include <QTimer>
+
+// The picture a resource names (an embedded file of the program's icons).
+QIcon IconoRecurso(const std::string& nombre);
+
+class CFrameWndEx : public CCmdTarget, public CWnd {
+public:
+    explicit CFrameWndEx(const Recursos& recursos);
+    ~CFrameWndEx() override;
+
+    // Creates the window, runs OnCreate, puts the view in the middle and
+    // restores the saved layout. False when OnCreate fails.
+    bool LoadFrame(std::unique_ptr<CView> vista);
+    // Builds bars and panes; 0 on success, -1 on failure. The base does nothing.
+    virtual int OnCreate() { return 0; }
+    // A toolbar was loaded or reset to its resource (the registered message
+    // of the framework); the base leaves it alone.
+    virtual void OnResetToolBar(int idBarra);
+    // The "Personalizar" command (126): a dialog listing the toolbars, where
+    // each can be shown, hidden or reset.
+    virtual void OnPersonalizar();
+    // The window is closing: false keeps it open (the user cancelled).
+    virtual bool OnClose();
+
+    // The menu bar from a menu resource, with the accelerator table.
+    bool CreaMenuPrincipal(int idMenu);
+    void ActualizaTitulo(const std::string& titulo);
+
+    CView* GetActiveView() const { return Vista.get(); }
+    CDocument* GetActiveDocument() const;
+    const Recursos& GetRecursos() const { return Fuente; }
+    QMainWindow* Ventana() const;
+    QMenuBar* BarraMenus() const;
+    CMFCStatusBar* GetStatusBar() const { return BarraEstado; }
+    const std::vector<CMFCToolBar*>& GetToolBars() const { return Barras; }
+    const std::vector<CDockablePane*>& GetPanes() const { return Paneles; }
+
+    // Routing: the active view (and its document), the frame, the application.
+    bool OnCmdMsg(int id, int codigo, CCmdUI* ui) override;
+    // Runs a command when its update handlers allow it; false when disabled.
+    bool EjecutaComando(int id, int codigo = CN_COMMAND);
+    // What the update handlers say of a command (the owner of a context menu
+    // is asked first); a command nobody handles comes back disabled.
+    CCmdUI EstadoComando(int id, CCmdTarget* primero = nullptr);
+    // Runs every update handler and applies the result to menus and toolbars.
+    void ActualizaInterfaz();
+
+    // The one action of a command id, shared by menus, toolbars and keys.
+    QAction* Accion(int id);
+    // The menu-bar action of a command (null when no menu holds it).
+    QAction* AccionMenu(int id) const;
+    // Every button with that command, in toolbar order.
+    std::vector<CMFCToolBarButton*> GetCommandButtons(int id) const;
+    const BarraHerramientas* BuscaBarra(int id) const;
+    // Toolbars that are never shown but lend their pictures to the commands.
+    void AgregaImagenes(const std::vector<BarraHerramientas>& colecciones);
+
+    // Panes: docked on a side; tabbed with another pane.
+    void DockPane(CDockablePane* panel);
+    void AttachToTab(CDockablePane* destino, CDockablePane* panel);
+    void ResetToolBar(CMFCToolBar* barra);
+
+    // Used by the bars and panes when they are created.
+    void AgregaBarra(CMFCToolBar* barra);
+    void AgregaPanel(CDockablePane* panel);
+    void PonBarraEstado(CMFCStatusBar* barra) { BarraEstado = barra; }
+
+    // Saved layout (window, toolbars, panes) under the application's key.
+    void GuardaEstado() const;
+    void RestauraEstado();
+
+private:
+    void ConstruyeMenu(QMenu* menu, const std::vector<ElementoMenu>& elementos);
+    void LlenaRecientes(QMenu* menu);
+    void LlenaBarras(QMenu* menu);
+    void AplicaEstado(QAction* accion, int id);
+    void ActualizaMenu(QMenu* menu);
+
+    const Recursos& Fuente;
+    std::unique_ptr<QMainWindow> LaVentana;
+    std::unique_ptr<CView> Vista;
+    std::map<int, QAction*> Acciones;
+    std::map<int, QAction*> EnMenus;
+    std::map<int, std::string> Iconos;
+    std::vector<CMFCToolBar*> Barras;
+    std::vector<CDockablePane*> Paneles;
+    CMFCStatusBar* BarraEstado = nullptr;
+    QPointer<QTimer> Reposo;
+};

@@ -1,0 +1,201 @@
+#include "platform/qt/TreeCtrl.h"
+
+#include "platform/qt/Latin1.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+QTreeWidgetItem* const Raiz = reinterpret_cast<QTreeWidgetItem*>(~std::uintptr_t(0) - 0xFFFF);
+QTreeWidgetItem* const Primero = reinterpret_cast<QTreeWidgetItem*>(~std::uintptr_t(0) - 0xFFFE);
+QTreeWidgetItem* const Ultimo = reinterpret_cast<QTreeWidgetItem*>(~std::uintptr_t(0) - 0xFFFD);
+
+QTreeWidget* Arbol(const CWnd* wnd)
+{
+    return qobject_cast<QTreeWidget*>(wnd->Widget());
+}
+
+bool EsItem(HTREEITEM item)
+{
+    return item && item != Raiz && item != Primero && item != Ultimo;
+}
+
+} // namespace
+
+HTREEITEM TviRaiz() { return Raiz; }
+HTREEITEM TviUltimo() { return Ultimo; }
+HTREEITEM TviPrimero() { return Primero; }
+
+HTREEITEM CTreeCtrl::InsertItem(const std::string& texto, HTREEITEM padre, HTREEITEM despues)
+{
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return nullptr;
+    auto* item = new QTreeWidgetItem(QStringList{DesdeLatin1(texto)});
+    item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(0));
+    QTreeWidgetItem* contenedor = EsItem(padre) ? padre : a->invisibleRootItem();
+    int posicion = contenedor->childCount();
+    if (despues == Primero)
+        posicion = 0;
+    else if (EsItem(despues) && despues->parent() == (EsItem(padre) ? padre : nullptr))
+        posicion = contenedor->indexOfChild(despues) + 1;
+    contenedor->insertChild(posicion, item);
+    return item;
+}
+
+bool CTreeCtrl::DeleteItem(HTREEITEM item)
+{
+    if (!EsItem(item))
+        return false;
+    delete item;
+    return true;
+}
+
+bool CTreeCtrl::DeleteAllItems()
+{
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return false;
+    const QSignalBlocker bloqueo(a);
+    a->clear();
+    return true;
+}
+
+unsigned CTreeCtrl::GetCount() const
+{
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return 0;
+    unsigned n = 0;
+    for (QTreeWidgetItemIterator it(a); *it; ++it)
+        ++n;
+    return n;
+}
+
+HTREEITEM CTreeCtrl::GetRootItem() const
+{
+    QTreeWidget* a = Arbol(this);
+    return a && a->topLevelItemCount() > 0 ? a->topLevelItem(0) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const
+{
+    if (!EsItem(item))
+        return GetRootItem();
+    return item->childCount() > 0 ? item->child(0) : nullptr;
+}
+
+namespace {
+HTREEITEM Hermano(QTreeWidget* a, HTREEITEM item, int paso)
+{
+    QTreeWidgetItem* contenedor = item->parent() ? item->parent() : a->invisibleRootItem();
+    const int i = contenedor->indexOfChild(item) + paso;
+    return i >= 0 && i < contenedor->childCount() ? contenedor->child(i) : nullptr;
+}
+} // namespace
+
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
+{
+    return EsItem(item) && Arbol(this) ? Hermano(Arbol(this), item, 1) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const
+{
+    return EsItem(item) && Arbol(this) ? Hermano(Arbol(this), item, -1) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const
+{
+    return EsItem(item) ? item->parent() : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, unsigned relacion) const
+{
+    switch (relacion) {
+    case TVGN_ROOT: return GetRootItem();
+    case TVGN_NEXT: return GetNextSiblingItem(item);
+    case TVGN_PREVIOUS: return GetPrevSiblingItem(item);
+    case TVGN_PARENT: return GetParentItem(item);
+    case TVGN_CHILD: return GetChildItem(item);
+    case TVGN_CARET: return GetSelectedItem();
+    default: return nullptr;
+    }
+}
+
+bool CTreeCtrl::ItemHasChildren(HTREEITEM item) const
+{
+    return EsItem(item) && item->childCount() > 0;
+}
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const
+{
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return nullptr;
+    const auto elegidos = a->selectedItems();
+    return elegidos.isEmpty() ? nullptr : elegidos.front();
+}
+
+bool CTreeCtrl::SelectItem(HTREEITEM item)
+{
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return false;
+    if (!EsItem(item)) {
+        a->clearSelection();
+        a->setCurrentItem(nullptr);
+        return true;
+    }
+    a->setCurrentItem(item);
+    item->setSelected(true);
+    return true;
+}
+
+bool CTreeCtrl::Expand(HTREEITEM item, unsigned accion)
+{
+    if (!EsItem(item))
+        return false;
+    if (accion == TVE_EXPAND)
+        item->setExpanded(true);
+    else if (accion == TVE_COLLAPSE)
+        item->setExpanded(false);
+    else if (accion == TVE_TOGGLE)
+        item->setExpanded(!item->isExpanded());
+    return true;
+}
+
+std::string CTreeCtrl::GetItemText(HTREEITEM item) const
+{
+    return EsItem(item) ? ALatin1(item->text(0)) : std::string();
+}
+
+bool CTreeCtrl::SetItemText(HTREEITEM item, const std::string& texto)
+{
+    if (!EsItem(item))
+        return false;
+    item->setText(0, DesdeLatin1(texto));
+    return true;
+}
+
+bool CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR dato)
+{
+    if (!EsItem(item))
+        return false;
+    item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(dato));
+    return true;
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const
+{
+    return EsItem(item) ? static_cast<DWORD_PTR>(item->data(0, Qt::UserRole).toULongLong()) : 0;
+}
+
+bool CTreeCtrl::ModifyStyle(unsigned, unsigned poner)
+{
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return false;
+    if (poner & TVS_LINESATROOT)
+        a->setRootIsDecorated(true);
+    return true;
+}

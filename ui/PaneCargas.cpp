@@ -1,0 +1,5 @@
+#include "ui/PaneCargas.h"
+
+#include "resources/frazol/Ids.h"
+
+CPaneCargas::CPaneCargas() : CPaneArbol(IDC_ARBOL_CARGAS) {}
