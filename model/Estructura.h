@@ -12,9 +12,6 @@
 #include "numerics/Vec.h"
 
 #include <iosfwd>
-
-#include <iosfwd>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +25,7 @@ class PerfilEstruc;
 class FamiliaPerfilEstruc;
 class Biblioteca;
 namespace XMLUTIL { class NodeRef; }
+
 class GrupoHipotesis;
 class CombinacionHipotesis;
 class NuevoPerfilBarra;
@@ -136,6 +134,7 @@ public:
     void EscribeDatos(std::ostream& os) const;
     void EscribeResultados(std::ostream& os) const;
     void EscribeEstabilidad(std::ostream& os) const;
+
     // Groups and combinations of load cases (Combinaciones.cpp). The routines
     // that combine results need a valid static analysis.
     void BorraGrupos();

@@ -23,11 +23,11 @@ std::unique_ptr<Elemento> CreaElemento(const std::string& tipo)
         return std::make_unique<ResorteGY>();
     if (tipo == TipoREGZ)
         return std::make_unique<ResorteGZ>();
+    if (tipo == TipoVI2ELAS)
+        return std::make_unique<Viga2Elas>();
     if (tipo == TipoBA3)
         return std::make_unique<Barra3>();
     if (tipo == TipoVI3EE)
         return std::make_unique<Viga3>();
-    if (tipo == TipoVI2ELAS)
-        return std::make_unique<Viga2Elas>();
     return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
+#include "model/Codigos.h"
 #include "model/CombinacionHipotesis.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
@@ -108,11 +109,6 @@ using namespace Combinacion;
 namespace {
 
 constexpr char FinLinea[] = "\r\n";
-
-const char* TextoModo(int modo)
-{
-    return modo == 1 ? "+D-F" : modo == -1 ? "-D+F" : "?";
-}
 
 // The member's case and group at index k of a combination.
 const Hipotesis& Caso(const CombinacionHipotesis& comb, int k)
@@ -314,19 +310,19 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
         }
         if (lista) {
             listado << FinLinea << "Valor minimo en la sección " << s << " : " << minSec.Valor
-                    << " Combinacion: " << minSec.Indice << " Modo: " << TextoModo(minSec.Modo) << FinLinea;
+                    << " Combinacion: " << minSec.Indice << " Modo: " << TextoModoCombinacion(minSec.Modo) << FinLinea;
             listado << "Valor maximo en la sección " << s << " :  " << maxSec.Valor
-                    << " Combinacion: " << maxSec.Indice << " Modo: " << TextoModo(maxSec.Modo) << FinLinea;
+                    << " Combinacion: " << maxSec.Indice << " Modo: " << TextoModoCombinacion(maxSec.Modo) << FinLinea;
         }
         Sube(maxElem, minElem, maxSec, minSec);
     }
     if (lista) {
         listado << FinLinea << "Valor minimo en el elemento " << elemento->ID << " : " << minElem.Valor
                 << " Seccion: " << minElem.Punto << " Combinacion: " << minElem.Indice
-                << " Modo: " << TextoModo(minElem.Modo) << FinLinea;
+                << " Modo: " << TextoModoCombinacion(minElem.Modo) << FinLinea;
         listado << "Valor maximo en el elemento " << elemento->ID << " :  " << maxElem.Valor
                 << " Seccion: " << maxElem.Punto << " Combinacion: " << maxElem.Indice
-                << " Modo: " << TextoModo(maxElem.Modo) << FinLinea;
+                << " Modo: " << TextoModoCombinacion(maxElem.Modo) << FinLinea;
         listado.close();
     }
 

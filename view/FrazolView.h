@@ -13,7 +13,7 @@ public:
     ~CFrazolView() override;
 
     CFrazolDoc* GetDocument() const;
-    void OnDraw(QPainter* pintor) override;
+    void OnDraw(CDC* pDC) override;
     // Fits the model into the window.
     void Centra();
     // Unit-dependent drawing defaults for a length unit (0 mm, 1 cm, 2 m).

@@ -562,3 +562,24 @@ TEST_F(ArchivoModelo, InformeConVariosGirosYCuartaHipotesis)
     EXPECT_NE(datos.str().find("\r\n\r\nHipotesis de carga   3\r\n"), std::string::npos);
     EXPECT_EQ(datos.str().find("Hipotesis de carga  40"), std::string::npos);
 }
+
+TEST_F(ArchivoModelo, InformeSinResultadosEscribeCerosSinLeerFueraDelVector)
+{
+    // Degrees of freedom numbered but no results stored (an analysis not run
+    // or discarded): every value reads as 0.
+    Estructura e;
+    Constructor k(e);
+    Nudo* a = k.N(1, 0, 0);
+    Nudo* b = k.N(2, 100, 0);
+    k.B(1, a, b);
+    k.L(a, Fijo, Fijo);
+    k.H(1);
+    e.DefineGDL();
+    e.NumeraGDL();
+    std::ostringstream os;
+    e.EscribeResultados(os);
+    e.EscribeEstabilidad(os);
+    const std::string ceros = "DX :   0.000000e+00  DY :   0.000000e+00  \r\n";
+    EXPECT_NE(os.str().find("Nudo:     2\t" + ceros), std::string::npos);
+    EXPECT_NE(os.str().find("\r\nNudo: 2\r\n" + ceros), std::string::npos);
+}
