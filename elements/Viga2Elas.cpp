@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -41,9 +42,17 @@ double Serie(double t, int p, double signo, double razon)
     return suma;
 }
 
+// Above this λ·L the closed forms along the beam would take differences of
+// numbers of the size of cosh(λ·x) to find values that decay away from the
+// ends: the internal forces then come from a basis that decays from each end.
+constexpr double LambdaLLargo = 10.0;
+
 // The combinations of circular and hyperbolic functions of a = λ·L that the
 // closed forms use. Those that are differences of nearly equal numbers when a
 // is small come from their series, so no digits are lost as a tends to 0.
+// For a long beam all four functions are scaled by 2·e^(−a), which leaves
+// every ratio of the closed forms (all of the same degree above and below)
+// unchanged and keeps sinh and cosh finite.
 struct Funciones {
     double s, c, sh, ch;
     double shMenosS;     // sh − s
@@ -53,8 +62,18 @@ struct Funciones {
     double chsMenosShc;  // ch·s − sh·c
 
     explicit Funciones(double a)
-        : s(std::sin(a)), c(std::cos(a)), sh(std::sinh(a)), ch(std::cosh(a))
+        : s(std::sin(a)), c(std::cos(a)), sh(0.0), ch(0.0)
     {
+        if (a > LambdaLLargo) {
+            const double e = std::exp(-a);
+            s *= 2 * e;
+            c *= 2 * e;
+            sh = 1 - e * e;
+            ch = 1 + e * e;
+        } else {
+            sh = std::sinh(a);
+            ch = std::cosh(a);
+        }
         if (a < 1.0) {
             shMenosS = 2.0 * Serie(a, 3, 1.0, 1.0);
             chMenosC = 2.0 * Serie(a, 2, 1.0, 1.0);
@@ -68,6 +87,66 @@ struct Funciones {
         }
         D = shMenosS * (sh + s);
     }
+};
+
+// The homogeneous solution of a long beam through v1, θ1 at x = 0 and v2, θ2
+// at x = L, in the basis e^(−ξ)·cos ξ, e^(−ξ)·sin ξ, e^(−η)·cos η,
+// e^(−η)·sin η (ξ = λ·x, η = λ·(L − x)), whose terms decay away from their
+// end: well conditioned however long the beam.
+class SolucionLarga {
+public:
+    SolucionLarga(double lambda, double L, double v1, double t1, double v2, double t2)
+        : lambda(lambda), L(L)
+    {
+        const double a = lambda * L;
+        const double e = std::exp(-a), ec = e * std::cos(a), es = e * std::sin(a);
+        // Rows: v(0), v'(0)/λ, v(L), v'(L)/λ.
+        double M[4][5] = {{1, 0, ec, es, v1},
+                          {-1, 1, ec + es, es - ec, t1 / lambda},
+                          {ec, es, 1, 0, v2},
+                          {-(ec + es), ec - es, 1, -1, t2 / lambda}};
+        for (int k = 0; k < 4; ++k) {   // Gauss elimination with partial pivoting
+            int p = k;
+            for (int i = k + 1; i < 4; ++i)
+                if (std::fabs(M[i][k]) > std::fabs(M[p][k]))
+                    p = i;
+            for (int j = 0; j < 5; ++j)
+                std::swap(M[k][j], M[p][j]);
+            for (int i = k + 1; i < 4; ++i) {
+                const double f = M[i][k] / M[k][k];
+                for (int j = k; j < 5; ++j)
+                    M[i][j] -= f * M[k][j];
+            }
+        }
+        for (int i = 3; i >= 0; --i) {
+            double r = M[i][4];
+            for (int j = i + 1; j < 4; ++j)
+                r -= M[i][j] * B[j];
+            B[i] = r / M[i][i];
+        }
+    }
+    // v''(x).
+    double Curvatura(double x) const
+    {
+        const double xi = lambda * x, eta = lambda * (L - x);
+        const double e1 = std::exp(-xi), e2 = std::exp(-eta);
+        return 2 * lambda * lambda *
+               (e1 * (B[0] * std::sin(xi) - B[1] * std::cos(xi)) +
+                e2 * (B[2] * std::sin(eta) - B[3] * std::cos(eta)));
+    }
+    // −v'''(x).
+    double Cortante(double x) const
+    {
+        const double xi = lambda * x, eta = lambda * (L - x);
+        const double e1 = std::exp(-xi), e2 = std::exp(-eta);
+        const double s1 = std::sin(xi), c1 = std::cos(xi), s2 = std::sin(eta), c2 = std::cos(eta);
+        return -2 * lambda * lambda * lambda *
+               (e1 * (B[0] * (c1 - s1) + B[1] * (c1 + s1)) - e2 * (B[2] * (c2 - s2) + B[3] * (c2 + s2)));
+    }
+
+private:
+    double lambda, L;
+    double B[4] = {};
 };
 
 // What every operation reads, computed afresh on each call.
@@ -215,13 +294,14 @@ Mat<double> Viga2Elas::CalculaRigidezGeometrica(int, double) const
 
 Mat<double> Viga2Elas::CalculaGiroNudo(int modo, const Nudo*) const
 {
-    const Datos d(*this);
-    const double s = modo == 1 ? d.cy : -d.cy;   // mode 0 is the transpose
+    const double L = GetLongitud();
+    const double c = (N2->X - N1->X) / L;
+    const double s = (modo == 1 ? 1.0 : -1.0) * (N2->Y - N1->Y) / L;   // mode 0: the transpose
     Mat<double> R(3, 3, 0.0);
-    R[0][0] = d.cx;
+    R[0][0] = c;
     R[0][1] = s;
     R[1][0] = -s;
-    R[1][1] = d.cx;
+    R[1][1] = c;
     R[2][2] = 1.0;
     return R;
 }
@@ -287,6 +367,18 @@ void Viga2Elas::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
         }
         return;
     }
+    if (d.a > LambdaLLargo) {
+        // qy/k plus the homogeneous solution that brings v and v' to 0 at both ends.
+        const double v0 = -qy / d.k;
+        const SolucionLarga h(d.lambda, L, v0, 0.0, v0, 0.0);
+        for (int i = 0; i < esf->NumPuntos; ++i) {
+            const double x = i * esf->Dx;
+            N[i] += qx * (L / 2 - x);
+            V[i] += d.EI * h.Cortante(x);
+            M[i] += d.EI * h.Curvatura(x);
+        }
+        return;
+    }
     // Span shape with both ends held: v0 = (qy/k)·(1 − cos t·cosh t
     // + C·(cos t·sinh t − sin t·cosh t) + C'·sin t·sinh t).
     const Funciones fn(d.a);
@@ -321,6 +413,16 @@ void Viga2Elas::CalculaEsfuerzosExtremos(const Vec<double>& D, Esfuerzo* esf) co
             N[i] += axil;
             V[i] += -d.EI * v3;
             M[i] += d.EI * v2x;
+        }
+        return;
+    }
+    if (d.a > LambdaLLargo) {
+        const SolucionLarga h(d.lambda, L, v1, t1, v2, t2);
+        for (int i = 0; i < esf->NumPuntos; ++i) {
+            const double x = i * esf->Dx;
+            N[i] += axil;
+            V[i] += d.EI * h.Cortante(x);
+            M[i] += d.EI * h.Curvatura(x);
         }
         return;
     }

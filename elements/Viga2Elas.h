@@ -9,7 +9,9 @@
 // end vector (u1, v1, θ1, u2, v2, θ2). End forces are those the nodes exert on
 // the beam. Along the beam M = E·I·v'' and V = −E·I·v''' (dM/dx = −V), N
 // positive in tension. When λ·L is so small that the foundation cannot be told
-// from rounding (below 1e-3), the element is the ordinary beam.
+// from rounding (below 1e-3), the element is the ordinary beam; when it is
+// large (above 10) the solution along the beam is built from terms that decay
+// away from each end, so that no digits are lost however long the beam.
 #pragma once
 
 #include "elements/Elemento.h"

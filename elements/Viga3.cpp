@@ -4,11 +4,11 @@
 
 #include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
+#include "elements/VigaPlana.h"
 #include "model/Codigos.h"
 #include "model/Material.h"
 #include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
-#include "numerics/Cholesky.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
@@ -450,13 +450,8 @@ void Viga3::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
         Vec<double> p(12);
         for (int i = 0; i < 12; ++i)
             p[i] = carga->GetParam(i);
-        if (!FactorizaCholesky(K, 1e-6) || !ResuelveCholesky(K, p)) {
-            AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la deformada de la "
-                                   "precarga. Se ignora.",
-                                   ID),
-                          MB_OK);
-            break;
-        }
+        if (!ResuelvePrecargaViga(this, K, p))
+            break;   // reported; the load strains nothing
         for (int i = 0; i < 12; ++i)
             p[i] = -p[i];
         InterpolaDeformada(p, def, 1);

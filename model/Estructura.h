@@ -9,9 +9,9 @@
 #pragma once
 
 #include "numerics/Mat.h"
+#include "numerics/Vec.h"
 
 #include <iosfwd>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +26,18 @@ class FamiliaPerfilEstruc;
 class Biblioteca;
 namespace XMLUTIL { class NodeRef; }
 
+class GrupoHipotesis;
+class CombinacionHipotesis;
+class NuevoPerfilBarra;
+
 class Estructura {
 public:
     std::vector<std::unique_ptr<Nudo>> ListaNudos;
     std::vector<std::unique_ptr<Elemento>> ListaElementos;
     std::vector<std::unique_ptr<Ligadura>> ListaLigaduras;
     std::vector<std::unique_ptr<Hipotesis>> ListaHipotesis;
+    std::vector<std::unique_ptr<GrupoHipotesis>> ListaGrupos;                 // load-case groups
+    std::vector<std::unique_ptr<CombinacionHipotesis>> ListaCombinaciones;    // only while a command uses them
     ::Biblioteca* Biblioteca = nullptr;   // the document's library; not owned, shared by undo copies
     int NumEcuaciones = 0;                // equations of the last numbering
     Mat<double> Rigidez;                  // global stiffness, NumEcuaciones square
@@ -128,4 +134,54 @@ public:
     void EscribeDatos(std::ostream& os) const;
     void EscribeResultados(std::ostream& os) const;
     void EscribeEstabilidad(std::ostream& os) const;
+
+    // Groups and combinations of load cases (Combinaciones.cpp). The routines
+    // that combine results need a valid static analysis.
+    void BorraGrupos();
+    void BorraCombinaciones();
+    // Appends to this model's groups copies of otra's, whose members are this
+    // model's cases in the places of otra's (the cases copied in order).
+    void CopiaGrupos(const Estructura& otra);
+    // Most combinations GeneraCombinaciones makes; beyond it, none.
+    static constexpr long long MaxCombinaciones = 100000;
+    // Appends one combination per choice of a case from every active group
+    // with members, the first group varying fastest; returns how many (0 when
+    // there is no load case, no such group or too many combinations).
+    int GeneraCombinaciones();
+    // Index of a combination in ListaCombinaciones; -1 when it is not there.
+    int IndiceCombinacion(const CombinacionHipotesis* comb) const;
+    // Largest and smallest combined displacement of the node's first degree of
+    // freedom in a direction, each with its combination index and mode;
+    // outputs untouched when there is no combination.
+    void CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, double& maximo, int& combMax,
+                                     int& modoMax, double& minimo, int& combMin, int& modoMin) const;
+    // Whether some combination compresses the element (also true without
+    // force points or combinations).
+    bool EsBarraComprimida(const Elemento* elemento) const;
+
+    // The routines each program does in its own way, through the installed
+    // forms (model/FormasCombinacion.h). A listing goes to the stream only when
+    // it is open; the routine closes it. comb null: every combination.
+    void CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                              double& sigma, double& tau, int& i, int& k, int& c, int& modo);
+    void CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                              double& sigma, double& tauY, double& tauZ, int& i, int& k, int& c, int& modo);
+    void CalculaDeformacionPesimaLateral(Elemento* elemento, int dirDeforLat, bool otra,
+                                         const CombinacionHipotesis* comb, std::ofstream& listado,
+                                         double& valor, double& dx, double& dotra, int& i, int& c, int& modo);
+    void CalculaDeformacionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                                  double& dy, double& dx, int& i, int& c, int& modo);
+    void CalculaDeformacionPesima(Elemento* elemento, std::ofstream& listado, double& dy, double& dx, int& i,
+                                  int& c, int& modo);
+    // Fills the design record of a bar (NuevoPerfilBarra.h).
+    void DimensionaPerfil(NuevoPerfilBarra* registro, bool tension, bool deformacion, bool esbeltez,
+                          double relacionLuz, double anguloVigas);
+    // Critical load factor and buckling mode of every load case from the
+    // static results, by inverse iteration with the geometric stiffness; a
+    // trace in "DebugEstabilidad720.txt" when DebugEstabilidad is not 0.
+    // A case without axial forces gets SinCargaCritica. Returns true.
+    bool CalculaEstabilidad();
+    // A vector for the trace: a line per node, its index 3i and entries 3i,
+    // 3i+1, 3i+2; entries past the end of the vector are not written.
+    void EscribeVector(std::ostream& os, const Vec<double>& v) const;
 };

@@ -3,7 +3,11 @@
 
 #include "ui/PaneArbol.h"
 
+class Estructura;
+
 class CPaneCargas : public CPaneArbol {
 public:
     CPaneCargas();
+    // Rebuilds the tree from the model.
+    void UpdateListaCargas(Estructura* estructura);
 };

@@ -3,7 +3,11 @@
 
 #include "ui/PaneArbol.h"
 
+class Estructura;
+
 class CPaneElementos : public CPaneArbol {
 public:
     CPaneElementos();
+    // Rebuilds the tree from the model.
+    void UpdateListaBarras(Estructura* estructura);
 };

@@ -3,7 +3,11 @@
 
 #include "ui/PaneArbol.h"
 
+class Estructura;
+
 class CPaneLigaduras : public CPaneArbol {
 public:
     CPaneLigaduras();
+    // Rebuilds the tree from the model.
+    void UpdateListaLigaduras(Estructura* estructura);
 };

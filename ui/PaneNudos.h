@@ -3,7 +3,11 @@
 
 #include "ui/PaneArbol.h"
 
+class Estructura;
+
 class CPaneNudos : public CPaneArbol {
 public:
     CPaneNudos();
+    // Rebuilds the tree from the model.
+    void UpdateListaNudos(Estructura* estructura);
 };

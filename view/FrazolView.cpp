@@ -80,7 +80,7 @@ CFrazolDoc* CFrazolView::GetDocument() const
 Estructura* CFrazolView::Modelo() const
 {
     CFrazolDoc* doc = GetDocument();
-    return doc ? doc->Estructura : nullptr;
+    return doc ? doc->Estructura.get() : nullptr;
 }
 
 bool CFrazolView::ResultadosEstaticos() const

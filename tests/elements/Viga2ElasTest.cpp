@@ -302,6 +302,81 @@ TEST_F(Viga2ElasTest, InternalForcesAlongTheBeamMatchTheExactSolution)
     }
 }
 
+TEST_F(Viga2ElasTest, LongBeamsKeepTheirDigits)
+{
+    // λ·L = 12, 40 and 800 (k = 6.48e5, 8e7, 1.28e13), the exact solution
+    // worked with 60 to 800 digits. As λ·L grows the ends part company: the
+    // semi-infinite beam's 4·EI·λ³, 2·EI·λ², 2·EI·λ, fixed-end forces q/λ and
+    // q/(2λ²), nothing across. The same end displacements and load as above;
+    // points every 0.4 (and every 0.004 for λ·L = 800). Tolerances are a few
+    // units of the last digit of the largest value of each kind.
+    const struct {
+        double a;
+        int puntos;
+        Flexion K;
+        double fv, ft;
+        int i[3];
+        double Mext[3], Vext[3], Mq[3], Vq[3];
+        double tolK, tolM, tolV;
+    } casos[] = {
+        {12, 11,
+         {216000.00001093071, 36000.000003130274, -0.81561598544760173, -0.47474178501706977,
+          12000.000002248228, -0.20355926087583811},
+         -3.333320746835575, -0.55556288186597672,
+         {1, 5, 9},
+         {3.5579528794107168, -0.083868099436033274, -1.7793729924720415},
+         {-51.642968099658996, -0.95336587053198116, -25.819154941344344},
+         {-0.095315349875160039, 0.0034140398382625561, -0.095315349875160039},
+         {0.36381700621074758, 0.0, -0.36381700621074758},
+         1e-9, 1e-12, 1e-12},
+        {40, 11,
+         {8000000.0, 400000.0, -5.3138482201583251e-12, 5.0648074655939297e-12, 40000.0,
+          4.7991150545860134e-13},
+         -1.0, -0.05,
+         {1, 5, 9},
+         {0.20198376473689941, 1.7447532533493703e-7, -0.10099188236850806},
+         {116.44178156195339, -1.3360846116207455e-5, 58.220890780977029},
+         {9.4471034624528367e-5, -1.0406005906664588e-10, 9.4471034624528367e-5},
+         {-0.011971900521662561, 0.0, 0.011971900521662561},
+         1e-9, 1e-12, 1e-12},
+        {800, 1001,
+         {64000000000.0, 160000000.0, 0.0, 0.0, 800000.0, 0.0},
+         -0.05, -0.000125,
+         {0, 1, 1000},
+         {-161600.0, 983.65762920595021, 80800.0},
+         {-64320000.0, -20238553.655720815, -32160000.0},
+         {0.000125, -1.1597956528227486e-6, 0.000125},
+         {0.05, 0.015652525200224001, -0.05},
+         1e-3, 1e-9, 1e-6},
+    };
+    const Vec<double> D = Desplazamientos({0, 0.001, 0.002, 0, -0.0005, 0.001});
+    for (const auto& caso : casos) {
+        NumPuntosCalcuEsfu = caso.puntos;
+        viga.Rigidez = BalastoPara(caso.a);
+        const Mat<double> K = viga.CalculaRigidez(0);
+        const double e[6] = {caso.K.vv, caso.K.vt, caso.K.vv2, caso.K.vt2, caso.K.tt, caso.K.tt2};
+        const double k[6] = {K[1][1], K[1][2], K[1][4], K[1][5], K[2][2], K[2][5]};
+        for (int j = 0; j < 6; ++j)
+            EXPECT_NEAR(k[j], e[j], caso.tolK) << "a " << caso.a << " entry " << j;
+        Carga q = Crea(viga, UNI, YL, 10);
+        const Vec<double> f = viga.CalculaVectorCarga(&q, 0);
+        EXPECT_NEAR(f[1], caso.fv, 1e-14 + 1e-13 * std::fabs(caso.fv)) << caso.a;
+        EXPECT_NEAR(f[2], caso.ft, 1e-14 + 1e-13 * std::fabs(caso.ft)) << caso.a;
+
+        Esfuerzo extremos(&viga, 0.0), carga(&viga, 0.0);
+        viga.CalculaEsfuerzosExtremos(D, &extremos);
+        viga.CalculaEsfuerzosCarga(&q, &carga);
+        for (int n = 0; n < 3; ++n) {
+            const int i = caso.i[n];
+            EXPECT_NEAR(extremos.Valor[5][i], caso.Mext[n], caso.tolM) << "a " << caso.a << " point " << i;
+            EXPECT_NEAR(extremos.Valor[1][i], caso.Vext[n], caso.tolV) << "a " << caso.a << " point " << i;
+            EXPECT_NEAR(carga.Valor[5][i], caso.Mq[n], caso.tolM) << "a " << caso.a << " point " << i;
+            EXPECT_NEAR(carga.Valor[1][i], caso.Vq[n], caso.tolV) << "a " << caso.a << " point " << i;
+        }
+        EXPECT_TRUE(std::isfinite(K[1][1]) && std::isfinite(K[2][5]));
+    }
+}
+
 TEST_F(Viga2ElasTest, WithoutFoundationTheInternalForcesAreTheOrdinaryBeams)
 {
     // θ1 = 0.002 alone: M = EI·θ1·(6ξ − 4)/L from −4 to 2, V = −6·EI·θ1/L² = −1.5.

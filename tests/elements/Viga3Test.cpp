@@ -311,6 +311,17 @@ TEST_F(Viga3Test, ShearDeformationInEachPlaneWithItsArea)
     BloqueFlexion(7000, 0, 4, xz);
     ExpectMat(viga.CalculaRigidez(0), Ensambla(750, 0, xy, xz), 1e-10, "G 0");
     EXPECT_EQ(mensajes.Mensajes.size(), 2u);
+    // Its shape takes no twist from a torque it cannot carry, and stays finite.
+    const Vec<double> D = Desplazamientos({{9, 0.01}, {7, 0.002}});
+    Esfuerzo esf(&viga, 0.0);
+    viga.CalculaEsfuerzosExtremos(D, &esf);
+    Deformada def(&viga, 0.0);
+    viga.CalculaDeformadaEsfuerzos(D, &esf, &def);
+    for (int c = 0; c < 6; ++c)
+        for (int i = 0; i < def.NumPuntos; ++i)
+            EXPECT_TRUE(std::isfinite(def.Valor[c][i])) << c << "," << i;
+    EXPECT_EQ(def.Valor[CompTorsor - 1][10], 0.0);
+    EXPECT_NEAR(def.Valor[CompCortanteY - 1][10], 0.002, 1e-12);
 }
 
 TEST_F(Viga3Test, GeometricStiffnessIsTheTextbookOneInBothPlanes)
@@ -475,7 +486,7 @@ TEST_F(Viga3Test, PrestressStrainingAndItsFailure)
             EXPECT_EQ(vacia.Valor[c][i], 0.0);
     ASSERT_EQ(mensajes.Mensajes.size(), 1u);
     EXPECT_EQ(mensajes.Mensajes[0].Texto,
-              "Error en el elemento 12\nImposible calcular la deformada de la precarga. Se ignora.");
+              "Error en el elemento 12\nImposible calcular la deformación de la pretensión");
 }
 
 TEST_F(Viga3Test, CantileverShapeFromItsInternalForces)
@@ -513,6 +524,28 @@ TEST_F(Viga3Test, CantileverShapeFromItsInternalForces)
         EXPECT_NEAR(def.Valor[caso.c - 1][2], caso.mitad, 1e-12) << caso.c;
         EXPECT_NEAR(def.Valor[caso.c - 1][4], caso.punta, 1e-12) << caso.c;
     }
+}
+
+TEST_F(Viga3Test, ClampedBeamUnderUniformLoadsSagsByQL4Over384EI)
+{
+    // Both ends held, q = 6 along local y and along local z: mid-span
+    // deflections qL⁴/384EIz = 0.002 and qL⁴/384EIy = 5.714e-4, both towards
+    // the load, and back to 0 at N2. The moment is taken linear between the
+    // 401 points: an error of order h²·q·L³/EI, 2e-7 at most here.
+    NumPuntosCalcuEsfu = NumPuntosCalcuDefor = 401;
+    Carga qy = Crea(viga, UNI, YL, {6});
+    Carga qz = Crea(viga, UNI, ZL, {6});
+    Esfuerzo esf(&viga, 0.0);
+    viga.CalculaEsfuerzosCarga(&qy, &esf);
+    viga.CalculaEsfuerzosCarga(&qz, &esf);
+    Deformada def(&viga, 0.0);
+    viga.CalculaDeformadaEsfuerzos(Vec<double>(18, 0.0), &esf, &def);
+    EXPECT_NEAR(def.Valor[CompCortanteY - 1][200], 6 * 256 / (384 * 2000.0), 3e-7);
+    EXPECT_NEAR(def.Valor[CompCortanteZ - 1][200], 6 * 256 / (384 * 7000.0), 3e-7);
+    EXPECT_NEAR(def.Valor[CompCortanteY - 1][400], 0.0, 3e-7);
+    EXPECT_NEAR(def.Valor[CompCortanteZ - 1][400], 0.0, 3e-7);
+    EXPECT_NEAR(def.Valor[CompFlectorY - 1][200], 0.0, 3e-7);
+    EXPECT_NEAR(def.Valor[CompFlectorZ - 1][200], 0.0, 3e-7);
 }
 
 TEST_F(Viga3Test, BucklingShapeIsTheCubicOfTheEndValues)

@@ -1,10 +1,14 @@
 // The model file's body: writing, reading back, the refusal of ill-defined
 // entities; the calculation options; the results report.
 #include "elements/Esfuerzo.h"
+#include "elements/Barra3.h"
 #include "elements/ResorteGiro.h"
 #include "elements/Viga2.h"
 #include "elements/Viga2EA.h"
+#include "elements/Viga2Elas.h"
+#include "elements/Viga3.h"
 #include "model/Biblioteca.h"
+#include "model/GrupoHipotesis.h"
 #include "model/PuntoTensiones.h"
 #include "platform/core/Mensajes.h"
 #include "tests/model/ModeloDePrueba.h"
@@ -92,6 +96,22 @@ struct ModeloCompleto {
         resorte->Rigidez = 5000;
         resorte->OrdenGDL1[0] = 1;
         E.ListaElementos.push_back(std::move(resorte));
+        auto añade = [&](std::unique_ptr<Elemento> e, int id, Nudo* n1, Nudo* n2) {
+            e->ID = id;
+            e->N1 = n1;
+            e->N2 = n2;
+            e->Perfil = K.Perfil;
+            e->Material = K.Acero;
+            E.ListaElementos.push_back(std::move(e));
+            return E.ListaElementos.back().get();
+        };
+        Elemento* viga3 = añade(std::make_unique<Viga3>(), 6, d, c);
+        viga3->ModoSistemaLocal = 1;
+        viga3->Xaux = 1;
+        viga3->Yaux = 2;
+        viga3->Zaux = 3;
+        añade(std::make_unique<Barra3>(), 7, a, b)->AnguloFi = 15;
+        añade(std::make_unique<Viga2Elas>(), 8, a, b)->Rigidez = 3.5;
 
         Ligadura* la = K.L(a, Fijo, Fijo, Fijo);
         Ligadura* lb = K.L(b, Libre, Elastico);
@@ -119,6 +139,12 @@ struct ModeloCompleto {
         h2->Nombre = "Viento";
         h2->EnEvolvente = 0;
         K.F(h2, c, 250, 0);
+        auto grupo = std::make_unique<GrupoHipotesis>();
+        grupo->Nombre = "Variables";
+        grupo->GamaDesfResist = 1.5;
+        grupo->GamaFavoResist = 0;
+        grupo->ListaHipotesis = {h2, h1};
+        E.ListaGrupos.push_back(std::move(grupo));
 
         E.PerfilDefecto = K.Perfil;
         E.FamiliaPerfilDefecto = E.FamiliaEspecial.get();
@@ -156,7 +182,9 @@ TEST_F(ArchivoModelo, EscribirLeerEscribirDaLosMismosBytes)
     ASSERT_EQ(leida.ListaNudos.size(), 4u);
     EXPECT_DOUBLE_EQ(leida.ListaNudos[3]->X, 0.123457);   // six significant digits
     EXPECT_DOUBLE_EQ(leida.ListaNudos[3]->Z, 7.0);
-    ASSERT_EQ(leida.ListaElementos.size(), 4u);
+    ASSERT_EQ(leida.ListaElementos.size(), 7u);
+    EXPECT_DOUBLE_EQ(leida.ListaElementos[4]->Zaux, 3.0);
+    EXPECT_DOUBLE_EQ(leida.ListaElementos[6]->Rigidez, 3.5);
     EXPECT_EQ(leida.ListaElementos[2]->GetTipo(), TipoVI2EA);
     EXPECT_EQ(leida.ListaElementos[1]->Perfil, leida.FamiliaEspecial->ListaPerfiles[0].get());
     EXPECT_EQ(leida.ListaElementos[1]->Material, leida.ListaMateriales[0].get());
@@ -164,6 +192,9 @@ TEST_F(ArchivoModelo, EscribirLeerEscribirDaLosMismosBytes)
     EXPECT_EQ(leida.ListaHipotesis[0]->ListaCargas.size(), 7u);
     EXPECT_EQ(leida.ListaHipotesis[0]->ListaDeforImp[0]->Ligadura, leida.ListaLigaduras[0].get());
     EXPECT_EQ(leida.ListaHipotesis[1]->EnEvolvente, 0);
+    ASSERT_EQ(leida.ListaGrupos.size(), 1u);
+    EXPECT_EQ(leida.ListaGrupos[0]->ListaHipotesis,
+              (std::vector<Hipotesis*>{leida.ListaHipotesis[1].get(), leida.ListaHipotesis[0].get()}));
     EXPECT_EQ(leida.PerfilDefecto, leida.FamiliaEspecial->ListaPerfiles[0].get());
     EXPECT_EQ(leida.FamiliaPerfilDefecto, leida.FamiliaEspecial.get());
     EXPECT_DOUBLE_EQ(leida.TolerPivot, 1e-7);
@@ -530,4 +561,25 @@ TEST_F(ArchivoModelo, InformeConVariosGirosYCuartaHipotesis)
     e.EscribeDatos(datos);
     EXPECT_NE(datos.str().find("\r\n\r\nHipotesis de carga   3\r\n"), std::string::npos);
     EXPECT_EQ(datos.str().find("Hipotesis de carga  40"), std::string::npos);
+}
+
+TEST_F(ArchivoModelo, InformeSinResultadosEscribeCerosSinLeerFueraDelVector)
+{
+    // Degrees of freedom numbered but no results stored (an analysis not run
+    // or discarded): every value reads as 0.
+    Estructura e;
+    Constructor k(e);
+    Nudo* a = k.N(1, 0, 0);
+    Nudo* b = k.N(2, 100, 0);
+    k.B(1, a, b);
+    k.L(a, Fijo, Fijo);
+    k.H(1);
+    e.DefineGDL();
+    e.NumeraGDL();
+    std::ostringstream os;
+    e.EscribeResultados(os);
+    e.EscribeEstabilidad(os);
+    const std::string ceros = "DX :   0.000000e+00  DY :   0.000000e+00  \r\n";
+    EXPECT_NE(os.str().find("Nudo:     2\t" + ceros), std::string::npos);
+    EXPECT_NE(os.str().find("\r\nNudo: 2\r\n" + ceros), std::string::npos);
 }

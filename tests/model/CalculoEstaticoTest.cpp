@@ -91,6 +91,38 @@ TEST(CalculoEstatico, CelosiaConDosHipotesis)
     EXPECT_NEAR(m.E.Rigidez(0, 0), EA / 8.0 + EA * 0.64 / 5.0, 1e-6);
 }
 
+// The hyperstatic three-bar truss: D hangs 3 below B and 4 to the side of A
+// and C (inclined bars 5 long, cos = 0.6). Compatibility gives the vertical
+// bar P / (1 + 2 cos^3) and the inclined ones P cos^2 / (1 + 2 cos^3);
+// D sinks by the vertical bar's stretch.
+TEST(CalculoEstatico, CelosiaHiperestatica)
+{
+    Estructura E;
+    Constructor k(E);
+    Nudo* a = k.N(1, -4, 3);
+    Nudo* b = k.N(2, 0, 3);
+    Nudo* c = k.N(3, 4, 3);
+    Nudo* d = k.N(4, 0, 0);
+    Barra2* ad = k.B(1, a, d);
+    Barra2* bd = k.B(2, b, d);
+    Barra2* cd = k.B(3, c, d);
+    for (Nudo* n : {a, b, c})
+        k.L(n, Fijo, Fijo);
+    Hipotesis* h = k.H(1);
+    k.F(h, d, 0.0, -10.0);
+    ASSERT_TRUE(E.CalculaEstatico());
+    const double vertical = 10.0 / (1.0 + 2.0 * 0.216);
+    const double inclinada = 10.0 * 0.36 / (1.0 + 2.0 * 0.216);
+    EXPECT_NEAR(Axil(h, bd), vertical, 1e-9);
+    EXPECT_NEAR(Axil(h, ad), inclinada, 1e-9);
+    EXPECT_NEAR(Axil(h, cd), inclinada, 1e-9);
+    EXPECT_NEAR(h->Desp[Ec(d, DY)] * EA, -vertical * 3.0, 1e-6);
+    EXPECT_NEAR(h->Desp[Ec(d, DX)], 0.0, 1e-15);
+    EXPECT_NEAR(h->GetReac(Ec(b, DY)), vertical, 1e-6);
+    EXPECT_NEAR(h->GetReac(Ec(a, DX)), -inclinada * 0.8, 1e-6);
+    EXPECT_NEAR(SumaReac(E, h, DY), 10.0, 1e-6);
+}
+
 // Self weight -Y: q = A gamma = 0.078, W = 0.078 x 18 = 1.404, RA = RB = W/2.
 // C takes 0.078 x 5 / 2 from each inclined bar: 0.39 down, so C moves
 // 0.039 x 105 / EA down. A-B carries its own weight as a simple span:

@@ -4,7 +4,9 @@
 #include "ModeloDePrueba.h"
 
 #include "elements/Esfuerzo.h"
+#include "elements/ResorteGiro.h"
 #include "elements/Viga2.h"
+#include "elements/Viga2EA.h"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +98,79 @@ TEST(VigasEnEstructura, RotulaConDosGiros)
     giro->Orden[GZ] = 1;
     EXPECT_EQ(giro->GetTexto(true), "Nudo: 2  Giro Z (#1) fijo");
     EXPECT_EQ(l3->GetTexto(true), "Nudo: 3  Empotramiento XY");
+}
+
+// "BA2" bars and "VI2EA" beams become "VI2EE" beams in their place, with
+// their number, nodes, section and loads, acting on the first rotation of
+// each node; the triangle then carries the same load as a frame.
+TEST(VigasEnEstructura, ConversionDeBarrasArticuladas)
+{
+    Celosia m;
+    Hipotesis* h = m.K.H(1);
+    Carga* uniforme = m.K.C(h, m.AB, UNI, YG, -0.5);
+    Carga* otra = m.K.C(h, m.AC, UNI, YG, -0.5);
+    m.K.F(h, m.C, 0.0, -10.0);
+    auto ea = std::make_unique<Viga2EA>(7, m.B, m.C, m.K.Perfil, m.K.Acero);
+    ea->OrdenGDL1[2] = 1;
+    Elemento* viejaEA = ea.get();
+    m.E.ListaElementos[2] = std::move(ea);   // B-C fixed at B, pinned at C
+    m.LA->Tipo[GZ] = Fijo;
+    m.E.ListaElementos.push_back(std::make_unique<Viga2>(8, m.A, m.B, m.K.Perfil, m.K.Acero));
+    Elemento* yaViga = m.E.ListaElementos.back().get();
+
+    EXPECT_EQ(m.E.ConvierteBarrasArticuladas(), 3);
+    ASSERT_EQ(m.E.ListaElementos.size(), 4u);
+    const int ids[4] = {1, 2, 7, 8};
+    for (int i = 0; i < 4; ++i) {
+        const Elemento* e = m.E.ListaElementos[i].get();
+        EXPECT_EQ(e->GetTipo(), "VI2EE") << i;
+        EXPECT_EQ(e->ID, ids[i]) << i;
+        EXPECT_EQ(e->Perfil, m.K.Perfil) << i;
+        EXPECT_EQ(e->Material, m.K.Acero) << i;
+        for (int j = 0; j < 6; ++j)
+            EXPECT_EQ(e->OrdenGDL1[j] + e->OrdenGDL2[j], 0) << i;
+    }
+    EXPECT_EQ(m.E.ListaElementos[0]->N1, m.A);
+    EXPECT_EQ(m.E.ListaElementos[2]->N2, m.C);
+    EXPECT_EQ(m.E.ListaElementos[3].get(), yaViga);
+    EXPECT_NE(m.E.ListaElementos[2].get(), viejaEA);
+    EXPECT_EQ(uniforme->Elemento, m.E.ListaElementos[0].get());
+    EXPECT_EQ(otra->Elemento, m.E.ListaElementos[1].get());
+    EXPECT_EQ(m.E.ConvierteBarrasArticuladas(), 0);
+
+    // Every node now has one rotation; the frame stands and balances the loads
+    // (10 at C and 0.5 over the 8 of A-B and the 5 of A-C).
+    ASSERT_TRUE(m.E.CalculaEstatico());
+    EXPECT_EQ(m.E.NumEcuaciones, 9);
+    EXPECT_NEAR(h->GetReac(m.A->Indice[DY]) + h->GetReac(m.B->Indice[DY]), 10.0 + 0.5 * 13.0, 1e-6);
+    EXPECT_NEAR(h->GetReac(m.A->Indice[DX]), 0.0, 1e-6);
+}
+
+// Every kind of the program comes out of a copy as its own class with its data.
+TEST(VigasEnEstructura, CopiaDeVigasYMuelles)
+{
+    Estructura A;
+    Constructor k(A);
+    Nudo* n1 = k.N(1, 0, 0);
+    Nudo* n2 = k.N(2, L, 0);
+    Viga(k, 1, n1, n2)->EnergiaCortante = 1;
+    A.ListaElementos.push_back(std::make_unique<Viga2EA>(2, n1, n2, k.Perfil, k.Acero));
+    auto muelle = std::make_unique<ResorteGZ>();
+    muelle->ID = 3;
+    muelle->N1 = n2;
+    muelle->Rigidez = 500.0;
+    muelle->OrdenGDL1[1] = 1;
+    A.ListaElementos.push_back(std::move(muelle));
+    Estructura B;
+    B.Copia(A);
+    ASSERT_EQ(B.ListaElementos.size(), 3u);
+    EXPECT_NE(dynamic_cast<Viga2*>(B.ListaElementos[0].get()), nullptr);
+    EXPECT_EQ(B.ListaElementos[0]->EnergiaCortante, 1);
+    EXPECT_NE(dynamic_cast<Viga2EA*>(B.ListaElementos[1].get()), nullptr);
+    const Elemento* m = B.ListaElementos[2].get();
+    EXPECT_NE(dynamic_cast<const ResorteGZ*>(m), nullptr);
+    EXPECT_EQ(m->Rigidez, 500.0);
+    EXPECT_EQ(m->OrdenGDL1[1], 1);
+    EXPECT_EQ(m->N1, B.ListaNudos[1].get());
+    EXPECT_EQ(m->N2, nullptr);
 }

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -67,6 +68,7 @@ protected:
     void SetUp() override
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Ajustes.path());
+        CarpetaTrabajo = QDir::currentPath();
         App = std::make_unique<CFrazolApp>();
         ASSERT_TRUE(App->InitInstance());
         Marco = dynamic_cast<CMainFrame*>(App->m_pMainWnd);
@@ -75,28 +77,30 @@ protected:
         ASSERT_NE(V, nullptr);
         Doc = dynamic_cast<CFrazolDoc*>(Marco->GetActiveDocument());
         ASSERT_NE(Doc, nullptr);
-        Doc->Estructura = &E;
+        E = Doc->Estructura.get();
+        ASSERT_NE(E, nullptr);
         IPE = Perfil("IPE 300", PerfilEstruc::SeccionDobleT, 30, 15, 53.8);
     }
     void TearDown() override
     {
-        Doc->Estructura = nullptr;
+        Doc->HipotesisActiva = nullptr;
         App->ExitInstance();
         App.reset();
         SetRecursos(nullptr);
         EXPECT_TRUE(Mensajes.Inesperados.empty());
+        QDir::setCurrent(CarpetaTrabajo);   // opening a model moves into its folder
     }
 
     Nudo* N(int id, double x, double y)
     {
-        return E.ListaNudos.emplace_back(std::make_unique<Nudo>(id, x, y)).get();
+        return E->ListaNudos.emplace_back(std::make_unique<Nudo>(id, x, y)).get();
     }
     template <class T>
     T* Barra(int id, Nudo* a, Nudo* b, PerfilEstruc* p)
     {
         auto e = std::make_unique<T>(id, a, b, p, nullptr);
         T* r = e.get();
-        E.ListaElementos.push_back(std::move(e));
+        E->ListaElementos.push_back(std::move(e));
         return r;
     }
     Ligadura* Apoyo(Nudo* n, int tx, int ty, int tg)
@@ -107,7 +111,7 @@ protected:
         l->Tipo[DY] = ty;
         l->Tipo[GZ] = tg;
         Ligadura* r = l.get();
-        E.ListaLigaduras.push_back(std::move(l));
+        E->ListaLigaduras.push_back(std::move(l));
         return r;
     }
     // Portal frame in cm: columns 300 high, beam 400 long, IPE 300 all
@@ -134,7 +138,7 @@ protected:
     // Writes a PNG of the view into the working folder and says where.
     void Captura(const std::string& nombre, int ancho = 900, int alto = 700)
     {
-        const std::string ruta = QDir::currentPath().toStdString() + "/" + nombre;
+        const std::string ruta = CarpetaTrabajo.toStdString() + "/" + nombre;
         ASSERT_TRUE(GuardaPng(ruta, ancho, alto, [this](CDC& dc) { V->OnDraw(&dc); }));
         std::cout << "Captura de la vista: " << ruta << std::endl;
         RecordProperty("captura_" + nombre, ruta);
@@ -164,12 +168,13 @@ protected:
     }
 
     QTemporaryDir Ajustes;
+    QString CarpetaTrabajo;
     MessageRecorder Mensajes;
     std::unique_ptr<CFrazolApp> App;
     CMainFrame* Marco = nullptr;
     CFrazolView* V = nullptr;
     CFrazolDoc* Doc = nullptr;
-    Estructura E;
+    Estructura* E = nullptr;
     std::unique_ptr<PerfilEstruc> IPE;
     Grabacion Rec;
 };
@@ -276,7 +281,7 @@ TEST_F(Vista, SymbolSizesFollowTheDeepestProfileAndTheKindOfJoint)
     Barra<Viga2>(1, a, b, p300.get());
     Barra<Viga2>(2, b, c, p500.get());
     Barra<Barra2>(3, b, d, p300.get());
-    E.DefineGDL();
+    E->DefineGDL();
     V->PreparaNudos();
     // Rigid node b: 0.5 x 500 x 1.02; a and c rigid too; pinned d: 0.5 x 300 x 2.
     EXPECT_NEAR(b->TamanoSimbolo, 255, 1e-9);
@@ -318,7 +323,7 @@ TEST_F(Vista, HingeGroupsSpanTheirBarsTheShortWay)
     Viga2* v2 = Barra<Viga2>(2, b, C, p.get());
     Viga2* v3 = Barra<Viga2>(3, C, c, p.get());
     v3->OrdenGDL1[2] = 1;
-    E.DefineGDL();
+    E->DefineGDL();
     ASSERT_EQ(C->NumGDL[GZ], 2);
     V->PreparaNudos();
     const float t = static_cast<float>(C->TamanoSimbolo);
@@ -357,7 +362,7 @@ TEST_F(Vista, HingeGroupsSpanTheirBarsTheShortWay)
     resorte->ID = 4;
     resorte->N1 = C;
     resorte->OrdenGDL1[1] = 1;
-    E.ListaElementos.push_back(std::move(resorte));
+    E->ListaElementos.push_back(std::move(resorte));
     V->VerNumerosBarras = 1;
     V->Centra();
     Dibuja();
@@ -443,6 +448,7 @@ TEST_F(Vista, ArrowsAndMomentsPlaceHeadsAndValues)
 TEST_F(Vista, PortalFrameIsDrawnInWorldCoordinates)
 {
     Portico();
+    V->CambiaTamanoLetra(60);
     V->VerNumerosBarras = 1;
     V->VerTiposPerfiles = 1;
     V->Centra();
@@ -654,7 +660,7 @@ TEST_F(Vista, ImposedDisplacementsOfTheActiveCase)
     Portico();
     auto h = std::make_unique<Hipotesis>();
     auto d = std::make_unique<DeforImp>();
-    d->Ligadura = E.ListaLigaduras[1].get();   // node 4 at (400, 0)
+    d->Ligadura = E->ListaLigaduras[1].get();   // node 4 at (400, 0)
     d->GDL = DX;
     d->Valor = 2.0;
     h->ListaDeforImp.push_back(std::move(d));
@@ -798,16 +804,16 @@ TEST_F(Vista, TogglesAndTheirUpdateHandlers)
 
 TEST_F(Vista, StatusPanesShowUnitsAndTheNextProfile)
 {
-    E.UnidadesL = 1;
-    E.UnidadesF = 1;
+    E->UnidadesL = 1;
+    E->UnidadesF = 1;
     V->UpdatePanelUnidades();
     EXPECT_EQ(Marco->StatusBar.GetPaneText(4), "cm kg");
-    E.UnidadesL = 2;
-    E.UnidadesF = 0;
+    E->UnidadesL = 2;
+    E->UnidadesF = 0;
     V->UpdatePanelUnidades();
     EXPECT_EQ(Marco->StatusBar.GetPaneText(4), "m N");
 
-    E.PerfilDefecto = IPE.get();
+    E->PerfilDefecto = IPE.get();
     Marco->StatusBar.SetPaneText(3, "");
     V->ModoRaton = MODO_CURSOR;
     V->UpdatePanelPerfil();
@@ -850,6 +856,8 @@ TEST_F(Vista, GraphicOptionsWrittenAndReadBack)
     V->EscalaFuerzasAuto = 5;   // written as 0: only 1 counts as on
     V->ColorTexto = 0x80102030;   // alpha not written
     V->GruesoLineaEstru = 2.5f;
+    V->GruesoLineaDefor = 3;
+    V->CambiaTamanoLetra(60);
     V->EscribeOpcionesGraficas(raiz);
     ASSERT_EQ(raiz->GetChildren().size(), 2u);
     XMLUTIL::NodeRef og = raiz->GetChildren().back();
@@ -919,6 +927,7 @@ TEST_F(Vista, GraphicOptionsReadLeniently)
     raiz->AddChild(a);
     raiz->AddChild(XMLUTIL::Node::Create("OpcionesGraficas"));   // no attributes: no change
     raiz->AddChild(b);
+    V->CambiaTamanoLetra(60);
     V->LeeOpcionesGraficas(raiz);
     EXPECT_FLOAT_EQ(V->EscalaFuerzas, 2);
     EXPECT_FLOAT_EQ(V->EscalaMomentos, 3);
@@ -977,8 +986,8 @@ TEST_F(Vista, InitialisationFileKeys)
 TEST_F(Vista, DrawingOptionsSheetGivesAndTakesTheViewsValues)
 {
     GuionDialogos guion;
-    E.UnidadesL = 1;
-    E.UnidadesF = 1;
+    E->UnidadesL = 1;
+    E->UnidadesF = 1;
     Doc->Malla = 50;
     V->XMin = V->YMin = -100;
     V->XMax = V->YMax = 1100;
@@ -1058,7 +1067,7 @@ TEST_F(Vista, DrawingOptionsSheetGivesAndTakesTheViewsValues)
 TEST_F(Vista, FontSizeDialog)
 {
     GuionDialogos guion;
-    E.UnidadesL = 2;
+    E->UnidadesL = 2;
     V->SetValoresPorDefecto(2, 1);
     guion.Registra(IDD_FONT_SIZE, [](DialogoGuion& d) {
         EXPECT_EQ(d.Lee(IDC_TAMANO_LETRA), "0.3");
@@ -1108,4 +1117,61 @@ TEST_F(Vista, GridPixelsAndPickCross)
     EXPECT_EQ(V->MarcaPunto, 0);
     Dibuja(100, 100);
     EXPECT_EQ(Lineas({500 - t, 400}, {500 + t, 400}, 0xFFFF0000), 0);
+}
+
+// The document opens the example models: the view takes the defaults of the
+// file's unit, reads its graphic options, centres, and draws them.
+TEST_F(Vista, ExampleModelsOpenedByTheDocument)
+{
+    const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
+    const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
+    ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
+    E = Doc->Estructura.get();
+    ASSERT_EQ(E->UnidadesL, 2);   // m
+    EXPECT_FLOAT_EQ(V->XMin, -0.8f);
+    EXPECT_FLOAT_EQ(V->XMax, 8.8f);
+    EXPECT_FLOAT_EQ(V->YMin, -0.5f);
+    EXPECT_FLOAT_EQ(V->YMax, 5.5f);
+    EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 0.3f);
+    EXPECT_FLOAT_EQ(V->GruesoLineaEstru, 0.001f);
+    V->VerNumerosBarras = 1;
+    V->VerTiposPerfiles = 1;
+    V->VerNumerosNudos = 1;
+    Dibuja();
+    // HEB 200 columns: flanges at +-0.1 m about x = 0.
+    const PerfilEstruc* heb = E->ListaElementos[0]->Perfil;
+    ASSERT_NE(heb, nullptr);
+    const float h = static_cast<float>(heb->h);
+    EXPECT_NEAR(h, 0.2f, 1e-6);
+    EXPECT_EQ(Lineas({-h / 2, 0}, {-h / 2, 5}, V->ColorEstructura, 1e-5f), 1);
+    EXPECT_EQ(Lineas({h / 2, 0}, {h / 2, 5}, V->ColorEstructura, 1e-5f), 1);
+    EXPECT_NE(Texto("2 - " + E->ListaElementos[1]->Perfil->Nombre), nullptr);
+    Captura("ejemplo_portico.png");
+
+    // Saving writes the view's options as the root's last child.
+    QTemporaryDir dir;
+    const std::string ruta = dir.path().toStdString() + "/portico.xml";
+    V->EscalaFuerzas = 0.25f;
+    ASSERT_TRUE(Doc->OnSaveDocument(ruta));
+    XMLUTIL::Parser parser;
+    parser.ParseFile(ruta);
+    XMLUTIL::NodeRef raiz = parser.GetRoot();
+    ASSERT_TRUE(raiz);
+    ASSERT_FALSE(raiz->GetChildren().empty());
+    EXPECT_EQ(raiz->GetChildren().back()->GetName(), "OpcionesGraficas");
+    EXPECT_EQ(raiz->GetChildren().back()->GetAttribute("Escalas")->GetValue(),
+              "2.500000e-01 1.000000e-03 1.000000e-03 1.570796e-02");
+    // Reopened: the scale comes back, the window is centred again.
+    V->EscalaFuerzas = 1;
+    V->OnAmpliar();
+    ASSERT_TRUE(Doc->OnOpenDocument(ruta));
+    EXPECT_FLOAT_EQ(V->EscalaFuerzas, 0.25f);
+    EXPECT_FLOAT_EQ(V->XMax, 8.8f);
+    EXPECT_TRUE(V->ListaZoom.empty());
+
+    V->VerTiposPerfiles = 0;
+    for (const char* nombre : {"celosia.xml", "viga_continua.xml"}) {
+        ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/" + nombre)) << nombre;
+        Captura(std::string("ejemplo_") + std::string(nombre, std::strlen(nombre) - 4) + ".png");
+    }
 }
