@@ -9,6 +9,7 @@
 #include "elements/Barra2.h"
 #include "elements/Viga2.h"
 #include "elements/Viga2EA.h"
+#include "elements/Viga2Elas.h"
 #include "elements/ResorteGiro.h"
 #include "model/Codigos.h"
 #include "model/DeforImp.h"
@@ -1174,4 +1175,103 @@ TEST_F(Vista, ExampleModelsOpenedByTheDocument)
         ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/" + nombre)) << nombre;
         Captura(std::string("ejemplo_") + std::string(nombre, std::strlen(nombre) - 4) + ".png");
     }
+}
+
+TEST_F(Vista, ProfileShapesFoundationLinesAndGeneralAxes)
+{
+    // Horizontal bars from (0, y) to (4000, y): the shape sits a quarter of
+    // the length from N1, at Q = (1000, y).
+    auto ipe = Perfil("IPE 300", PerfilEstruc::SeccionDobleT, 300, 150, 5380);
+    auto tubo = Perfil("CHS 200", PerfilEstruc::SeccionTuboCircular, 200, 200, 3000);
+    auto rect = Perfil("R 300x100", PerfilEstruc::SeccionRectangular, 300, 100, 30000);
+    Viga2* normal = Barra<Viga2>(1, N(1, 0, 0), N(2, 4000, 0), ipe.get());
+    Viga2* girada = Barra<Viga2>(2, N(3, 0, 2000), N(4, 4000, 2000), ipe.get());
+    girada->OrientacionPerfil = 1;
+    Barra<Viga2>(3, N(5, 0, 4000), N(6, 4000, 4000), tubo.get());
+    Barra<Viga2Elas>(4, N(7, 0, 6000), N(8, 4000, 6000), rect.get());
+    (void)normal;
+    V->VerFormaPerfiles = 1;
+    Doc->Malla = 500;
+    V->VerEjesGenerales = 1;
+    V->SetValoresPorDefecto(0, 1);
+    V->Centra();
+    Dibuja();
+    std::vector<const Primitiva*> formas;
+    for (const Primitiva* p : Rec.DeTipo(Primitiva::PoligonoRelleno))
+        if (p->puntos.size() >= 12)
+            formas.push_back(p);
+    ASSERT_EQ(formas.size(), 4u);   // I, turned I, two circles of the tube
+    // I outline: first point (bv, hv) from Q; turned, (bv, hv) goes to (-hv, bv).
+    EXPECT_EQ(formas[0]->puntos.size(), 12u);
+    EXPECT_NEAR(formas[0]->puntos[0].X, 1075, 1e-2);
+    EXPECT_NEAR(formas[0]->puntos[0].Y, 150, 1e-2);
+    EXPECT_NEAR(formas[0]->puntos[3].X, 1000 - 0.3f * 75 / 2, 1e-2);   // half the web
+    EXPECT_NEAR(formas[0]->puntos[3].Y, 0.8f * 150, 1e-2);
+    EXPECT_EQ(formas[0]->colorBrocha, V->ColorEstructura);
+    EXPECT_NEAR(formas[1]->puntos[0].X, 850, 1e-2);
+    EXPECT_NEAR(formas[1]->puntos[0].Y, 2075, 1e-2);
+    // Tube: 16 points at radius 100, then a white disc of radius 80.
+    EXPECT_EQ(formas[2]->puntos.size(), 16u);
+    EXPECT_NEAR(formas[2]->puntos[0].X, 1100, 1e-2);
+    EXPECT_NEAR(formas[2]->puntos[4].Y, 4100, 1e-2);
+    EXPECT_NEAR(formas[3]->puntos[0].X, 1080, 1e-2);
+    EXPECT_EQ(formas[3]->colorBrocha, V->ColorFondoTexto);
+    // Solid rectangle: half sizes (A/k)/2 = 50 along the bar and 150 across.
+    bool rectangulo = false;
+    for (const Primitiva* p : Rec.DeTipo(Primitiva::PoligonoRelleno))
+        if (p->puntos.size() == 4 && std::fabs(p->puntos[0].X - 1050) < 1e-2f &&
+            std::fabs(p->puntos[0].Y - 6150) < 1e-2f)
+            rectangulo = true;
+    EXPECT_TRUE(rectangulo);
+    // Foundation beam: dashed lines at 0.7 and 0.85 of its depth below it.
+    int cimiento = 0;
+    for (const Primitiva* p : Rec.DeTipo(Primitiva::Linea))
+        if (p->trazo == DashStyleDash &&
+            (std::fabs(p->puntos[0].Y - (6000 - 210)) < 1e-2f || std::fabs(p->puntos[0].Y - (6000 - 255)) < 1e-2f))
+            ++cimiento;
+    EXPECT_EQ(cimiento, 2);
+    // General axes: closed arrows of length Malla from the origin, heads Malla/5.
+    const float base = 500 - 100 * std::cos(V->AnguloFlecha);
+    EXPECT_EQ(Lineas({0, 0}, {base, 0}, V->ColorEstructura, 1e-2f), 1);
+    EXPECT_EQ(Lineas({0, 0}, {0, base}, V->ColorEstructura, 1e-2f), 1);
+    Captura("vista_formas.png");
+}
+
+TEST_F(Vista, PrintedPageHoldsTheWholeWindow)
+{
+    Portico();
+    V->Centra();
+    QTemporaryDir dir;
+    Grabacion rec;
+    int ancho = 0, alto = 0;
+    ASSERT_TRUE(GuardaPdf(dir.path().toStdString() + "/vista.pdf", [&](CDC& dc) {
+        ASSERT_TRUE(dc.IsPrinting());
+        ancho = dc.GetDeviceCaps(HORZRES);
+        alto = dc.GetDeviceCaps(VERTRES);
+        dc.SetGrabacion(&rec);
+        V->OnDraw(&dc);
+        dc.SetGrabacion(nullptr);
+    }));
+    EXPECT_EQ(V->Imprimiendo, 1);
+    EXPECT_EQ(V->AnchoCliente, 0);
+    ASSERT_GT(ancho, 0);
+    EXPECT_TRUE(rec.DeTipo(Primitiva::Pixel).empty());   // no grid on paper
+    // Every point drawn lies on the page; the window's centre is the page's.
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (const Primitiva& p : rec.Primitivas())
+        for (const PointF& q : p.puntosDispositivo) {
+            x0 = std::min(x0, q.X);
+            x1 = std::max(x1, q.X);
+            y0 = std::min(y0, q.Y);
+            y1 = std::max(y1, q.Y);
+        }
+    EXPECT_GE(x0, 0);
+    EXPECT_LE(x1, ancho);
+    EXPECT_GE(y0, 0);
+    EXPECT_LE(y1, alto);
+    const float s = std::min(ancho / 480.0f, alto / 360.0f);   // window -40..440 x -30..330
+    // Leftmost: the fixed foot's ground line at -2 x 15.3; rightmost: the
+    // pinned foot's triangle at 400 + 15.3. World x maps to (x - 200) s + w/2.
+    EXPECT_NEAR(x0, (-30.6f - 200) * s + ancho / 2.0f, 1.0f);
+    EXPECT_NEAR(x1, (415.3f - 200) * s + ancho / 2.0f, 1.0f);
 }
