@@ -12,10 +12,12 @@
 #include "model/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 #include "platform/core/Programa.h"
+#include "platform/qt/Cursores.h"
 #include "platform/qt/FrameWndEx.h"
 #include "platform/qt/StatusBar.h"
 #include "resources/IdsMarco.h"
 #include "resources/frazol/Ids.h"
+#include "resources/frazol/RecursosFrazol.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +66,17 @@ CFrazolView::CFrazolView()
     FormatoArribaIzquierda = Formato(StringAlignmentFar, StringAlignmentFar);
     FormatoAbajoDerecha = Formato(StringAlignmentNear, StringAlignmentNear);
     FormatoAbajoIzquierda = Formato(StringAlignmentFar, StringAlignmentNear);
+    // The arrow for the cursor mode, the pictures of the resources for the
+    // others (hot spots given in 16-unit pictures, drawn 32 pixels wide).
+    static const int idsCursor[MODO_EMPOTRAMIENTO + 1] = {
+        0, IDC_CURSOR_ZOOM, IDC_CURSOR_TRASLADAR, IDC_CURSOR_CREAR_NUDO, IDC_CURSOR_BARRA_ARTICULADA,
+        IDC_CURSOR_BARRA_EMPOTRADA, IDC_CURSOR_BARRA_EMPOTRADA_ARTICULADA, IDC_CURSOR_APOYO,
+        IDC_CURSOR_DESLIZADERA_X, IDC_CURSOR_DESLIZADERA_Y, IDC_CURSOR_EMPOTRAMIENTO};
+    for (int modo = 0; modo <= MODO_EMPOTRAMIENTO; ++modo) {
+        auto c = CursoresFrazol().find(idsCursor[modo]);
+        Cursores[modo] = c == CursoresFrazol().end() ? CargaCursor(IDC_ARROW)
+                                                     : CargaCursor(c->second.Imagen, 2 * c->second.X, 2 * c->second.Y);
+    }
     FamiliaFuente = "Arial";
     FuenteTexto = std::make_unique<Font>(FamiliaFuente, 60.0f, FontStyleRegular, UnitWorld);
     RegistraComandos();

@@ -9,6 +9,8 @@
 #include "platform/qt/Gdiplus.h"
 #include "platform/qt/View.h"
 
+#include <QCursor>
+
 #include <list>
 #include <memory>
 #include <string>
@@ -135,6 +137,7 @@ public:
     int VerMalla = 1;
     int AjustarMalla = 1;
     std::list<std::unique_ptr<ZOOMW>> ListaZoom;   // newest first
+    QCursor Cursores[MODO_EMPOTRAMIENTO + 1];     // one per mouse mode
     CFrameWndEx* MainFrame = nullptr;
 
     // Display toggles.

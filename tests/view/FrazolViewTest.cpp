@@ -260,6 +260,13 @@ TEST_F(Vista, TextIsUprightTurnedAboutItsAnchorAndBoxedOnRequest)
     EXPECT_GT(t.rect.Height, t.rect.Width);
 }
 
+TEST_F(Vista, OneCursorPerMouseMode)
+{
+    EXPECT_EQ(V->Cursores[MODO_CURSOR].shape(), Qt::ArrowCursor);
+    for (int modo = MODO_ZOOM; modo <= MODO_EMPOTRAMIENTO; ++modo)
+        EXPECT_EQ(V->Cursores[modo].shape(), Qt::BitmapCursor) << modo;
+}
+
 TEST_F(Vista, RoundingGoesHalfTowardZero)
 {
     const struct {
