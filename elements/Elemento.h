@@ -129,4 +129,27 @@ public:
     // model's factor) and the model's factor; the element's own factor when
     // BetaPropio is set is the caller's choice (betaPropio).
     double LongitudPandeo(int codigo, double betaModelo, double betaPropio) const;
+
+    // Buckling reduction factor chi and relative slenderness lambda that
+    // govern the element, from its buckling lengths, profile, material and the
+    // model's buckling codes. Both codes 0: chi 1, lambda 0.
+    void CalculaCoeficientesPandeo(Estructura* modelo, double* chi, double* lambda) const;
+    // The largest Von Mises stress sqrt(sigma² + 3 tau²) over the diagram's
+    // points and the profile's check points, a compressive axial stress divided
+    // by chi: its stresses, abscissa x, point and check point (-1 when the
+    // profile has no check point; punto is then untouched). The later point
+    // wins a tie. Through the program's forms (model/FormasPrograma.h).
+    void CalculaTensionMaxima(const Esfuerzo* esf, double* x, int* punto, double* sigma,
+                              double* tau, int* puntoTension, double chi) const;
+    // The stresses at check point j of the diagram's point i; false, outputs
+    // untouched, when the profile has no check point j.
+    bool CalculaTensionesPunto(const Esfuerzo* esf, int i, int j, double* sigma, double* tau,
+                               double chi) const;
 };
+
+// Buckling reduction factor of the steel curves for the relative slenderness
+// lambda and the imperfection factor alfa: 1 below 0.2.
+double CalculaCoefReduccionAcero(double lambda, double alfa);
+// Buckling reduction factor of timber for lambda and betaC (0.2 solid, 0.1
+// glued laminated): 1 below 0.3.
+double CalculaCoefReduccionMadera(double lambda, double betaC);

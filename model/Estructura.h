@@ -9,7 +9,9 @@
 #pragma once
 
 #include "numerics/Mat.h"
+#include "numerics/Vec.h"
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,4 +109,13 @@ public:
     int CompruebaRigidezNula() const;
     bool FactorizaRigidez();
     void CalculaReacciones();
+
+    // Critical load factor and buckling mode of every load case from the
+    // static results, by inverse iteration with the geometric stiffness; a
+    // trace in "DebugEstabilidad720.txt" when DebugEstabilidad is not 0.
+    // A case without axial forces gets SinCargaCritica. Returns true.
+    bool CalculaEstabilidad();
+    // A vector for the trace: a line per node, its index 3i and entries 3i,
+    // 3i+1, 3i+2; entries past the end of the vector are not written.
+    void EscribeVector(std::ostream& os, const Vec<double>& v) const;
 };

@@ -1,6 +1,7 @@
 // The element base: registration and numbering of degrees of freedom, local
 // end displacements, copies, texts, local axes and buckling lengths.
 #include "elements/Barra2.h"
+#include "model/Estructura.h"
 #include "model/Nudo.h"
 #include "tests/elements/ElementosDePrueba.h"
 
@@ -195,5 +196,7 @@ TEST(ElementoPandeo, BucklingLengthByModelCodeAndOwnFactor)
     barra.BetaPropio = 1;   // the element's own factor overrides every code, also 0
     barra.BetaXY = 0.25;
     EXPECT_DOUBLE_EQ(barra.LongitudPandeo(0, 1.5, 0.25), 1.0);
-    EXPECT_DOUBLE_EQ(barra.GetLongitudPandeoXY(nullptr), 1.0);
+    Estructura modelo;
+    modelo.CodPandeoXY = 0;
+    EXPECT_DOUBLE_EQ(barra.GetLongitudPandeoXY(&modelo), 1.0);
 }
