@@ -14,6 +14,7 @@
 
 class Elemento;
 class Nudo;
+class Estructura;
 
 // Attribute names of the file's load elements.
 extern const char* const AtributosFuerza[6];        // "FX" .. "MZ"
@@ -33,6 +34,11 @@ public:
     std::string GetDescripcion() const;
     // Adds the load's attributes to a "CargaBarra" node.
     void EscribeXML(XMLUTIL::NodeRef nodo) const;
+    // Fills the load from a "CargaBarra" node; the element is looked up in
+    // the model. Throws ExcepObjetoMalDefinido at the first defect.
+    void LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo);
+    // The real value of a required attribute; throws "no definido" when absent.
+    double LeeValor(XMLUTIL::NodeRef nodo, const char* nombre) const;
 };
 
 class FuerzaNodal {
@@ -47,4 +53,6 @@ public:
     // Adds the force's attributes to a "FuerzaNudo" node: the node number, then
     // each nonzero component followed by its order when that is not 0.
     void EscribeXML(XMLUTIL::NodeRef nodo) const;
+    // Fills the force from a "FuerzaNudo" node; throws ExcepObjetoMalDefinido.
+    void LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo);
 };

@@ -27,6 +27,7 @@ class Esfuerzo;
 class Deformada;
 class EnergiaElem;
 class Estructura;
+namespace XMLUTIL { class NodeRef; }
 
 class Elemento {
 public:
@@ -129,6 +130,17 @@ public:
     // model's factor) and the model's factor; the element's own factor when
     // BetaPropio is set is the caller's choice (betaPropio).
     double LongitudPandeo(int codigo, double betaModelo, double betaPropio) const;
+
+    // Adds the element's attributes to an "Elemento" node created by the caller.
+    void EscribeXML(XMLUTIL::NodeRef nodo) const;
+    // Fills the element, already of the class its "Tipo" names, from an
+    // "Elemento" node; nodes, profiles and materials are looked up in modelo.
+    // Throws ExcepObjetoMalDefinido at the first defect; an element that the
+    // analysis could not take (a second node missing or equal to the first,
+    // zero length, a bar or beam without profile or material) is refused too.
+    void LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo);
+    // The real value of a required attribute; throws "no definido" when absent.
+    static double LeeValor(XMLUTIL::NodeRef nodo, const char* nombre, int numero);
 
     // Buckling reduction factor chi and relative slenderness lambda that
     // govern the element, from its buckling lengths, profile, material and the

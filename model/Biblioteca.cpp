@@ -2,6 +2,7 @@
 // other units and finding a material by name.
 #include "model/Biblioteca.h"
 
+#include "elements/Globales.h"
 #include "elements/Unidades.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
@@ -46,7 +47,7 @@ std::unique_ptr<Material> LeeMaterialBiblioteca(const XMLUTIL::NodeRef& nodo)
     auto texto = [&](const char* atributo) {
         XMLUTIL::AttributeRef a = nodo->GetAttribute(atributo);
         if (!a)
-            throw ExcepObjetoMalDefinido("Material", nombre, "Atributo", atributo, "no definido");
+            throw ExcepObjetoMalDefinido(TagMaterial, nombre, "Atributo", atributo, "no definido");
         return a->GetValue();
     };
     auto material = std::make_unique<Material>();
@@ -109,7 +110,7 @@ int Biblioteca::LeeArchivoMateriales(const std::string& ruta)
     }
 
     for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren()) {
-        if (hijo->GetName() != "Material")
+        if (hijo->GetName() != TagMaterial)
             continue;
         try {
             ListaMateriales.push_back(LeeMaterialBiblioteca(hijo));

@@ -7,6 +7,8 @@
 #include "elements/Elemento.h"
 #include "elements/Globales.h"
 #include "model/Biblioteca.h"
+#include "model/CombinacionHipotesis.h"
+#include "model/GrupoHipotesis.h"
 #include "model/DeforImp.h"
 #include "model/FabricaElementos.h"
 #include "model/FamiliaPerfilEstruc.h"
@@ -52,6 +54,8 @@ void Estructura::BorraTodo()
     ListaElementos.clear();
     ListaLigaduras.clear();
     ListaHipotesis.clear();
+    BorraGrupos();
+    BorraCombinaciones();
     Rigidez = Mat<double>();
     NumEcuaciones = 0;
     // The defaults must not be left on objects deleted below.
@@ -369,6 +373,7 @@ void Estructura::Copia(const Estructura& otra)
         }
         ListaHipotesis.push_back(std::move(nueva));
     }
+    CopiaGrupos(otra);
 
     UnidadesL = otra.UnidadesL;
     UnidadesF = otra.UnidadesF;

@@ -24,6 +24,11 @@ class Material;
 class PerfilEstruc;
 class FamiliaPerfilEstruc;
 class Biblioteca;
+namespace XMLUTIL { class NodeRef; }
+
+class GrupoHipotesis;
+class CombinacionHipotesis;
+class NuevoPerfilBarra;
 
 class Estructura {
 public:
@@ -31,6 +36,8 @@ public:
     std::vector<std::unique_ptr<Elemento>> ListaElementos;
     std::vector<std::unique_ptr<Ligadura>> ListaLigaduras;
     std::vector<std::unique_ptr<Hipotesis>> ListaHipotesis;
+    std::vector<std::unique_ptr<GrupoHipotesis>> ListaGrupos;                 // load-case groups
+    std::vector<std::unique_ptr<CombinacionHipotesis>> ListaCombinaciones;    // only while a command uses them
     ::Biblioteca* Biblioteca = nullptr;   // the document's library; not owned, shared by undo copies
     int NumEcuaciones = 0;                // equations of the last numbering
     Mat<double> Rigidez;                  // global stiffness, NumEcuaciones square
@@ -110,6 +117,65 @@ public:
     bool FactorizaRigidez();
     void CalculaReacciones();
 
+    // The model file's body under a root the document created: nodes, own
+    // materials and profiles, elements, supports, load cases, groups, options.
+    void EscribeXML(XMLUTIL::NodeRef raiz) const;
+    // Reads the body from a parsed root into this emptied model; every bad
+    // entity is reported with the file's name and left out.
+    void LeeXML(XMLUTIL::NodeRef raiz, const std::string& archivo);
+    // The calculation options in the root's last "Opciones" child (created
+    // when there is none).
+    void EscribeOpciones(XMLUTIL::NodeRef raiz) const;
+    // Sets the options an "Opciones" element carries and converts the
+    // library to its units; out-of-range values are refused with a message.
+    void LeeOpciones(XMLUTIL::NodeRef opciones);
+
+    // The results report: model data, static results, stability results.
+    void EscribeDatos(std::ostream& os) const;
+    void EscribeResultados(std::ostream& os) const;
+    void EscribeEstabilidad(std::ostream& os) const;
+
+    // Groups and combinations of load cases (Combinaciones.cpp). The routines
+    // that combine results need a valid static analysis.
+    void BorraGrupos();
+    void BorraCombinaciones();
+    // Appends to this model's groups copies of otra's, whose members are this
+    // model's cases in the places of otra's (the cases copied in order).
+    void CopiaGrupos(const Estructura& otra);
+    // Most combinations GeneraCombinaciones makes; beyond it, none.
+    static constexpr long long MaxCombinaciones = 100000;
+    // Appends one combination per choice of a case from every active group
+    // with members, the first group varying fastest; returns how many (0 when
+    // there is no load case, no such group or too many combinations).
+    int GeneraCombinaciones();
+    // Index of a combination in ListaCombinaciones; -1 when it is not there.
+    int IndiceCombinacion(const CombinacionHipotesis* comb) const;
+    // Largest and smallest combined displacement of the node's first degree of
+    // freedom in a direction, each with its combination index and mode;
+    // outputs untouched when there is no combination.
+    void CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, double& maximo, int& combMax,
+                                     int& modoMax, double& minimo, int& combMin, int& modoMin) const;
+    // Whether some combination compresses the element (also true without
+    // force points or combinations).
+    bool EsBarraComprimida(const Elemento* elemento) const;
+
+    // The routines each program does in its own way, through the installed
+    // forms (model/FormasCombinacion.h). A listing goes to the stream only when
+    // it is open; the routine closes it. comb null: every combination.
+    void CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                              double& sigma, double& tau, int& i, int& k, int& c, int& modo);
+    void CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                              double& sigma, double& tauY, double& tauZ, int& i, int& k, int& c, int& modo);
+    void CalculaDeformacionPesimaLateral(Elemento* elemento, int dirDeforLat, bool otra,
+                                         const CombinacionHipotesis* comb, std::ofstream& listado,
+                                         double& valor, double& dx, double& dotra, int& i, int& c, int& modo);
+    void CalculaDeformacionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                                  double& dy, double& dx, int& i, int& c, int& modo);
+    void CalculaDeformacionPesima(Elemento* elemento, std::ofstream& listado, double& dy, double& dx, int& i,
+                                  int& c, int& modo);
+    // Fills the design record of a bar (NuevoPerfilBarra.h).
+    void DimensionaPerfil(NuevoPerfilBarra* registro, bool tension, bool deformacion, bool esbeltez,
+                          double relacionLuz, double anguloVigas);
     // Critical load factor and buckling mode of every load case from the
     // static results, by inverse iteration with the geometric stiffness; a
     // trace in "DebugEstabilidad720.txt" when DebugEstabilidad is not 0.

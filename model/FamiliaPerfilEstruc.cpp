@@ -1,6 +1,7 @@
 // FamiliaPerfilEstruc: deleting a profile and reading a library family.
 #include "model/FamiliaPerfilEstruc.h"
 
+#include "elements/Globales.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 
@@ -17,7 +18,7 @@ void FamiliaPerfilEstruc::BorraPerfil(PerfilEstruc* perfil)
 void FamiliaPerfilEstruc::LeePerfiles(XMLUTIL::NodeRef nodo)
 {
     for (const XMLUTIL::NodeRef& hijo : nodo->GetChildren()) {
-        if (hijo->GetName() != "Perfil")
+        if (hijo->GetName() != TagPerfil)
             throw ExcepObjetoMalDefinido("Familia", "Familia", "Nodo", hijo->GetName(), "desconocido");
         auto perfil = std::make_unique<PerfilEstruc>();
         try {

@@ -6,6 +6,7 @@
 
 #include "numerics/Vec.h"
 
+#include <iosfwd>
 #include <limits>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ class Deformada;
 class EnergiaElem;
 class Elemento;
 class Estructura;
+namespace XMLUTIL { class NodeRef; }
 
 // Fatal report of exhausted memory: "Error fatal: memoria agotada para %s\n
 // Se terminará la aplicación" in an OK box, then the program ends (code 1).
@@ -101,4 +103,15 @@ public:
     // AnadirPesoPropio, intensity Area x PesoEspecifico); false when the case
     // has none or the element takes none (one node, no profile or material).
     bool CargaPesoPropio(Elemento* elemento, Carga* carga) const;
+
+    // Fills a "Hipotesis" element: its attributes, then a "FuerzaNudo",
+    // "CargaBarra" and "Deformacion" child per load.
+    void EscribeXML(XMLUTIL::NodeRef nodo) const;
+    // Fills the case and its loads; a bad load is reported and left out, an
+    // unknown child throws ExcepObjetoMalDefinido for the whole case.
+    void LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo, const std::string& archivo);
+
+    // The report's loads of the case, and its static results.
+    void EscribeDatos(std::ostream& os) const;
+    void EscribeResultados(std::ostream& os, const Estructura* modelo) const;
 };

@@ -1,6 +1,7 @@
 // Material: the model file's "Material" element.
 #include "model/Material.h"
 
+#include "elements/Globales.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
@@ -24,7 +25,7 @@ void Material::LeeXML(XMLUTIL::NodeRef nodo)
     auto texto = [&](const char* nombre) {
         XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
         if (!a)
-            throw ExcepObjetoMalDefinido("Material", "", "Atributo", nombre, "no definido");
+            throw ExcepObjetoMalDefinido(TagMaterial, "", "Atributo", nombre, "no definido");
         return a->GetValue();
     };
     std::string codigo = texto("Codigo");
@@ -32,7 +33,7 @@ void Material::LeeXML(XMLUTIL::NodeRef nodo)
     auto numero = [&](const char* atributo) {
         XMLUTIL::AttributeRef a = nodo->GetAttribute(atributo);
         if (!a)
-            throw ExcepObjetoMalDefinido("Material", nombre, "Propiedad", atributo, "no definida");
+            throw ExcepObjetoMalDefinido(TagMaterial, nombre, "Propiedad", atributo, "no definida");
         return a->GetValue();
     };
     double e = LeeReal(numero("E"));

@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+class Estructura;
+namespace XMLUTIL { class NodeRef; }
+
 class Nudo {
 public:
     int NumGDL[6];      // degrees of freedom of each kind; 0 none
@@ -39,4 +42,8 @@ public:
     // names displacements (DX..GZ), 1 forces (FX..MZ); at most three items a
     // line, then "\r\n".
     void EscribeResultados(std::ostream& os, const Vec<double>& v, int forma) const;
+
+    // Fills the node from a "Nudo" element; a missing "ID", "X" or "Y" or a
+    // number already in the model throws ExcepObjetoMalDefinido.
+    void LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo);
 };

@@ -7,6 +7,7 @@
 // and for bending about Y of I-sections and channels a fourth point.
 #include "model/PerfilEstruc.h"
 
+#include "elements/Globales.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
@@ -217,7 +218,7 @@ std::string Requerido(const XMLUTIL::NodeRef& nodo, const char* nombre, const st
 {
     XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
     if (!a)
-        throw ExcepObjetoMalDefinido("Perfil", id, motivo1, nombre, motivo3);
+        throw ExcepObjetoMalDefinido(TagPerfil, id, motivo1, nombre, motivo3);
     return a->GetValue();
 }
 
@@ -243,7 +244,7 @@ void PerfilEstruc::LeeXML(XMLUTIL::NodeRef nodo)
     BorraPuntosTensiones();
     for (const XMLUTIL::NodeRef& hijo : nodo->GetChildren()) {
         if (hijo->GetName() != "PuntoTension")
-            throw ExcepObjetoMalDefinido("Perfil", Nombre, "Nodo", hijo->GetName(), "desconocido");
+            throw ExcepObjetoMalDefinido(TagPerfil, Nombre, "Nodo", hijo->GetName(), "desconocido");
         auto punto = std::make_unique<PuntoTensiones>();
         try {
             punto->LeeXML(hijo);

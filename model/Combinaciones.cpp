@@ -1,0 +1,206 @@
+// The model's load-case groups and combinations: generation of the
+// combinations, pessimal node displacements, the compression test of a bar,
+// and the routines each program does in its own way, which go to the
+// installed forms (model/FormasCombinacion.h).
+#include "model/Estructura.h"
+
+#include "elements/Elemento.h"
+#include "elements/Esfuerzo.h"
+#include "model/CombinacionHipotesis.h"
+#include "model/FormasCombinacion.h"
+#include "model/GrupoHipotesis.h"
+#include "model/Hipotesis.h"
+#include "model/Nudo.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+
+#include <fstream>
+
+void Estructura::BorraGrupos()
+{
+    ListaGrupos.clear();
+}
+
+void Estructura::BorraCombinaciones()
+{
+    ListaCombinaciones.clear();
+}
+
+void Estructura::CopiaGrupos(const Estructura& otra)
+{
+    // The case of this model in the place of otra's case; by ID when the
+    // lists do not match.
+    auto caso = [&](const Hipotesis* h) -> Hipotesis* {
+        for (std::size_t j = 0; j < otra.ListaHipotesis.size() && j < ListaHipotesis.size(); ++j)
+            if (otra.ListaHipotesis[j].get() == h && ListaHipotesis[j]->ID == h->ID)
+                return ListaHipotesis[j].get();
+        for (const auto& propio : ListaHipotesis)
+            if (propio->ID == h->ID)
+                return propio.get();
+        return nullptr;
+    };
+    for (const auto& g : otra.ListaGrupos) {
+        auto nuevo = std::make_unique<GrupoHipotesis>();
+        nuevo->Nombre = g->Nombre;
+        nuevo->GamaDesfResist = g->GamaDesfResist;
+        nuevo->GamaFavoResist = g->GamaFavoResist;
+        nuevo->Activo = g->Activo;
+        for (const Hipotesis* h : g->ListaHipotesis)
+            if (Hipotesis* propio = caso(h))
+                nuevo->ListaHipotesis.push_back(propio);
+        ListaGrupos.push_back(std::move(nuevo));
+    }
+}
+
+int Estructura::GeneraCombinaciones()
+{
+    if (ListaHipotesis.empty())
+        return 0;
+    std::vector<GrupoHipotesis*> grupos;
+    for (const auto& g : ListaGrupos)
+        if (g->Activo != 0 && !g->ListaHipotesis.empty())
+            grupos.push_back(g.get());
+    if (grupos.empty())
+        return 0;
+
+    // The count is the product of the group sizes: refuse it, before it
+    // overflows or exhausts memory, once it passes the limit.
+    long long total = 1;
+    for (const GrupoHipotesis* g : grupos) {
+        const auto m = static_cast<long long>(g->ListaHipotesis.size());
+        if (total > MaxCombinaciones / m) {
+            AfxMessageBox(Formatea("Demasiadas combinaciones de hipótesis: los grupos activos darían más "
+                                   "de %lld combinaciones.\nReduzca el número de hipótesis de los grupos "
+                                   "o desactive alguno.",
+                                   MaxCombinaciones),
+                          MB_OK | MB_ICONWARNING);
+            return 0;
+        }
+        total *= m;
+    }
+
+    const int n = static_cast<int>(grupos.size());
+    ListaCombinaciones.reserve(ListaCombinaciones.size() + static_cast<std::size_t>(total));
+    for (long long c = 0; c < total; ++c) {
+        auto comb = std::make_unique<CombinacionHipotesis>();
+        comb->NumHipotesis = n;
+        long long resto = c;   // the first group varies fastest
+        for (GrupoHipotesis* g : grupos) {
+            const auto m = static_cast<long long>(g->ListaHipotesis.size());
+            comb->ListaHipotesis.push_back(g->ListaHipotesis[static_cast<std::size_t>(resto % m)]);
+            comb->ListaGrupos.push_back(g);
+            resto /= m;
+        }
+        ListaCombinaciones.push_back(std::move(comb));
+    }
+    return static_cast<int>(total);
+}
+
+int Estructura::IndiceCombinacion(const CombinacionHipotesis* comb) const
+{
+    for (std::size_t c = 0; c < ListaCombinaciones.size(); ++c)
+        if (ListaCombinaciones[c].get() == comb)
+            return static_cast<int>(c);
+    return -1;
+}
+
+void Estructura::CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, double& maximo, int& combMax,
+                                             int& modoMax, double& minimo, int& combMin, int& modoMin) const
+{
+    if (ListaCombinaciones.empty())
+        return;
+    using namespace Combinacion;
+    Extremo max(InicioMaximo), min(InicioMinimo);
+    const int indice = nudo->GetIndice(direccion, 0);
+    for (const auto& [c, comb] : Seleccion(*this, nullptr)) {
+        Extremo p(0.0), q(0.0);
+        p.Indice = q.Indice = c;
+        p.Modo = 1;
+        q.Modo = -1;
+        for (int k = 0; k < comb->NumHipotesis; ++k) {
+            const double v = comb->ListaHipotesis[static_cast<std::size_t>(k)]->GetDesp(indice);
+            double d, f;
+            Factores(*this, comb->ListaGrupos[static_cast<std::size_t>(k)], true, d, f);
+            p.Valor += v * Factor(v, 1, d, f);
+            q.Valor += v * Factor(v, -1, d, f);
+        }
+        ActualizaPar(max, min, p, q);
+    }
+    maximo = max.Valor;
+    combMax = max.Indice;
+    modoMax = max.Modo;
+    minimo = min.Valor;
+    combMin = min.Indice;
+    modoMin = min.Modo;
+}
+
+bool Estructura::EsBarraComprimida(const Elemento* elemento) const
+{
+    using namespace Combinacion;
+    double maximo = InicioMaximo, minimo = InicioMinimo;
+    const auto combinaciones = Seleccion(*this, nullptr);
+    const auto esfuerzos = EsfuerzosMiembros(combinaciones, elemento);
+    for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s)
+        for (std::size_t n = 0; n < combinaciones.size(); ++n) {
+            const CombinacionHipotesis* comb = combinaciones[n].second;
+            double p = 0.0, q = 0.0;
+            for (int k = 0; k < comb->NumHipotesis; ++k) {
+                const Esfuerzo* esf = esfuerzos[n][static_cast<std::size_t>(k)];
+                const double N = esf ? esf->GetValor(CompAxil, s) : 0.0;   // GetValor drops |N| < 1e-10
+                double d, f;
+                Factores(*this, comb->ListaGrupos[static_cast<std::size_t>(k)], false, d, f);
+                p += N * Factor(N, 1, d, f);
+                q += N * Factor(N, -1, d, f);
+            }
+            for (double v : {p, q}) {
+                if (v > maximo)
+                    maximo = v;
+                if (v < minimo)
+                    minimo = v;
+            }
+        }
+    return minimo < 0.0 || maximo < 0.0;
+}
+
+void Estructura::CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                                      double& sigma, double& tau, int& i, int& k, int& c, int& modo)
+{
+    double tauZ = 0.0;
+    GetFormasCombinacion().TensionPesima(*this, elemento, comb, listado, sigma, tau, tauZ, i, k, c, modo);
+}
+
+void Estructura::CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
+                                      double& sigma, double& tauY, double& tauZ, int& i, int& k, int& c,
+                                      int& modo)
+{
+    GetFormasCombinacion().TensionPesima(*this, elemento, comb, listado, sigma, tauY, tauZ, i, k, c, modo);
+}
+
+void Estructura::CalculaDeformacionPesimaLateral(Elemento* elemento, int dirDeforLat, bool otra,
+                                                 const CombinacionHipotesis* comb, std::ofstream& listado,
+                                                 double& valor, double& dx, double& dotra, int& i, int& c,
+                                                 int& modo)
+{
+    GetFormasCombinacion().DeformacionPesimaLateral(*this, elemento, dirDeforLat, otra, comb, listado, valor, dx,
+                                                     dotra, i, c, modo);
+}
+
+void Estructura::CalculaDeformacionPesima(Elemento* elemento, const CombinacionHipotesis* comb,
+                                          std::ofstream& listado, double& dy, double& dx, int& i, int& c,
+                                          int& modo)
+{
+    GetFormasCombinacion().DeformacionPesima(*this, elemento, comb, listado, dy, dx, i, c, modo);
+}
+
+void Estructura::CalculaDeformacionPesima(Elemento* elemento, std::ofstream& listado, double& dy, double& dx,
+                                          int& i, int& c, int& modo)
+{
+    GetFormasCombinacion().DeformacionPesima(*this, elemento, nullptr, listado, dy, dx, i, c, modo);
+}
+
+void Estructura::DimensionaPerfil(NuevoPerfilBarra* registro, bool tension, bool deformacion, bool esbeltez,
+                                  double relacionLuz, double anguloVigas)
+{
+    GetFormasCombinacion().DimensionaPerfil(*this, *registro, tension, deformacion, esbeltez, relacionLuz,
+                                            anguloVigas);
+}

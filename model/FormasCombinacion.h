@@ -1,0 +1,131 @@
+// The routines that combine the stored results of the load cases by the
+// factors of their groups, and the profile design built on them, in the form
+// each program needs. They sit in a table of forms like the stress routines
+// (model/FormasPrograma.h): the plane-frame forms are installed until a
+// program installs its own at start-up, and Estructura's routines of the same
+// names call the installed ones.
+//
+// Shared rules: a member's value v takes, in mode 1 ("+D-F"), its group's
+// unfavourable factor D when v > 0 and the favourable F otherwise (0 counts as
+// negative); mode -1 exchanges them. Extremes start at -1e10 and 1e10 and are
+// replaced only by strictly greater or smaller values, visiting combinations
+// in list order and mode 1 before mode -1; the pessimal value is the minimum
+// when its magnitude is strictly greater than the maximum's, else the
+// maximum. A listing goes to the stream only when it is open, every line ended
+// by "\r\n", and the routine closes the stream at the end.
+#pragma once
+
+#include <iosfwd>
+#include <utility>
+#include <vector>
+
+class Estructura;
+class Elemento;
+class CombinacionHipotesis;
+class GrupoHipotesis;
+class NuevoPerfilBarra;
+class Esfuerzo;
+class Deformada;
+
+struct FormasCombinacion {
+    // Estructura::CalculaTensionPesima: the pessimal combined normal stress of
+    // an element over its force points, the stress points of its profile and
+    // the combinations (comb alone when given), with the shear stresses
+    // combined by the same factors (tauZ 0 in plane frames), the force point
+    // i, the stress point k, the combination index c and the mode. Without
+    // any stress point sigma stays -1e10 and i, k, c are -1, modo 0.
+    void (*TensionPesima)(Estructura& estructura, Elemento* elemento, const CombinacionHipotesis* comb,
+                          std::ofstream& listado, double& sigma, double& tauY, double& tauZ, int& i,
+                          int& k, int& c, int& modo);
+    // Estructura::CalculaDeformacionPesimaLateral: the pessimal combined
+    // lateral deflection in the direction dirDeforLat (2 local Y, 3 local Z),
+    // with the axial deflection and, when otra, the other lateral one combined
+    // by the same factors; point i (-1 without deflection points),
+    // combination index c and mode.
+    void (*DeformacionPesimaLateral)(Estructura& estructura, Elemento* elemento, int dirDeforLat,
+                                     bool otra, const CombinacionHipotesis* comb, std::ofstream& listado,
+                                     double& valor, double& dx, double& dotra, int& i, int& c, int& modo);
+    // Estructura::CalculaDeformacionPesima: the local-Y form without the
+    // other lateral direction.
+    void (*DeformacionPesima)(Estructura& estructura, Elemento* elemento, const CombinacionHipotesis* comb,
+                              std::ofstream& listado, double& dy, double& dx, int& i, int& c, int& modo);
+    // Estructura::DimensionaPerfil: checks the record's bar against the
+    // requested criteria and proposes the first profile of its family that
+    // passes them all; the bar keeps its own profile.
+    void (*DimensionaPerfil)(Estructura& estructura, NuevoPerfilBarra& registro, bool tension,
+                             bool deformacion, bool esbeltez, double relacionLuz, double anguloVigas);
+};
+
+// The plane-frame forms.
+FormasCombinacion FormasCombinacionPlano();
+void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const CombinacionHipotesis* comb,
+                        std::ofstream& listado, double& sigma, double& tauY, double& tauZ, int& i, int& k,
+                        int& c, int& modo);
+// dirDeforLat and otra are not used: local Y, and the other lateral deflection 0.
+void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, int dirDeforLat, bool otra,
+                                   const CombinacionHipotesis* comb, std::ofstream& listado, double& valor,
+                                   double& dx, double& dotra, int& i, int& c, int& modo);
+// The installed lateral form with direction 2 and without the other direction.
+void DeformacionPesimaLocalY(Estructura& estructura, Elemento* elemento, const CombinacionHipotesis* comb,
+                             std::ofstream& listado, double& dy, double& dx, int& i, int& c, int& modo);
+void DimensionaPerfilPlano(Estructura& estructura, NuevoPerfilBarra& registro, bool tension,
+                           bool deformacion, bool esbeltez, double relacionLuz, double anguloVigas);
+// Stress points of a plane element's profile by shape and orientation: shape
+// 0 its own points; 1 and 2 three (orientation 0) or four (1); 3 three; 4 and
+// 5 three; none otherwise or without a profile.
+int NumPuntosTensionPlano(const Elemento& elemento);
+// The limit of the reduced slenderness in the profile design.
+inline constexpr double EsbeltezMaximaDiseno = 2.0;
+
+// The forms in use (the plane forms until a program installs its own).
+const FormasCombinacion& GetFormasCombinacion();
+// Installs a program's forms and returns the ones it replaces.
+FormasCombinacion SetFormasCombinacion(const FormasCombinacion& formas);
+
+// What the forms of both programs share.
+namespace Combinacion {
+
+// One extreme value with what accompanies it.
+struct Extremo {
+    double Valor;
+    double Acomp[2] = {0.0, 0.0};   // shear stresses Y, Z; or axial and other lateral deflection
+    int Punto = -1;                 // force or deflection point
+    int PuntoTension = -1;          // stress point
+    int Indice = -1;                // combination index
+    int Modo = 0;
+    explicit Extremo(double inicial) : Valor(inicial) {}
+};
+inline constexpr double InicioMaximo = -1e10;
+inline constexpr double InicioMinimo = 1e10;
+
+// The four strict updates of a pair of extremes in their order: p (mode 1)
+// against the maximum, then the minimum; then q (mode -1).
+void ActualizaPar(Extremo& maximo, Extremo& minimo, const Extremo& p, const Extremo& q);
+// An inner pair carried into an outer pair when strictly beyond it.
+void Sube(Extremo& maximo, Extremo& minimo, const Extremo& maxInterior, const Extremo& minInterior);
+// The minimum when its magnitude is strictly greater, else the maximum.
+const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo);
+// The combinations to visit with their indexes: comb alone (with its index,
+// -1 when it is not in the list) or every combination in order.
+std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estructura& estructura,
+                                                                   const CombinacionHipotesis* comb);
+// The element's internal forces or deflections in each member case of each
+// combination of a selection, looked up once; null where a case has none.
+std::vector<std::vector<const Esfuerzo*>>
+EsfuerzosMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
+                  const Elemento* elemento);
+std::vector<std::vector<const Deformada*>>
+DeformadasMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
+                   const Elemento* elemento);
+// A group's factors: as stored, or by the 0/1 rule (a nonzero factor taken as
+// 1) when regla01 is set and the model's UsaCoeficientesGrupo is 0.
+void Factores(const Estructura& estructura, const GrupoHipotesis* grupo, bool regla01, double& desf,
+              double& favo);
+// The factor a value takes in a mode: desf for a positive value in mode 1 or
+// a value of 0 or less in mode -1, favo otherwise.
+inline double Factor(double valor, int modo, double desf, double favo)
+{
+    return (valor > 0.0) == (modo == 1) ? desf : favo;
+}
+
+}   // namespace Combinacion

@@ -1,0 +1,157 @@
+// The calculation options of a model: the attributes of the model file's
+// "Opciones" element.
+#include "model/Estructura.h"
+
+#include "elements/Globales.h"
+#include "elements/Unidades.h"
+#include "model/Biblioteca.h"
+#include "model/FamiliaPerfilEstruc.h"
+#include "model/Material.h"
+#include "model/PerfilEstruc.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+#include "xml/XmlUtil.h"
+
+#include <string>
+
+namespace {
+
+// Accepted values of the options that the analyses divide by or loop over:
+// a diagram needs two points at least (its spacing is L / (n - 1)), and a
+// tolerance must be positive. Outside these a value is refused and the
+// option keeps what it had.
+constexpr int MinPuntos = 2;
+constexpr int MaxPuntos = 1001;
+constexpr int MaxDebugEstabilidad = 2;   // 0 none, 1 iterations, 2 vectors too
+
+void Incorrecto(const std::string& nombre, const std::string& valor)
+{
+    AfxMessageBox(Formatea("Atributo Opciones::%s %s incorrecto", nombre.c_str(), valor.c_str()),
+                  MB_OK | MB_ICONWARNING);
+}
+
+// The index of a unit name among the three; -1 when none.
+int IndiceUnidad(const std::string& texto, std::string (*nombre)(int))
+{
+    for (int i = 0; i < 3; ++i)
+        if (texto == nombre(i))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void Estructura::EscribeOpciones(XMLUTIL::NodeRef raiz) const
+{
+    XMLUTIL::NodeRef opciones;
+    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren())
+        if (hijo->GetName() == TagOpciones)
+            opciones = hijo;
+    if (!opciones) {
+        opciones = XMLUTIL::Node::Create(TagOpciones);
+        raiz->AddChild(opciones);
+    }
+    opciones->AddAttribute("PerfilDefecto", PerfilDefecto ? PerfilDefecto->Codigo : std::string());
+    opciones->AddAttribute("MaterialDefecto", MaterialDefecto ? MaterialDefecto->Codigo : std::string());
+    opciones->AddAttribute("OrientacionDefecto", OrientacionDefecto);
+    opciones->AddAttribute("NumPuntosCalcuEsfu", NumPuntosCalcuEsfu);
+    opciones->AddAttribute("NumPuntosCalcuDefor", NumPuntosCalcuDefor);
+    opciones->AddAttribute("TolerPivot", TolerPivot);
+    opciones->AddAttribute("TolerEstabilidad", TolerEstabilidad);
+    opciones->AddAttribute("MaxIterEstabilidad", MaxIterEstabilidad);
+    opciones->AddAttribute("DebugEstabilidad", DebugEstabilidad);
+    opciones->AddAttribute("UnidadesL", GetNombreUnidadLongitud(UnidadesL));
+    opciones->AddAttribute("UnidadesF", GetNombreUnidadFuerza(UnidadesF));
+    opciones->AddAttribute("CodPandeoXY", CodPandeoXY);
+    opciones->AddAttribute("BetaXY", BetaXY);
+    opciones->AddAttribute("CodPandeoXZ", CodPandeoXZ);
+    opciones->AddAttribute("BetaXZ", BetaXZ);
+}
+
+void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
+{
+    int unidadL = UnidadesL;
+    int unidadF = UnidadesF;
+    bool leidaL = false;
+    bool leidaF = false;
+
+    for (const XMLUTIL::AttributeRef& a : opciones->GetAttributes()) {
+        const std::string& nombre = a->GetName();
+        const std::string& valor = a->GetValue();
+        if (nombre == "PerfilDefecto") {
+            if (PerfilEstruc* perfil = BuscaPerfil(valor)) {
+                PerfilDefecto = perfil;
+                FamiliaPerfilDefecto = BuscaFamiliaPerfil(perfil);
+            } else {
+                Incorrecto(nombre, valor);
+            }
+        } else if (nombre == "MaterialDefecto") {
+            if (::Material* material = BuscaMaterial(valor))
+                MaterialDefecto = material;
+            else
+                Incorrecto(nombre, valor);
+        } else if (nombre == "OrientacionDefecto") {
+            OrientacionDefecto = LeeEntero(valor);
+        } else if (nombre == "MaxIterEstabilidad") {
+            MaxIterEstabilidad = LeeEntero(valor);
+        } else if (nombre == "DebugEstabilidad") {
+            const int nivel = LeeEntero(valor);
+            if (nivel >= 0 && nivel <= MaxDebugEstabilidad)
+                DebugEstabilidad = nivel;
+            else
+                Incorrecto(nombre, valor);
+        } else if (nombre == "CodPandeoXY") {
+            CodPandeoXY = LeeEntero(valor);
+        } else if (nombre == "CodPandeoXZ") {
+            CodPandeoXZ = LeeEntero(valor);
+        } else if (nombre == "NumPuntosCalcuEsfu" || nombre == "NumPuntosCalcuDefor") {
+            const int puntos = LeeEntero(valor);
+            if (puntos < MinPuntos || puntos > MaxPuntos)
+                Incorrecto(nombre, valor);
+            else if (nombre == "NumPuntosCalcuEsfu")
+                NumPuntosCalcuEsfu = puntos;
+            else
+                NumPuntosCalcuDefor = puntos;
+        } else if (nombre == "TolerPivot" || nombre == "TolerEstabilidad") {
+            const double toler = LeeReal(valor);
+            if (!(toler > 0.0))
+                Incorrecto(nombre, valor);
+            else if (nombre == "TolerPivot")
+                TolerPivot = toler;
+            else
+                TolerEstabilidad = toler;
+        } else if (nombre == "BetaXY") {
+            BetaXY = LeeReal(valor);
+        } else if (nombre == "BetaXZ") {
+            BetaXZ = LeeReal(valor);
+        } else if (nombre == "UnidadesL") {
+            const int i = IndiceUnidad(valor, GetNombreUnidadLongitud);
+            leidaL = i >= 0;
+            if (leidaL)
+                unidadL = i;
+            else
+                AfxMessageBox(Formatea("Unidades de longitud incorrectas: %s", valor.c_str()),
+                              MB_OK | MB_ICONWARNING);
+        } else if (nombre == "UnidadesF") {
+            const int i = IndiceUnidad(valor, GetNombreUnidadFuerza);
+            leidaF = i >= 0;
+            if (leidaF)
+                unidadF = i;
+            else
+                AfxMessageBox(Formatea("Unidades de fuerza incorrectas: %s", valor.c_str()), MB_OK | MB_ICONWARNING);
+        }
+    }
+
+    if (!leidaL)
+        AfxMessageBox(Formatea("Archivo sin unidades de longitud\nSe suponen %s",
+                               GetNombreUnidadLongitud(unidadL).c_str()),
+                      MB_OK | MB_ICONWARNING);
+    if (!leidaF)
+        AfxMessageBox(Formatea("Archivo sin unidades de fuerza\nSe suponen %s",
+                               GetNombreUnidadFuerza(unidadF).c_str()),
+                      MB_OK | MB_ICONWARNING);
+    if (Biblioteca)
+        Biblioteca->CambiaUnidades(unidadL, unidadF);
+    UnidadesL = unidadL;
+    UnidadesF = unidadF;
+}
