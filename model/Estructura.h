@@ -9,6 +9,7 @@
 #pragma once
 
 #include "numerics/Mat.h"
+#include "numerics/Vec.h"
 
 #include <iosfwd>
 #include <memory>
@@ -155,4 +156,13 @@ public:
     // Fills the design record of a bar (NuevoPerfilBarra.h).
     void DimensionaPerfil(NuevoPerfilBarra* registro, bool tension, bool deformacion, bool esbeltez,
                           double relacionLuz, double anguloVigas);
+
+    // Critical load factor and buckling mode of every load case from the
+    // static results, by inverse iteration with the geometric stiffness; a
+    // trace in "DebugEstabilidad720.txt" when DebugEstabilidad is not 0.
+    // A case without axial forces gets SinCargaCritica. Returns true.
+    bool CalculaEstabilidad();
+    // A vector for the trace: a line per node, its index 3i and entries 3i,
+    // 3i+1, 3i+2; entries past the end of the vector are not written.
+    void EscribeVector(std::ostream& os, const Vec<double>& v) const;
 };
