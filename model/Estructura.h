@@ -176,6 +176,7 @@ public:
     // Fills the design record of a bar (NuevoPerfilBarra.h).
     void DimensionaPerfil(NuevoPerfilBarra* registro, bool tension, bool deformacion, bool esbeltez,
                           double relacionLuz, double anguloVigas);
+
     // Critical load factor and buckling mode of every load case from the
     // static results, by inverse iteration with the geometric stiffness; a
     // trace in "DebugEstabilidad720.txt" when DebugEstabilidad is not 0.
