@@ -31,6 +31,9 @@
 #include "xml/XmlUtil.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -1281,4 +1284,26 @@ TEST_F(Vista, PrintedPageHoldsTheWholeWindow)
     // pinned foot's triangle at 400 + 15.3. World x maps to (x - 200) s + w/2.
     EXPECT_NEAR(x0, (-30.6f - 200) * s + ancho / 2.0f, 1.0f);
     EXPECT_NEAR(x1, (415.3f - 200) * s + ancho / 2.0f, 1.0f);
+}
+
+// The window itself paints through the same drawing: a grab of the view's
+// widget shows the bars in the structure colour.
+TEST_F(Vista, TheWindowPaintsTheModel)
+{
+    Portico();
+    V->Centra();
+    QWidget* w = V->Widget();
+    ASSERT_NE(w, nullptr);
+    const QImage imagen = w->grab().toImage();
+    ASSERT_FALSE(imagen.isNull());
+    int negros = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            negros += qGray(imagen.pixel(x, y)) < 64;
+    EXPECT_GT(negros, 100);
+    EXPECT_EQ(V->AnchoCliente, w->width());
+    EXPECT_EQ(V->AltoCliente, w->height());
+    const std::string ruta = CarpetaTrabajo.toStdString() + "/ventana_portico.png";
+    ASSERT_TRUE(imagen.save(QFile::decodeName(ruta.c_str())));
+    std::cout << "Captura de la ventana: " << ruta << std::endl;
 }
