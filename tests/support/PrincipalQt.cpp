@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv)
 {
+    // Where the shipped data and examples are, unless the environment says.
+    setenv("FRAZOL_DATA", FRAZOL_SOURCE_DIR "/data", 0);
+    setenv("FRAZOL_EXAMPLES", FRAZOL_SOURCE_DIR "/examples", 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
