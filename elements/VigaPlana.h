@@ -3,6 +3,8 @@
 // the cubic shape of end values, the internal forces from end forces and span
 // loads, the deflected shape integrated from the internal forces, and the
 // straining and energy terms of thermal, shape-error and prestress loads.
+// The plane bar Barra2 takes its direction, section terms, load split and
+// report line from here too.
 //
 // Conventions: local x from N1 to N2, y is x turned +90 degrees in the plane.
 // End-force vectors f hold what the nodes exert on the beam, f0, f1, f2 the
