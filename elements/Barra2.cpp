@@ -198,21 +198,10 @@ void Barra2::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
         }
         break;
     }
-    case TER: {
-        const double axil = -Material->E * Perfil->Area * Material->Alfa * carga->GetParam(0);
-        for (int i = 0; i < n; ++i)
-            N[i] += axil;
-        break;
-    }
-    case ERR: {
-        const double axil =
-            Material->E * Perfil->Area / L * (carga->GetParam(0) - carga->GetParam(2));
-        for (int i = 0; i < n; ++i)
-            N[i] += axil;
-        break;
-    }
+    case TER:
+    case ERR:
     case PRET: {
-        const double axil = -carga->GetParam(0);
+        const double axil = AxilCargaBarra(this, carga, 2);
         for (int i = 0; i < n; ++i)
             N[i] += axil;
         break;

@@ -71,6 +71,17 @@ void IntensidadesCargaViga(const Carga* carga, double* q1, double* q2)
     *q2 = carga->Tipo == UNI ? *q1 : carga->GetParam(1);
 }
 
+double AxilCargaBarra(const Elemento* barra, const Carga* carga, int indiceU2)
+{
+    const double EA = barra->Material->E * barra->Perfil->Area;
+    switch (carga->Tipo) {
+    case TER: return -EA * barra->Material->Alfa * carga->GetParam(0);
+    case ERR: return EA / barra->GetLongitud() * (carga->GetParam(0) - carga->GetParam(indiceU2));
+    case PRET: return -carga->GetParam(0);
+    default: return 0.0;
+    }
+}
+
 Mat<double> GiroNudoViga(int modo, double c, double s, int filas)
 {
     Mat<double> R(filas, filas, 0.0);

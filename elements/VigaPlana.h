@@ -4,7 +4,8 @@
 // loads, the deflected shape integrated from the internal forces, and the
 // straining and energy terms of thermal, shape-error and prestress loads.
 // The plane bar Barra2 takes its direction, section terms, load split and
-// report line from here too.
+// report line from here too; the space elements their load intensities, the
+// space bar also its constant axial forces and report line.
 //
 // Conventions: local x from N1 to N2, y is x turned +90 degrees in the plane.
 // End-force vectors f hold what the nodes exert on the beam, f0, f1, f2 the
@@ -44,6 +45,11 @@ bool PartesCargaViga(int dir, double F, double c, double s, double* p, double* t
 
 // Intensities at N1 and N2 of a uniform (both P0) or trapezoidal load.
 void IntensidadesCargaViga(const Carga* carga, double* q1, double* q2);
+
+// The constant axial force (positive in tension) along a pin-jointed bar of a
+// thermal load (TER), a shape-error load (ERR: u1 - u2, u2 the parameter at
+// indiceU2) or a prestress load (PRET); 0 for any other load.
+double AxilCargaBarra(const Elemento* barra, const Carga* carga, int indiceU2);
 
 // Rotation block of a node with `filas` rows (3: DX, DY, GZ; 2: DX, DY):
 // modo 1 global to local, any other local to global.
