@@ -246,18 +246,7 @@ void Viga2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
 void Viga2::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const
 {
     const Vec<double> d = CalculaDeformacionesLocales(D);
-    const double L = GetLongitud();
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    for (int i = 0; i < def->NumPuntos; ++i) {
-        const double xi = i * def->Dx / L;
-        double H, Hp;
-        FormaCubica(xi, L, d[1], d[2], d[4], d[5], &H, &Hp);
-        Ux[i] += d[0] + (d[3] - d[0]) * xi;
-        Uy[i] += H;
-        Gz[i] += Hp;
-    }
+    DeformadaExtremosViga(d[0], d[1], d[2], d[3], d[4], d[5], GetLongitud(), def);
 }
 
 void Viga2::CalculaEnergiaDeformacion(const Esfuerzo* esf, EnergiaElem* energia) const

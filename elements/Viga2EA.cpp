@@ -262,17 +262,7 @@ void Viga2EA::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) con
     const Vec<double> d = CalculaDeformacionesLocales(D);
     const double L = GetLongitud();
     const double theta2 = 3 * (d[4] - d[1]) / (4 * L) + d[2] / 4;   // condensed rotation
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    for (int i = 0; i < def->NumPuntos; ++i) {
-        const double xi = i * def->Dx / L;
-        double H, Hp;
-        FormaCubica(xi, L, d[1], d[2], d[4], theta2, &H, &Hp);
-        Ux[i] += d[0] + (d[3] - d[0]) * xi;
-        Uy[i] += H;
-        Gz[i] += Hp;
-    }
+    DeformadaExtremosViga(d[0], d[1], d[2], d[3], d[4], theta2, L, def);
 }
 
 void Viga2EA::CalculaEnergiaDeformacion(const Esfuerzo* esf, EnergiaElem* energia) const

@@ -110,6 +110,22 @@ void FormaCubica(double xi, double L, double w1, double t1, double w2, double t2
           (6 * xi - 6 * xi2) * w2 / L + (3 * xi2 - 2 * xi) * t2;
 }
 
+void DeformadaExtremosViga(double u1, double w1, double t1, double u2, double w2, double t2, double L,
+                           Deformada* def)
+{
+    Vec<double>& Ux = def->Valor[CompAxil - 1];
+    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
+    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
+    for (int i = 0; i < def->NumPuntos; ++i) {
+        const double xi = i * def->Dx / L;
+        double H, Hp;
+        FormaCubica(xi, L, w1, t1, w2, t2, &H, &Hp);
+        Ux[i] += u1 + (u2 - u1) * xi;
+        Uy[i] += H;
+        Gz[i] += Hp;
+    }
+}
+
 void EsfuerzosExtremosViga(const Vec<double>& f, Esfuerzo* esf)
 {
     Vec<double>& N = esf->Valor[CompAxil - 1];

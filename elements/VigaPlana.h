@@ -59,6 +59,11 @@ Mat<double> GiroNudoViga(int modo, double c, double s, int filas);
 void FormaCubica(double xi, double L, double w1, double t1, double w2, double t2,
                  double* H, double* Hp);
 
+// Adds the shape of the end displacements (u1, w1, theta1, u2, w2, theta2):
+// Dx linear, Dy the cubic shape and Gz its slope.
+void DeformadaExtremosViga(double u1, double w1, double t1, double u2, double w2, double t2, double L,
+                           Deformada* def);
+
 // Adds the effect of the end forces f along the beam: N += -f0, Vy += -f1,
 // Mz += f1 x - f2.
 void EsfuerzosExtremosViga(const Vec<double>& f, Esfuerzo* esf);
