@@ -215,18 +215,10 @@ void Viga2EA::ValoresError(const Carga* carga, double e[6]) const
 
 bool Viga2EA::DesplazamientosPrecarga(const Carga* carga, double d[6]) const
 {
-    // Stiffness with N1 held by penalties, so the forces strain the beam from N1.
-    Mat<double> K = CalculaRigidez(0);
-    for (int i = 0; i < 3; ++i)
-        K[i][i] *= 1e10;
-    Vec<double> x(5);
-    for (int i = 0; i < 5; ++i)
-        x[i] = carga->GetParam(i);
-    if (!ResuelvePrecargaViga(this, K, x))
+    if (!DesplazamientosPrecargaViga(this, carga, d))
         return false;
-    for (int i = 0; i < 5; ++i)
-        d[i] = -x[i];
-    d[5] = -GiroElastico(x[1], x[2], x[4], GetLongitud());
+    // The pinned end's rotation of the straining itself (the negated d).
+    d[5] = -GiroElastico(-d[1], -d[2], -d[4], GetLongitud());
     return true;
 }
 

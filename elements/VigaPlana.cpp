@@ -315,6 +315,23 @@ bool ResuelvePrecargaViga(const Elemento* elemento, Mat<double>& K, Vec<double>&
     return false;
 }
 
+bool DesplazamientosPrecargaViga(const Elemento* viga, const Carga* carga, double d[6])
+{
+    // Stiffness with N1 held by penalties, so the forces strain the beam from N1.
+    Mat<double> K = viga->CalculaRigidez(0);
+    for (int i = 0; i < 3; ++i)
+        K[i][i] *= 1e10;
+    const int n = K.Filas;
+    Vec<double> x(n);
+    for (int i = 0; i < n; ++i)
+        x[i] = carga->GetParam(i);
+    if (!ResuelvePrecargaViga(viga, K, x))
+        return false;
+    for (int i = 0; i < n; ++i)
+        d[i] = -x[i];
+    return true;
+}
+
 void EscribePerfilMaterialViga(const Elemento* elemento, std::ostream& os)
 {
     os << " Perfil: " << elemento->Perfil->GetTexto(true);

@@ -98,5 +98,10 @@ void EnergiaErrorViga(const double e[6], double L, const Esfuerzo* esf, EnergiaE
 // false, with a message naming the element, when K cannot be factorised.
 bool ResuelvePrecargaViga(const Elemento* elemento, Mat<double>& K, Vec<double>& d);
 
+// The negated end displacements d of the prestress forces on a beam held at
+// N1 by penalties, one for each of its local degrees of freedom; false (with
+// the message of ResuelvePrecargaViga) when they cannot be computed.
+bool DesplazamientosPrecargaViga(const Elemento* viga, const Carga* carga, double d[6]);
+
 // The profile and material line of a bar or beam's report text.
 void EscribePerfilMaterialViga(const Elemento* elemento, std::ostream& os);
