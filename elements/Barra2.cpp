@@ -7,7 +7,6 @@
 #include "elements/VigaPlana.h"
 #include "model/Codigos.h"
 #include "model/Material.h"
-#include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 
