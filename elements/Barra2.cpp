@@ -7,35 +7,10 @@
 #include "elements/VigaPlana.h"
 #include "model/Codigos.h"
 #include "model/Material.h"
-#include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 
 #include <ostream>
-
-namespace {
-
-// Components (px along local x, py along local y) of a value w of a point,
-// uniform or trapezoidal load; false for a direction the bar does not take.
-bool ComponentesLocales(int dir, double w, double c, double s, double* px, double* py)
-{
-    switch (dir) {
-    case XL: *px = w; *py = 0.0; return true;
-    case YL: *px = 0.0; *py = w; return true;
-    case XG: *px = w * c; *py = -w * s; return true;
-    case YG: *px = w * s; *py = w * c; return true;
-    default: return false;
-    }
-}
-
-// Intensities at N1 and N2 of a uniform or trapezoidal load.
-void Intensidades(const Carga* carga, double* q1, double* q2)
-{
-    *q1 = carga->GetParam(0);
-    *q2 = carga->Tipo == UNI ? *q1 : carga->GetParam(1);
-}
-
-}   // namespace
 
 Barra2::Barra2()
 {
@@ -46,23 +21,6 @@ Barra2::Barra2(int id, Nudo* n1, Nudo* n2, PerfilEstruc* perfil, ::Material* mat
     : Elemento(id, n1, n2, perfil, material)
 {
     Tipo = TipoBA2;
-}
-
-void Barra2::Direccion(double* c, double* s) const
-{
-    const double L = GetLongitud();
-    *c = (N2->X - N1->X) / L;
-    *s = (N2->Y - N1->Y) / L;
-}
-
-double Barra2::Inercia() const
-{
-    return OrientacionPerfil == 0 ? Perfil->Iz : Perfil->Iy;
-}
-
-double Barra2::AreaCortante() const
-{
-    return OrientacionPerfil == 0 ? Perfil->AcortY : Perfil->AcortZ;
 }
 
 Vec<int> Barra2::GetComponentes() const
@@ -86,7 +44,7 @@ Mat<double> Barra2::CalculaRigidez(int global) const
 {
     double c = 1.0, s = 0.0;
     if (global == 1)
-        Direccion(&c, &s);
+        DireccionViga(this, &c, &s);
     const double k = Material->E * Perfil->Area / GetLongitud();
     const double d[2] = {c, s};   // the axis in the chosen components
     Mat<double> K(4, 4);
@@ -120,7 +78,7 @@ Mat<double> Barra2::CalculaRigidezGeometrica(int global, double N) const
 Mat<double> Barra2::CalculaGiroNudo(int modo, const Nudo*) const
 {
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     if (modo != 1)
         s = -s;   // local to global: the transpose
     Mat<double> R(2, 2);
@@ -135,12 +93,12 @@ Vec<double> Barra2::CalculaVectorCarga(const Carga* carga, int global) const
 {
     const double L = GetLongitud();
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     Vec<double> f(4, 0.0);
     switch (carga->Tipo) {
     case PUN: {
         double px, py;
-        if (!ComponentesLocales(carga->Dir, carga->GetParam(0), c, s, &px, &py))
+        if (!PartesCargaViga(carga->Dir, carga->GetParam(0), c, s, &px, &py))
             break;
         const double D = carga->GetParam(1);
         f[0] = -px * (L - D) / L;
@@ -152,9 +110,9 @@ Vec<double> Barra2::CalculaVectorCarga(const Carga* carga, int global) const
     case UNI:
     case TRA: {
         double q1, q2, px1, py1, px2, py2;
-        Intensidades(carga, &q1, &q2);
-        if (!ComponentesLocales(carga->Dir, q1, c, s, &px1, &py1) ||
-            !ComponentesLocales(carga->Dir, q2, c, s, &px2, &py2))
+        IntensidadesCargaViga(carga, &q1, &q2);
+        if (!PartesCargaViga(carga->Dir, q1, c, s, &px1, &py1) ||
+            !PartesCargaViga(carga->Dir, q2, c, s, &px2, &py2))
             break;
         f[0] = -(2 * px1 + px2) * L / 6;
         f[1] = -(2 * py1 + py2) * L / 6;
@@ -196,7 +154,7 @@ void Barra2::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
 {
     const double L = GetLongitud();
     double c, s;
-    Direccion(&c, &s);
+    DireccionViga(this, &c, &s);
     const int n = esf->NumPuntos;
     const double h = esf->Dx;
     Vec<double>& N = esf->Valor[CompAxil - 1];
@@ -205,7 +163,7 @@ void Barra2::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
     switch (carga->Tipo) {
     case PUN: {
         double px, py;
-        if (!ComponentesLocales(carga->Dir, carga->GetParam(0), c, s, &px, &py))
+        if (!PartesCargaViga(carga->Dir, carga->GetParam(0), c, s, &px, &py))
             break;
         const double D = carga->GetParam(1);
         for (int i = 0; i < n; ++i) {
@@ -225,9 +183,9 @@ void Barra2::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
     case UNI:
     case TRA: {
         double q1, q2, px1, py1, px2, py2;
-        Intensidades(carga, &q1, &q2);
-        if (!ComponentesLocales(carga->Dir, q1, c, s, &px1, &py1) ||
-            !ComponentesLocales(carga->Dir, q2, c, s, &px2, &py2))
+        IntensidadesCargaViga(carga, &q1, &q2);
+        if (!PartesCargaViga(carga->Dir, q1, c, s, &px1, &py1) ||
+            !PartesCargaViga(carga->Dir, q2, c, s, &px2, &py2))
             break;
         const double R1x = (2 * px1 + px2) * L / 6;
         const double R1y = (2 * py1 + py2) * L / 6;
@@ -239,21 +197,10 @@ void Barra2::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
         }
         break;
     }
-    case TER: {
-        const double axil = -Material->E * Perfil->Area * Material->Alfa * carga->GetParam(0);
-        for (int i = 0; i < n; ++i)
-            N[i] += axil;
-        break;
-    }
-    case ERR: {
-        const double axil =
-            Material->E * Perfil->Area / L * (carga->GetParam(0) - carga->GetParam(2));
-        for (int i = 0; i < n; ++i)
-            N[i] += axil;
-        break;
-    }
+    case TER:
+    case ERR:
     case PRET: {
-        const double axil = -carga->GetParam(0);
+        const double axil = AxilCargaBarra(this, carga, 2);
         for (int i = 0; i < n; ++i)
             N[i] += axil;
         break;
@@ -341,15 +288,13 @@ void Barra2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf
     const Vec<double> u = CalculaDeformacionesLocales(D);
     const double L = GetLongitud();
     const double E = Material->E;
-    const double G = Material->G;
     const double A = Perfil->Area;
-    const double I = Inercia();
-    const double As = AreaCortante();
+    const double I = InerciaViga(this);
     const int m = def->NumPuntos;
     const double h = def->Dx;
     const int nE = esf->NumPuntos;
     const double hE = esf->Dx;
-    const double fs = (EnergiaCortante && G > 0.0 && As > 0.0) ? 1.0 / (G * As) : 0.0;
+    const double fs = FlexibilidadCortanteViga(this);
 
     // Integral of M(x) (L - x) along the bar, M linear between points.
     double S = 0.0;
@@ -447,11 +392,7 @@ void Barra2::CalculaEnergiaCargas(const Esfuerzo* esf, const Carga* carga,
 void Barra2::Escribe(std::ostream& os) const
 {
     Elemento::Escribe(os);
-    os << " Perfil: " << Perfil->GetTexto(true);
-    os << "  -  Material: " << Material->Nombre
-       << Formatea("  -  E:%.2e  G:%.2e Lim elas: %.0f", Material->E, Material->G,
-                   Material->LimiteElastico)
-       << "\r\n";
+    EscribePerfilMaterialViga(this, os);
 }
 
 std::string Barra2::GetDescripcion() const

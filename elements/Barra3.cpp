@@ -4,6 +4,7 @@
 
 #include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
+#include "elements/VigaPlana.h"
 #include "model/Codigos.h"
 #include "model/Material.h"
 #include "model/Nudo.h"
@@ -20,13 +21,6 @@ namespace {
 // taken as vertical: rounding in the coordinates of a column must not turn its
 // axes about Y at random.
 constexpr double ProyeccionVertical = 1e-9;
-
-// Intensities at N1 and N2 of a uniform or trapezoidal load.
-void Intensidades(const Carga* carga, double* q1, double* q2)
-{
-    *q1 = carga->GetParam(0);
-    *q2 = carga->Tipo == UNI ? *q1 : carga->GetParam(1);
-}
 
 }   // namespace
 
@@ -161,7 +155,7 @@ Vec<double> Barra3::CalculaVectorCarga(const Carga* carga, int global) const
     case UNI:
     case TRA: {
         double q1, q2, p1[3], p2[3];
-        Intensidades(carga, &q1, &q2);
+        IntensidadesCargaViga(carga, &q1, &q2);
         if (!ComponentesLocales(carga->Dir, q1, &p1[0], &p1[1], &p1[2]) ||
             !ComponentesLocales(carga->Dir, q2, &p2[0], &p2[1], &p2[2]))
             break;
@@ -209,7 +203,7 @@ void Barra3::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
     case UNI:
     case TRA: {
         double q1, q2, p1[3], p2[3];
-        Intensidades(carga, &q1, &q2);
+        IntensidadesCargaViga(carga, &q1, &q2);
         if (!ComponentesLocales(carga->Dir, q1, &p1[0], &p1[1], &p1[2]) ||
             !ComponentesLocales(carga->Dir, q2, &p2[0], &p2[1], &p2[2]))
             break;
@@ -233,21 +227,10 @@ void Barra3::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
         }
         break;
     }
-    case TER: {
-        const double axil = -Material->E * Perfil->Area * Material->Alfa * carga->GetParam(0);
-        for (int i = 0; i < n; ++i)
-            N[i] += axil;
-        break;
-    }
-    case ERR: {
-        const double axil =
-            Material->E * Perfil->Area / L * (carga->GetParam(0) - carga->GetParam(3));
-        for (int i = 0; i < n; ++i)
-            N[i] += axil;
-        break;
-    }
+    case TER:
+    case ERR:
     case PRET: {
-        const double axil = -carga->GetParam(0);
+        const double axil = AxilCargaBarra(this, carga, 3);
         for (int i = 0; i < n; ++i)
             N[i] += axil;
         break;
@@ -287,11 +270,7 @@ void Barra3::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) cons
 void Barra3::Escribe(std::ostream& os) const
 {
     Elemento::Escribe(os);
-    os << " Perfil: " << Perfil->GetTexto(true);
-    os << "  -  Material: " << Material->Nombre
-       << Formatea("  -  E:%.2e  G:%.2e Lim elas: %.0f", Material->E, Material->G,
-                   Material->LimiteElastico)
-       << "\r\n";
+    EscribePerfilMaterialViga(this, os);
 }
 
 std::string Barra3::GetDescripcion() const

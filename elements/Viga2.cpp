@@ -199,22 +199,6 @@ void Viga2::CalculaEsfuerzosExtremos(const Vec<double>& D, Esfuerzo* esf) const
     EsfuerzosExtremosViga(CalculaFuerzasLocales(D), esf);
 }
 
-bool Viga2::DesplazamientosPrecarga(const Carga* carga, double d[6]) const
-{
-    // Stiffness with N1 held by penalties, so the forces strain the beam from N1.
-    Mat<double> K = CalculaRigidez(0);
-    for (int i = 0; i < 3; ++i)
-        K[i][i] *= 1e10;
-    Vec<double> x(6);
-    for (int i = 0; i < 6; ++i)
-        x[i] = carga->GetParam(i);
-    if (!ResuelvePrecargaViga(this, K, x))
-        return false;
-    for (int i = 0; i < 6; ++i)
-        d[i] = -x[i];
-    return true;
-}
-
 void Viga2::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 {
     double e[6];
@@ -228,7 +212,7 @@ void Viga2::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
         DeformadaErrorViga(e, GetLongitud(), def);
         break;
     case PRET:
-        if (DesplazamientosPrecarga(carga, e))
+        if (DesplazamientosPrecargaViga(this, carga, e))
             DeformadaErrorViga(e, GetLongitud(), def);
         break;
     default: break;
@@ -246,18 +230,7 @@ void Viga2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
 void Viga2::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const
 {
     const Vec<double> d = CalculaDeformacionesLocales(D);
-    const double L = GetLongitud();
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    for (int i = 0; i < def->NumPuntos; ++i) {
-        const double xi = i * def->Dx / L;
-        double H, Hp;
-        FormaCubica(xi, L, d[1], d[2], d[4], d[5], &H, &Hp);
-        Ux[i] += d[0] + (d[3] - d[0]) * xi;
-        Uy[i] += H;
-        Gz[i] += Hp;
-    }
+    DeformadaExtremosViga(d[0], d[1], d[2], d[3], d[4], d[5], GetLongitud(), def);
 }
 
 void Viga2::CalculaEnergiaDeformacion(const Esfuerzo* esf, EnergiaElem* energia) const
@@ -279,7 +252,7 @@ void Viga2::CalculaEnergiaCargas(const Esfuerzo* esf, const Carga* carga,
         EnergiaErrorViga(e, GetLongitud(), esf, energia);
         break;
     case PRET:
-        if (DesplazamientosPrecarga(carga, e))
+        if (DesplazamientosPrecargaViga(this, carga, e))
             EnergiaErrorViga(e, GetLongitud(), esf, energia);
         break;
     default: break;

@@ -36,9 +36,4 @@ public:
     std::string GetDescripcion() const override;
     // The diagram's axial force at its first point.
     double GetAxil(const Esfuerzo* esf) const override;
-
-private:
-    // The negated end displacements d of the prestress forces on the beam held
-    // at N1; false (with a message) when they cannot be computed.
-    bool DesplazamientosPrecarga(const Carga* carga, double d[6]) const;
 };

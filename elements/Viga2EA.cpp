@@ -215,18 +215,10 @@ void Viga2EA::ValoresError(const Carga* carga, double e[6]) const
 
 bool Viga2EA::DesplazamientosPrecarga(const Carga* carga, double d[6]) const
 {
-    // Stiffness with N1 held by penalties, so the forces strain the beam from N1.
-    Mat<double> K = CalculaRigidez(0);
-    for (int i = 0; i < 3; ++i)
-        K[i][i] *= 1e10;
-    Vec<double> x(5);
-    for (int i = 0; i < 5; ++i)
-        x[i] = carga->GetParam(i);
-    if (!ResuelvePrecargaViga(this, K, x))
+    if (!DesplazamientosPrecargaViga(this, carga, d))
         return false;
-    for (int i = 0; i < 5; ++i)
-        d[i] = -x[i];
-    d[5] = -GiroElastico(x[1], x[2], x[4], GetLongitud());
+    // The pinned end's rotation of the straining itself (the negated d).
+    d[5] = -GiroElastico(-d[1], -d[2], -d[4], GetLongitud());
     return true;
 }
 
@@ -262,17 +254,7 @@ void Viga2EA::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) con
     const Vec<double> d = CalculaDeformacionesLocales(D);
     const double L = GetLongitud();
     const double theta2 = 3 * (d[4] - d[1]) / (4 * L) + d[2] / 4;   // condensed rotation
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    for (int i = 0; i < def->NumPuntos; ++i) {
-        const double xi = i * def->Dx / L;
-        double H, Hp;
-        FormaCubica(xi, L, d[1], d[2], d[4], theta2, &H, &Hp);
-        Ux[i] += d[0] + (d[3] - d[0]) * xi;
-        Uy[i] += H;
-        Gz[i] += Hp;
-    }
+    DeformadaExtremosViga(d[0], d[1], d[2], d[3], d[4], theta2, L, def);
 }
 
 void Viga2EA::CalculaEnergiaDeformacion(const Esfuerzo* esf, EnergiaElem* energia) const

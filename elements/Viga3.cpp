@@ -26,13 +26,6 @@ constexpr double ProyeccionVertical = 1e-9;
 // Degrees to radians with the constant the model files have always used.
 constexpr double GradosARadianes = 3.1415926535 / 180;
 
-// Intensities at N1 and N2 of a uniform or trapezoidal load.
-void Intensidades(const Carga* carga, double* q1, double* q2)
-{
-    *q1 = carga->GetParam(0);
-    *q2 = carga->Tipo == UNI ? *q1 : carga->GetParam(1);
-}
-
 // Hermite cubics of an end vector at ξ = x/ℓ and their derivatives along x.
 struct Cubicas {
     double H1, H2, H3, H4, d1, d2, d3, d4;
@@ -262,7 +255,7 @@ Vec<double> Viga3::FuerzasEmpotramiento(const Carga* carga) const
     case UNI:
     case TRA: {
         double q1, q2, p1[3], p2[3];
-        Intensidades(carga, &q1, &q2);
+        IntensidadesCargaViga(carga, &q1, &q2);
         if (!ComponentesLocales(carga->Dir, q1, p1) || !ComponentesLocales(carga->Dir, q2, p2))
             break;
         f[0] = -(2 * p1[0] + p2[0]) * L / 6;
@@ -352,7 +345,7 @@ void Viga3::CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const
     case UNI:
     case TRA: {
         double q1, q2, p1[3], p2[3];
-        Intensidades(carga, &q1, &q2);
+        IntensidadesCargaViga(carga, &q1, &q2);
         if (!ComponentesLocales(carga->Dir, q1, p1) || !ComponentesLocales(carga->Dir, q2, p2))
             break;
         const Vec<double> f = FuerzasEmpotramiento(carga);

@@ -71,6 +71,17 @@ void IntensidadesCargaViga(const Carga* carga, double* q1, double* q2)
     *q2 = carga->Tipo == UNI ? *q1 : carga->GetParam(1);
 }
 
+double AxilCargaBarra(const Elemento* barra, const Carga* carga, int indiceU2)
+{
+    const double EA = barra->Material->E * barra->Perfil->Area;
+    switch (carga->Tipo) {
+    case TER: return -EA * barra->Material->Alfa * carga->GetParam(0);
+    case ERR: return EA / barra->GetLongitud() * (carga->GetParam(0) - carga->GetParam(indiceU2));
+    case PRET: return -carga->GetParam(0);
+    default: return 0.0;
+    }
+}
+
 Mat<double> GiroNudoViga(int modo, double c, double s, int filas)
 {
     Mat<double> R(filas, filas, 0.0);
@@ -97,6 +108,22 @@ void FormaCubica(double xi, double L, double w1, double t1, double w2, double t2
          (3 * xi2 - 2 * xi3) * w2 + L * (xi3 - xi2) * t2;
     *Hp = (6 * xi2 - 6 * xi) * w1 / L + (1 - 4 * xi + 3 * xi2) * t1 +
           (6 * xi - 6 * xi2) * w2 / L + (3 * xi2 - 2 * xi) * t2;
+}
+
+void DeformadaExtremosViga(double u1, double w1, double t1, double u2, double w2, double t2, double L,
+                           Deformada* def)
+{
+    Vec<double>& Ux = def->Valor[CompAxil - 1];
+    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
+    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
+    for (int i = 0; i < def->NumPuntos; ++i) {
+        const double xi = i * def->Dx / L;
+        double H, Hp;
+        FormaCubica(xi, L, w1, t1, w2, t2, &H, &Hp);
+        Ux[i] += u1 + (u2 - u1) * xi;
+        Uy[i] += H;
+        Gz[i] += Hp;
+    }
 }
 
 void EsfuerzosExtremosViga(const Vec<double>& f, Esfuerzo* esf)
@@ -286,6 +313,23 @@ bool ResuelvePrecargaViga(const Elemento* elemento, Mat<double>& K, Vec<double>&
                            elemento->GetNumero()),
                   MB_OK | MB_ICONERROR);
     return false;
+}
+
+bool DesplazamientosPrecargaViga(const Elemento* viga, const Carga* carga, double d[6])
+{
+    // Stiffness with N1 held by penalties, so the forces strain the beam from N1.
+    Mat<double> K = viga->CalculaRigidez(0);
+    for (int i = 0; i < 3; ++i)
+        K[i][i] *= 1e10;
+    const int n = K.Filas;
+    Vec<double> x(n);
+    for (int i = 0; i < n; ++i)
+        x[i] = carga->GetParam(i);
+    if (!ResuelvePrecargaViga(viga, K, x))
+        return false;
+    for (int i = 0; i < n; ++i)
+        d[i] = -x[i];
+    return true;
 }
 
 void EscribePerfilMaterialViga(const Elemento* elemento, std::ostream& os)

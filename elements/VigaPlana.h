@@ -3,6 +3,9 @@
 // the cubic shape of end values, the internal forces from end forces and span
 // loads, the deflected shape integrated from the internal forces, and the
 // straining and energy terms of thermal, shape-error and prestress loads.
+// The plane bar Barra2 takes its direction, section terms, load split and
+// report line from here too; the space elements their load intensities, the
+// space bar also its constant axial forces and report line.
 //
 // Conventions: local x from N1 to N2, y is x turned +90 degrees in the plane.
 // End-force vectors f hold what the nodes exert on the beam, f0, f1, f2 the
@@ -43,6 +46,11 @@ bool PartesCargaViga(int dir, double F, double c, double s, double* p, double* t
 // Intensities at N1 and N2 of a uniform (both P0) or trapezoidal load.
 void IntensidadesCargaViga(const Carga* carga, double* q1, double* q2);
 
+// The constant axial force (positive in tension) along a pin-jointed bar of a
+// thermal load (TER), a shape-error load (ERR: u1 - u2, u2 the parameter at
+// indiceU2) or a prestress load (PRET); 0 for any other load.
+double AxilCargaBarra(const Elemento* barra, const Carga* carga, int indiceU2);
+
 // Rotation block of a node with `filas` rows (3: DX, DY, GZ; 2: DX, DY):
 // modo 1 global to local, any other local to global.
 Mat<double> GiroNudoViga(int modo, double c, double s, int filas);
@@ -50,6 +58,11 @@ Mat<double> GiroNudoViga(int modo, double c, double s, int filas);
 // Cubic shape H of the end values (w1, t1, w2, t2) at xi = x/L and its slope Hp.
 void FormaCubica(double xi, double L, double w1, double t1, double w2, double t2,
                  double* H, double* Hp);
+
+// Adds the shape of the end displacements (u1, w1, theta1, u2, w2, theta2):
+// Dx linear, Dy the cubic shape and Gz its slope.
+void DeformadaExtremosViga(double u1, double w1, double t1, double u2, double w2, double t2, double L,
+                           Deformada* def);
 
 // Adds the effect of the end forces f along the beam: N += -f0, Vy += -f1,
 // Mz += f1 x - f2.
@@ -84,6 +97,11 @@ void EnergiaErrorViga(const double e[6], double L, const Esfuerzo* esf, EnergiaE
 // Solves K d = P for the prestress of an element with K already penalised;
 // false, with a message naming the element, when K cannot be factorised.
 bool ResuelvePrecargaViga(const Elemento* elemento, Mat<double>& K, Vec<double>& d);
+
+// The negated end displacements d of the prestress forces on a beam held at
+// N1 by penalties, one for each of its local degrees of freedom; false (with
+// the message of ResuelvePrecargaViga) when they cannot be computed.
+bool DesplazamientosPrecargaViga(const Elemento* viga, const Carga* carga, double d[6]);
 
 // The profile and material line of a bar or beam's report text.
 void EscribePerfilMaterialViga(const Elemento* elemento, std::ostream& os);

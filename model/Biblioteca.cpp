@@ -40,6 +40,39 @@ void Error(const std::string& texto)
     AfxMessageBox(texto, MB_OK | MB_ICONERROR);
 }
 
+// The root of a library file, named nombreRaiz; null, after an error message,
+// when the file cannot be opened or parsed, is empty or has another root.
+// noAbre formats the path into the message for a file that cannot be opened;
+// cabecera (with the path's %s) opens every other message, otraRaiz ends the
+// one for a root of another name.
+XMLUTIL::NodeRef LeeRaizBiblioteca(const std::string& ruta, const char* noAbre, const char* cabecera,
+                                   const char* nombreRaiz, const char* otraRaiz)
+{
+    if (!SePuedeAbrir(ruta)) {
+        Error(Formatea(noAbre, ruta.c_str()));
+        return XMLUTIL::NodeRef();
+    }
+    const std::string inicio = Formatea(cabecera, ruta.c_str());
+    XMLUTIL::NodeRef raiz;
+    try {
+        XMLUTIL::Parser parser;
+        parser.ParseFile(ruta);
+        raiz = parser.GetRoot();
+    } catch (const std::exception& e) {
+        Error(inicio + e.what());
+        return XMLUTIL::NodeRef();
+    }
+    if (!raiz) {
+        Error(inicio + "No contiene informacion");
+        return XMLUTIL::NodeRef();
+    }
+    if (raiz->GetName() != nombreRaiz) {
+        Error(inicio + otraRaiz);
+        return XMLUTIL::NodeRef();
+    }
+    return raiz;
+}
+
 // One "Material" of the library; every attribute is required.
 std::unique_ptr<Material> LeeMaterialBiblioteca(const XMLUTIL::NodeRef& nodo)
 {
@@ -67,27 +100,11 @@ std::unique_ptr<Material> LeeMaterialBiblioteca(const XMLUTIL::NodeRef& nodo)
 
 int Biblioteca::LeeArchivoMateriales(const std::string& ruta)
 {
-    if (!SePuedeAbrir(ruta)) {
-        Error(Formatea("Error al cargar información de materiales\nNo sepuede abrir el archivo\n%s", ruta.c_str()));
+    XMLUTIL::NodeRef raiz = LeeRaizBiblioteca(
+        ruta, "Error al cargar información de materiales\nNo sepuede abrir el archivo\n%s",
+        "Error en archivo de materiales\n%s\n", "MATERIALES", "No contiene un nodo con nombre MATERIALES");
+    if (!raiz)
         return -1;
-    }
-    XMLUTIL::NodeRef raiz;
-    try {
-        XMLUTIL::Parser parser;
-        parser.ParseFile(ruta);
-        raiz = parser.GetRoot();
-    } catch (const std::exception& e) {
-        Error(Formatea("Error en archivo de materiales\n%s\n%s", ruta.c_str(), e.what()));
-        return -1;
-    }
-    if (!raiz) {
-        Error(Formatea("Error en archivo de materiales\n%s\nNo contiene informacion", ruta.c_str()));
-        return -1;
-    }
-    if (raiz->GetName() != "MATERIALES") {
-        Error(Formatea("Error en archivo de materiales\n%s\nNo contiene un nodo con nombre MATERIALES", ruta.c_str()));
-        return -1;
-    }
 
     // Units of the file's values; a missing one is assumed, an unknown one ignored.
     if (XMLUTIL::AttributeRef a = raiz->GetAttribute("UnidadesF")) {
@@ -128,27 +145,11 @@ int Biblioteca::LeeArchivoMateriales(const std::string& ruta)
 
 int Biblioteca::LeeArchivoPerfiles(const std::string& ruta)
 {
-    if (!SePuedeAbrir(ruta)) {
-        Error(Formatea("Error al cargar información de perfiles\nNo se puede abrir el archivo\n%s", ruta.c_str()));
+    XMLUTIL::NodeRef raiz = LeeRaizBiblioteca(
+        ruta, "Error al cargar información de perfiles\nNo se puede abrir el archivo\n%s",
+        "Error en archivo de perfiles\n%s\n", "PERFILES", "No tiene un nodo raiz con nombre PERFILES");
+    if (!raiz)
         return -1;
-    }
-    XMLUTIL::NodeRef raiz;
-    try {
-        XMLUTIL::Parser parser;
-        parser.ParseFile(ruta);
-        raiz = parser.GetRoot();
-    } catch (const std::exception& e) {
-        Error(Formatea("Error en archivo de perfiles\n%s\n%s", ruta.c_str(), e.what()));
-        return -1;
-    }
-    if (!raiz) {
-        Error(Formatea("Error en archivo de perfiles\n%s\nNo contiene informacion", ruta.c_str()));
-        return -1;
-    }
-    if (raiz->GetName() != "PERFILES") {
-        Error(Formatea("Error en archivo de perfiles\n%s\nNo tiene un nodo raiz con nombre PERFILES", ruta.c_str()));
-        return -1;
-    }
 
     // The profiles are geometry only: their length unit must be the materials'.
     XMLUTIL::AttributeRef unidad = raiz->GetAttribute("UnidadesL");

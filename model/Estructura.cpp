@@ -14,6 +14,7 @@
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
+#include "model/ListaPropia.h"
 #include "model/Material.h"
 #include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
@@ -31,14 +32,6 @@ Estructura::~Estructura()
 }
 
 namespace {
-
-template <class T>
-void Borra(std::vector<std::unique_ptr<T>>& lista, const T* objeto)
-{
-    auto it = std::find_if(lista.begin(), lista.end(), [objeto](const auto& p) { return p.get() == objeto; });
-    if (it != lista.end())
-        lista.erase(it);
-}
 
 template <class T>
 bool Contiene(const std::vector<std::unique_ptr<T>>& lista, const T* objeto)

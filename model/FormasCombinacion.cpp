@@ -120,6 +120,33 @@ const GrupoHipotesis* Grupo(const CombinacionHipotesis& comb, int k)
     return comb.ListaGrupos[static_cast<std::size_t>(k)];
 }
 
+// One combination's sums at a point: P adds each member case's value times its
+// factor in mode 1, Q in mode -1, and both the value's companion (Acomp[0])
+// likewise. valores(m, v, a) gives member m's value v and companion a; regla01
+// goes to Factores. The listing shows each member's value after etiqueta with
+// its factors, then the two sums.
+template <class Valores>
+void SumaCombinacion(const Estructura& estructura, const CombinacionHipotesis& cb, bool regla01,
+                     const char* etiqueta, std::ofstream& listado, Extremo& P, Extremo& Q, Valores valores)
+{
+    const bool lista = listado.is_open();
+    for (int m = 0; m < cb.NumHipotesis; ++m) {
+        double v, a;
+        valores(m, v, a);
+        double d, f;
+        Factores(estructura, Grupo(cb, m), regla01, d, f);
+        const double fp = Factor(v, 1, d, f), fq = Factor(v, -1, d, f);
+        P.Valor += v * fp;
+        P.Acomp[0] += a * fp;
+        Q.Valor += v * fq;
+        Q.Acomp[0] += a * fq;
+        if (lista)
+            listado << "    " << Caso(cb, m).Nombre << etiqueta << v << "  (" << d << "  " << f << ")" << FinLinea;
+    }
+    if (lista)
+        listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
+}
+
 // Restores an element's profile on every way out of the design.
 class PerfilRestaurado {
 public:
@@ -206,22 +233,10 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
                 if (lista)
                     listado << "Combinacion: " << indice << FinLinea;
                 Extremo P(0.0), Q(0.0);
-                for (int m = 0; m < cb->NumHipotesis; ++m) {
-                    const Hipotesis& h = Caso(*cb, m);
-                    double sk = 0.0, tk = 0.0;   // no stress at a point the profile lacks
+                SumaCombinacion(estructura, *cb, false, "  s: ", listado, P, Q, [&](int m, double& sk, double& tk) {
+                    sk = tk = 0.0;   // no stress at a point the profile lacks
                     elemento->CalculaTensionesPunto(esfuerzos[n][static_cast<std::size_t>(m)], s, p, &sk, &tk, chi);
-                    double d, f;
-                    Factores(estructura, Grupo(*cb, m), false, d, f);
-                    const double fp = Factor(sk, 1, d, f), fq = Factor(sk, -1, d, f);
-                    P.Valor += sk * fp;
-                    P.Acomp[0] += tk * fp;
-                    Q.Valor += sk * fq;
-                    Q.Acomp[0] += tk * fq;
-                    if (lista)
-                        listado << "    " << h.Nombre << "  s: " << sk << "  (" << d << "  " << f << ")" << FinLinea;
-                }
-                if (lista)
-                    listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
+                });
                 P.Punto = Q.Punto = s;
                 P.PuntoTension = Q.PuntoTension = p;
                 P.Indice = Q.Indice = indice;
@@ -285,23 +300,11 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
             if (lista)
                 listado << "Combinacion: " << indice << FinLinea;
             Extremo P(0.0), Q(0.0);
-            for (int m = 0; m < cb->NumHipotesis; ++m) {
-                const Hipotesis& h = Caso(*cb, m);
+            SumaCombinacion(estructura, *cb, true, "  Dy: ", listado, P, Q, [&](int m, double& dy, double& ux) {
                 const Deformada* def = deformadas[n][static_cast<std::size_t>(m)];
-                const double dy = def ? def->GetValor(CompCortanteY, s) : 0.0;
-                const double ux = def ? def->GetValor(CompAxil, s) : 0.0;
-                double d, f;
-                Factores(estructura, Grupo(*cb, m), true, d, f);
-                const double fp = Factor(dy, 1, d, f), fq = Factor(dy, -1, d, f);
-                P.Valor += dy * fp;
-                P.Acomp[0] += ux * fp;
-                Q.Valor += dy * fq;
-                Q.Acomp[0] += ux * fq;
-                if (lista)
-                    listado << "    " << h.Nombre << "  Dy: " << dy << "  (" << d << "  " << f << ")" << FinLinea;
-            }
-            if (lista)
-                listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
+                dy = def ? def->GetValor(CompCortanteY, s) : 0.0;
+                ux = def ? def->GetValor(CompAxil, s) : 0.0;
+            });
             P.Punto = Q.Punto = s;
             P.Indice = Q.Indice = indice;
             P.Modo = 1;

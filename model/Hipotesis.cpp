@@ -8,6 +8,7 @@
 #include "model/Codigos.h"
 #include "model/DeforImp.h"
 #include "model/Estructura.h"
+#include "model/ListaPropia.h"
 #include "model/Material.h"
 #include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
@@ -59,15 +60,6 @@ void Hipotesis::BorraResultadosPandeo()
 }
 
 namespace {
-
-// Removes and deletes one object of an owning list; nothing when absent.
-template <class T>
-void Borra(std::vector<std::unique_ptr<T>>& lista, const T* objeto)
-{
-    auto it = std::find_if(lista.begin(), lista.end(), [objeto](const auto& p) { return p.get() == objeto; });
-    if (it != lista.end())
-        lista.erase(it);
-}
 
 template <class T>
 T* BuscaDe(const std::vector<std::unique_ptr<T>>& lista, const Elemento* elemento)
