@@ -11,7 +11,7 @@ CFrazolDoc* CFrazolView::GetDocument() const
     return static_cast<CFrazolDoc*>(CView::GetDocument());
 }
 
-void CFrazolView::OnDraw(QPainter*) {}
+void CFrazolView::OnDraw(CDC*) {}
 
 void CFrazolView::Centra()
 {

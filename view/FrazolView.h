@@ -12,7 +12,7 @@ public:
     ~CFrazolView() override;
 
     CFrazolDoc* GetDocument() const;
-    void OnDraw(QPainter* pintor) override;
+    void OnDraw(CDC* pDC) override;
     // Fits the model into the window.
     void Centra();
 };

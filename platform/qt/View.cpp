@@ -1,22 +1,18 @@
 #include "platform/qt/View.h"
 
+#include "platform/qt/CDC.h"
+#include "platform/qt/DestinosDibujo.h"
 #include "platform/qt/Document.h"
-#include "platform/qt/Latin1.h"
 #include "platform/qt/WinAppEx.h"
 #include "resources/IdsMarco.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QImage>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <QWheelEvent>
 
 namespace {
@@ -48,7 +44,8 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        Vista->OnDraw(&p);
+        CDC dc(&p);
+        Vista->OnDraw(&dc);
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -153,22 +150,19 @@ bool CView::OnPreparePrinting(CPrintInfo* info)
     return DoPreparePrinting(info);
 }
 
-void CView::OnBeginPrinting(QPainter*, CPrintInfo*) {}
-void CView::OnEndPrinting(QPainter*, CPrintInfo*) {}
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
-void CView::OnPrint(QPainter* pintor, CPrintInfo*)
+void CView::OnPrint(CDC* pDC, CPrintInfo*)
 {
-    OnDraw(pintor);
+    OnDraw(pDC);
 }
 
 bool CView::DoPreparePrinting(CPrintInfo* info)
 {
     if (info->Preview || info->Directo)
         return true;
-    CWinAppEx* app = AfxGetApp();
-    if (!app)
-        return false;
-    QPrintDialog dialogo(app->Impresora(), Widget());
+    QPrintDialog dialogo(&ImpresoraPrograma(), Widget());
     dialogo.setMinMax(info->MinPage, info->MaxPage);
     return dialogo.exec() == QDialog::Accepted;
 }
@@ -178,17 +172,16 @@ bool CView::ImprimeEn(QPrinter& impresora, CPrintInfo& info)
     QPainter pintor;
     if (!pintor.begin(&impresora))
         return false;
-    Imprimiendo = true;
-    OnBeginPrinting(&pintor, &info);
+    CDC dc(&pintor, true);
+    OnBeginPrinting(&dc, &info);
     for (info.CurPage = info.MinPage; info.CurPage <= info.MaxPage; ++info.CurPage) {
         if (info.CurPage > info.MinPage)
             impresora.newPage();
         pintor.save();
-        OnPrint(&pintor, &info);
+        OnPrint(&dc, &info);
         pintor.restore();
     }
-    OnEndPrinting(&pintor, &info);
-    Imprimiendo = false;
+    OnEndPrinting(&dc, &info);
     pintor.end();
     return true;
 }
@@ -196,27 +189,25 @@ bool CView::ImprimeEn(QPrinter& impresora, CPrintInfo& info)
 void CView::OnFilePrint()
 {
     CPrintInfo info;
-    if (!OnPreparePrinting(&info) || !AfxGetApp())
-        return;
-    ImprimeEn(*AfxGetApp()->Impresora(), info);
+    if (OnPreparePrinting(&info))
+        ImprimeEn(ImpresoraPrograma(), info);
 }
 
 void CView::OnFilePrintDirect()
 {
     CPrintInfo info;
     info.Directo = true;
-    if (!OnPreparePrinting(&info) || !AfxGetApp())
-        return;
-    ImprimeEn(*AfxGetApp()->Impresora(), info);
+    if (OnPreparePrinting(&info))
+        ImprimeEn(ImpresoraPrograma(), info);
 }
 
 void CView::OnFilePrintPreview()
 {
     CPrintInfo info;
     info.Preview = true;
-    if (!OnPreparePrinting(&info) || !AfxGetApp())
+    if (!OnPreparePrinting(&info))
         return;
-    QPrintPreviewDialog vista(AfxGetApp()->Impresora(), Widget());
+    QPrintPreviewDialog vista(&ImpresoraPrograma(), Widget());
     vista.setWindowTitle(QStringLiteral(u"Presentación preliminar"));
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, [this, &info](QPrinter* p) {
         CPrintInfo copia = info;
@@ -229,30 +220,5 @@ void CView::CopiaAlPortapapeles(const std::string& descripcion)
 {
     int ancho, alto;
     GetClientRect(ancho, alto);
-    if (ancho <= 0 || alto <= 0)
-        return;
-
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    QSvgGenerator generador;
-    generador.setOutputDevice(&buffer);
-    generador.setSize(QSize(ancho, alto));
-    generador.setViewBox(QRect(0, 0, ancho, alto));
-    generador.setDescription(DesdeLatin1(descripcion));
-    {
-        QPainter p(&generador);
-        OnDraw(&p);
-    }
-
-    QImage imagen(ancho, alto, QImage::Format_ARGB32);
-    imagen.fill(Qt::white);
-    {
-        QPainter p(&imagen);
-        OnDraw(&p);
-    }
-
-    auto* datos = new QMimeData;
-    datos->setData(QStringLiteral("image/svg+xml"), svg);
-    datos->setImageData(imagen);
-    QApplication::clipboard()->setMimeData(datos);
+    ::CopiaAlPortapapeles(ancho, alto, [this](CDC& dc) { OnDraw(&dc); }, descripcion);
 }

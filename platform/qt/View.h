@@ -1,6 +1,7 @@
-// CView: a document's window. It draws in OnDraw (on the screen, a printer,
-// a print preview or the clipboard picture) and receives the mouse through
-// the framework's overridables, with the framework's key flags.
+// CView: a document's window. It draws in OnDraw on a device context (the
+// window, a printer, a print preview or the clipboard picture) and receives
+// the mouse through the framework's overridables, with the framework's key
+// flags.
 #pragma once
 
 #include "platform/qt/CmdTarget.h"
@@ -8,9 +9,9 @@
 
 #include <QPoint>
 
+class CDC;
 class CDocument;
 class CFrameWndEx;
-class QPainter;
 class QPrinter;
 
 // Key and button flags of the mouse handlers.
@@ -36,7 +37,8 @@ public:
     ~CView() override;
 
     // Drawing in device pixels; the view sets up its own world transform.
-    virtual void OnDraw(QPainter* pintor) = 0;
+    // pDC->IsPrinting() tells a printer or preview from the window.
+    virtual void OnDraw(CDC* pDC) = 0;
     // After New or Open; the base calls OnUpdate.
     virtual void OnInitialUpdate();
     // The document changed; the base repaints.
@@ -56,12 +58,11 @@ public:
 
     // Printing, as the framework's loop calls them.
     virtual bool OnPreparePrinting(CPrintInfo* info);
-    virtual void OnBeginPrinting(QPainter* pintor, CPrintInfo* info);
-    virtual void OnPrint(QPainter* pintor, CPrintInfo* info);
-    virtual void OnEndPrinting(QPainter* pintor, CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* info);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* info);
     // The print dialog (none for a preview or a direct print); false when cancelled.
     bool DoPreparePrinting(CPrintInfo* info);
-    bool IsPrinting() const { return Imprimiendo; }
 
     // The standard commands: print, print without dialog, print preview.
     void OnFilePrint();
@@ -87,5 +88,4 @@ private:
     friend class CFrameWndEx;
     CDocument* Documento = nullptr;
     CFrameWndEx* Marco = nullptr;
-    bool Imprimiendo = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/WinAppEx.h"
 
+#include "platform/qt/DestinosDibujo.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/FrameWndEx.h"
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QSettings>
 
 namespace {
@@ -184,8 +183,7 @@ void CWinAppEx::OnOpenRecentFile(int id)
 
 void CWinAppEx::OnFilePrintSetup()
 {
-    QPageSetupDialog dialogo(Impresora(), m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
-    dialogo.exec();
+    ConfiguraImpresora(m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
 }
 
 void CWinAppEx::OnAppExit()
@@ -226,9 +224,3 @@ bool CWinAppEx::DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemp
     return true;
 }
 
-QPrinter* CWinAppEx::Impresora()
-{
-    if (!LaImpresora)
-        LaImpresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return LaImpresora.get();
-}

@@ -16,7 +16,6 @@
 class CDocument;
 class CFrameWndEx;
 class CSingleDocTemplate;
-class QPrinter;
 class QSettings;
 
 // What the command line asks for: a new document, or a file to open.
@@ -75,9 +74,6 @@ public:
     using GuionNombreFichero = std::function<bool(std::string& nombre, bool abrir)>;
     static void SetGuionNombreFichero(GuionNombreFichero guion);
 
-    // The printer every print, preview and printer set-up shares.
-    QPrinter* Impresora();
-
     CFrameWndEx* m_pMainWnd = nullptr;
 
 private:
@@ -85,7 +81,6 @@ private:
     std::unique_ptr<CRecentFileList> Recientes;
     std::unique_ptr<CSingleDocTemplate> Plantilla;
     CContextMenuManager Menus;
-    std::unique_ptr<QPrinter> LaImpresora;
 };
 
 // The one application object, and its main window.

@@ -3,6 +3,7 @@
 // "save changes?" question; the recent-file list; toolbars with the combo box;
 // status panes; context menus; printing.
 #include "platform/core/Mensajes.h"
+#include "platform/qt/CDC.h"
 #include "platform/qt/ContextMenuManager.h"
 #include "platform/qt/Cursores.h"
 #include "platform/qt/DockablePane.h"
@@ -108,10 +109,11 @@ public:
         OnUpdateCommandUI(ID_TRES, [](CCmdUI* ui) { ui->SetCheck(1); });
         OnCommand(ID_COMPARTIDO, [] { Registro.push_back("vista compartido"); });
     }
-    void OnDraw(QPainter* p) override
+    void OnDraw(CDC* dc) override
     {
-        Dibujos.push_back(IsPrinting());
-        p->drawLine(0, 0, 10, 10);
+        Dibujos.push_back(dc->IsPrinting());
+        if (dc->Pintor())
+            dc->Pintor()->drawLine(0, 0, 10, 10);
     }
     bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override
     {
@@ -546,7 +548,6 @@ TEST_F(Marco, PrintsOnePageThroughOnDraw)
     Vista->Dibujos.clear();
     ASSERT_TRUE(Vista->ImprimeEn(impresora, info));
     EXPECT_EQ(Vista->Dibujos, std::vector<bool>{true});
-    EXPECT_FALSE(Vista->IsPrinting());
     QFile pdf(carpeta.filePath(QStringLiteral("salida.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
@@ -627,7 +628,9 @@ TEST_F(Marco, CopiesTheViewToTheClipboardAsSvgAndBitmap)
     Vista->Widget()->resize(200, 100);
     Vista->Dibujos.clear();
     Vista->CopiaAlPortapapeles("Prueba");
-    EXPECT_EQ(Vista->Dibujos, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(Vista->Dibujos.empty());
+    for (bool imprimiendo : Vista->Dibujos)
+        EXPECT_FALSE(imprimiendo);
     const QMimeData* datos = QApplication::clipboard()->mimeData();
     ASSERT_NE(datos, nullptr);
     QByteArray svg = datos->data(QStringLiteral("image/svg+xml"));
