@@ -16,6 +16,7 @@
 #include <QMainWindow>
 
 #include <clocale>
+#include <filesystem>
 
 CFrazolApp::CFrazolApp()
 {
@@ -58,6 +59,14 @@ bool CFrazolApp::InitInstance()
 
     CCommandLineInfo info;
     ParseCommandLine(info);
+    // Opening a model makes its folder the current one: the document keeps
+    // the full path so that saving goes back to the same file.
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && !info.m_strFileName.empty()) {
+        std::error_code error;
+        std::filesystem::path completa = std::filesystem::absolute(info.m_strFileName, error);
+        if (!error)
+            info.m_strFileName = completa.lexically_normal().string();
+    }
     if (!ProcessShellCommand(info))
         return false;
 

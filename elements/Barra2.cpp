@@ -4,11 +4,11 @@
 
 #include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
+#include "elements/VigaPlana.h"
 #include "model/Codigos.h"
 #include "model/Material.h"
 #include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
-#include "numerics/Cholesky.h"
 #include "platform/core/Numeros.h"
 
 #include <ostream>
@@ -291,8 +291,8 @@ Vec<double> Barra2::DesplazamientosPrecarga(const Carga* carga) const
     Vec<double> d(4);
     for (int i = 0; i < 4; ++i)
         d[i] = carga->GetParam(i);
-    FactorizaCholesky(K, 1e-6);
-    ResuelveCholesky(K, d);
+    if (!ResuelvePrecargaViga(this, K, d))
+        return Vec<double>();   // reported; the load strains nothing
     return d;
 }
 
@@ -325,6 +325,8 @@ void Barra2::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
     }
     case PRET: {
         const Vec<double> d = DesplazamientosPrecarga(carga);
+        if (d.Terminos == 0)
+            break;
         for (int i = 0; i < m; ++i)
             Ux[i] += (d[0] - d[2]) * (i * h) / L;
         break;
@@ -433,6 +435,8 @@ void Barra2::CalculaEnergiaCargas(const Esfuerzo* esf, const Carga* carga,
         break;
     case PRET: {
         const Vec<double> d = DesplazamientosPrecarga(carga);
+        if (d.Terminos == 0)
+            break;
         axil += integralN * (d[0] - d[2]) / L;
         break;
     }

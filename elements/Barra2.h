@@ -40,6 +40,7 @@ private:
     void Direccion(double* c, double* s) const;
     double Inercia() const;       // Iz, or Iy when the profile is turned
     double AreaCortante() const;  // AcortY, or AcortZ when the profile is turned
-    // Free end displacements d of the prestress forces on the bar held at N1.
+    // Free end displacements d of the prestress forces on the bar held at N1;
+    // empty, after a message naming the bar, when they cannot be computed.
     Vec<double> DesplazamientosPrecarga(const Carga* carga) const;
 };

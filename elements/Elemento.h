@@ -141,6 +141,7 @@ public:
     void LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo);
     // The real value of a required attribute; throws "no definido" when absent.
     static double LeeValor(XMLUTIL::NodeRef nodo, const char* nombre, int numero);
+
     // Buckling reduction factor chi and relative slenderness lambda that
     // govern the element, from its buckling lengths, profile, material and the
     // model's buckling codes. Both codes 0: chi 1, lambda 0.

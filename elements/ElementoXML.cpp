@@ -2,6 +2,8 @@
 // serve every class; the type code decides which optional attributes exist.
 #include "elements/Elemento.h"
 
+#include "elements/Viga2Elas.h"
+#include "elements/Viga3.h"
 #include "model/Estructura.h"
 #include "model/Material.h"
 #include "model/Nudo.h"
@@ -187,8 +189,7 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
             Zaux = LeeValor(nodo, "Zaux", n);
         } else if (tipo == TipoVI3EE) {
             // A space beam knows only these two ways of placing its local axes.
-            throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", "ModoSistemaLocal",
-                                         "incorrecto");
+            Viga3::CompruebaModoSistemaLocal(ModoSistemaLocal, n);
         }
     }
 
@@ -202,6 +203,8 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
 
     // What the stiffness of a two-node element divides by: two distinct
     // nodes at a distance, and for bars and beams a profile and a material.
+    if (tipo == TipoVI2ELAS)
+        Viga2Elas::CompruebaBalasto(Rigidez, n);
     if (EsResorte(tipo))
         return;
     if (!N2)

@@ -1,8 +1,8 @@
 // Biblioteca: loading the material and profile libraries, converting them to
 // other units and finding a material by name.
-#include "elements/Globales.h"
 #include "model/Biblioteca.h"
 
+#include "elements/Globales.h"
 #include "elements/Unidades.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"

@@ -139,11 +139,13 @@ bool Estructura::EsBarraComprimida(const Elemento* elemento) const
     using namespace Combinacion;
     double maximo = InicioMaximo, minimo = InicioMinimo;
     const auto combinaciones = Seleccion(*this, nullptr);
+    const auto esfuerzos = EsfuerzosMiembros(combinaciones, elemento);
     for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s)
-        for (const auto& [c, comb] : combinaciones) {
+        for (std::size_t n = 0; n < combinaciones.size(); ++n) {
+            const CombinacionHipotesis* comb = combinaciones[n].second;
             double p = 0.0, q = 0.0;
             for (int k = 0; k < comb->NumHipotesis; ++k) {
-                const Esfuerzo* esf = comb->ListaHipotesis[static_cast<std::size_t>(k)]->BuscaEsfuerzo(elemento);
+                const Esfuerzo* esf = esfuerzos[n][static_cast<std::size_t>(k)];
                 const double N = esf ? esf->GetValor(CompAxil, s) : 0.0;   // GetValor drops |N| < 1e-10
                 double d, f;
                 Factores(*this, comb->ListaGrupos[static_cast<std::size_t>(k)], false, d, f);

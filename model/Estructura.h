@@ -9,9 +9,9 @@
 #pragma once
 
 #include "numerics/Mat.h"
+#include "numerics/Vec.h"
 
 #include <iosfwd>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ class PerfilEstruc;
 class FamiliaPerfilEstruc;
 class Biblioteca;
 namespace XMLUTIL { class NodeRef; }
+
 class GrupoHipotesis;
 class CombinacionHipotesis;
 class NuevoPerfilBarra;
@@ -133,6 +134,7 @@ public:
     void EscribeDatos(std::ostream& os) const;
     void EscribeResultados(std::ostream& os) const;
     void EscribeEstabilidad(std::ostream& os) const;
+
     // Groups and combinations of load cases (Combinaciones.cpp). The routines
     // that combine results need a valid static analysis.
     void BorraGrupos();
@@ -174,4 +176,12 @@ public:
     // Fills the design record of a bar (NuevoPerfilBarra.h).
     void DimensionaPerfil(NuevoPerfilBarra* registro, bool tension, bool deformacion, bool esbeltez,
                           double relacionLuz, double anguloVigas);
+    // Critical load factor and buckling mode of every load case from the
+    // static results, by inverse iteration with the geometric stiffness; a
+    // trace in "DebugEstabilidad720.txt" when DebugEstabilidad is not 0.
+    // A case without axial forces gets SinCargaCritica. Returns true.
+    bool CalculaEstabilidad();
+    // A vector for the trace: a line per node, its index 3i and entries 3i,
+    // 3i+1, 3i+2; entries past the end of the vector are not written.
+    void EscribeVector(std::ostream& os, const Vec<double>& v) const;
 };

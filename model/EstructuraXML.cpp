@@ -9,6 +9,7 @@
 #include "model/DeforImp.h"
 #include "model/FabricaElementos.h"
 #include "model/FamiliaPerfilEstruc.h"
+#include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
 #include "model/Material.h"
@@ -135,6 +136,8 @@ void Estructura::EscribeXML(XMLUTIL::NodeRef raiz) const
         ligadura->EscribeXML(NuevoHijo(raiz, TagLigadura));
     for (const auto& hipotesis : ListaHipotesis)
         hipotesis->EscribeXML(NuevoHijo(raiz, TagHipotesis));
+    for (const auto& grupo : ListaGrupos)
+        grupo->EscribeXML(NuevoHijo(raiz, TagGrupoHipotesis));
     EscribeOpciones(raiz);
 }
 
@@ -180,6 +183,9 @@ void Estructura::LeeXML(XMLUTIL::NodeRef raiz, const std::string& archivo)
         } else if (nombre == TagHipotesis) {
             LeeEntidad(ListaHipotesis, std::make_unique<Hipotesis>(),
                        [&](Hipotesis& h) { h.LeeXML(hijo, this, archivo); }, archivo);
+        } else if (nombre == TagGrupoHipotesis) {
+            LeeEntidad(ListaGrupos, std::make_unique<GrupoHipotesis>(),
+                       [&](GrupoHipotesis& g) { g.LeeXML(hijo, this); }, archivo);
         } else if (nombre == TagOpciones) {
             LeeOpciones(hijo);
         } else if (nombre == TagFuerzaNudo || nombre == TagCargaBarra || nombre == TagDeformacion) {

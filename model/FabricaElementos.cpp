@@ -1,10 +1,13 @@
 #include "model/FabricaElementos.h"
 
 #include "elements/Barra2.h"
+#include "elements/Barra3.h"
 #include "elements/Globales.h"
 #include "elements/ResorteGiro.h"
 #include "elements/Viga2.h"
 #include "elements/Viga2EA.h"
+#include "elements/Viga2Elas.h"
+#include "elements/Viga3.h"
 
 std::unique_ptr<Elemento> CreaElemento(const std::string& tipo)
 {
@@ -20,5 +23,11 @@ std::unique_ptr<Elemento> CreaElemento(const std::string& tipo)
         return std::make_unique<ResorteGY>();
     if (tipo == TipoREGZ)
         return std::make_unique<ResorteGZ>();
+    if (tipo == TipoVI2ELAS)
+        return std::make_unique<Viga2Elas>();
+    if (tipo == TipoBA3)
+        return std::make_unique<Barra3>();
+    if (tipo == TipoVI3EE)
+        return std::make_unique<Viga3>();
     return nullptr;
 }

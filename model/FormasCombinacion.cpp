@@ -5,6 +5,7 @@
 
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
+#include "model/Codigos.h"
 #include "model/CombinacionHipotesis.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
@@ -58,6 +59,38 @@ std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estruct
     return lista;
 }
 
+namespace {
+
+template <class D, class Busca>
+std::vector<std::vector<const D*>> Miembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
+                                            Busca busca)
+{
+    std::vector<std::vector<const D*>> diagramas;
+    diagramas.reserve(combinaciones.size());
+    for (const auto& par : combinaciones) {
+        diagramas.emplace_back();
+        for (const Hipotesis* h : par.second->ListaHipotesis)
+            diagramas.back().push_back(busca(*h));
+    }
+    return diagramas;
+}
+
+}   // namespace
+
+std::vector<std::vector<const Esfuerzo*>>
+EsfuerzosMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
+                  const Elemento* elemento)
+{
+    return Miembros<Esfuerzo>(combinaciones, [elemento](const Hipotesis& h) { return h.BuscaEsfuerzo(elemento); });
+}
+
+std::vector<std::vector<const Deformada*>>
+DeformadasMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
+                   const Elemento* elemento)
+{
+    return Miembros<Deformada>(combinaciones, [elemento](const Hipotesis& h) { return h.BuscaDeformada(elemento); });
+}
+
 void Factores(const Estructura& estructura, const GrupoHipotesis* grupo, bool regla01, double& desf,
               double& favo)
 {
@@ -76,11 +109,6 @@ using namespace Combinacion;
 namespace {
 
 constexpr char FinLinea[] = "\r\n";
-
-const char* TextoModo(int modo)
-{
-    return modo == 1 ? "+D-F" : modo == -1 ? "-D+F" : "?";
-}
 
 // The member's case and group at index k of a combination.
 const Hipotesis& Caso(const CombinacionHipotesis& comb, int k)
@@ -164,6 +192,7 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
     elemento->CalculaCoeficientesPandeo(&estructura, &chi, &lambda);
     const int numPuntos = NumPuntosTensionPlano(*elemento);
     const auto combinaciones = Seleccion(estructura, comb);
+    const auto esfuerzos = EsfuerzosMiembros(combinaciones, elemento);
 
     Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
     for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
@@ -172,14 +201,15 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
             Extremo maxPto(InicioMaximo), minPto(InicioMinimo);
             if (lista)
                 listado << FinLinea << "Sección: " << s << "   Punto: " << p << FinLinea;
-            for (const auto& [indice, cb] : combinaciones) {
+            for (std::size_t n = 0; n < combinaciones.size(); ++n) {
+                const auto& [indice, cb] = combinaciones[n];
                 if (lista)
                     listado << "Combinacion: " << indice << FinLinea;
                 Extremo P(0.0), Q(0.0);
                 for (int m = 0; m < cb->NumHipotesis; ++m) {
                     const Hipotesis& h = Caso(*cb, m);
                     double sk = 0.0, tk = 0.0;   // no stress at a point the profile lacks
-                    elemento->CalculaTensionesPunto(h.BuscaEsfuerzo(elemento), s, p, &sk, &tk, chi);
+                    elemento->CalculaTensionesPunto(esfuerzos[n][static_cast<std::size_t>(m)], s, p, &sk, &tk, chi);
                     double d, f;
                     Factores(estructura, Grupo(*cb, m), false, d, f);
                     const double fp = Factor(sk, 1, d, f), fq = Factor(sk, -1, d, f);
@@ -243,19 +273,21 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
     if (lista)
         listado << "Deformaciones combinadas - Elemento: " << elemento->ID << FinLinea;
     const auto combinaciones = Seleccion(estructura, comb);
+    const auto deformadas = DeformadasMiembros(combinaciones, elemento);
 
     Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
     for (int s = 0; s < elemento->GetNumPuntosDefor(); ++s) {
         Extremo maxSec(InicioMaximo), minSec(InicioMinimo);
         if (lista)
             listado << FinLinea << "Sección: " << s << FinLinea;
-        for (const auto& [indice, cb] : combinaciones) {
+        for (std::size_t n = 0; n < combinaciones.size(); ++n) {
+            const auto& [indice, cb] = combinaciones[n];
             if (lista)
                 listado << "Combinacion: " << indice << FinLinea;
             Extremo P(0.0), Q(0.0);
             for (int m = 0; m < cb->NumHipotesis; ++m) {
                 const Hipotesis& h = Caso(*cb, m);
-                const Deformada* def = h.BuscaDeformada(elemento);
+                const Deformada* def = deformadas[n][static_cast<std::size_t>(m)];
                 const double dy = def ? def->GetValor(CompCortanteY, s) : 0.0;
                 const double ux = def ? def->GetValor(CompAxil, s) : 0.0;
                 double d, f;
@@ -278,19 +310,19 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
         }
         if (lista) {
             listado << FinLinea << "Valor minimo en la sección " << s << " : " << minSec.Valor
-                    << " Combinacion: " << minSec.Indice << " Modo: " << TextoModo(minSec.Modo) << FinLinea;
+                    << " Combinacion: " << minSec.Indice << " Modo: " << TextoModoCombinacion(minSec.Modo) << FinLinea;
             listado << "Valor maximo en la sección " << s << " :  " << maxSec.Valor
-                    << " Combinacion: " << maxSec.Indice << " Modo: " << TextoModo(maxSec.Modo) << FinLinea;
+                    << " Combinacion: " << maxSec.Indice << " Modo: " << TextoModoCombinacion(maxSec.Modo) << FinLinea;
         }
         Sube(maxElem, minElem, maxSec, minSec);
     }
     if (lista) {
         listado << FinLinea << "Valor minimo en el elemento " << elemento->ID << " : " << minElem.Valor
                 << " Seccion: " << minElem.Punto << " Combinacion: " << minElem.Indice
-                << " Modo: " << TextoModo(minElem.Modo) << FinLinea;
+                << " Modo: " << TextoModoCombinacion(minElem.Modo) << FinLinea;
         listado << "Valor maximo en el elemento " << elemento->ID << " :  " << maxElem.Valor
                 << " Seccion: " << maxElem.Punto << " Combinacion: " << maxElem.Indice
-                << " Modo: " << TextoModo(maxElem.Modo) << FinLinea;
+                << " Modo: " << TextoModoCombinacion(maxElem.Modo) << FinLinea;
         listado.close();
     }
 

@@ -7,6 +7,7 @@
 #include "numerics/Vec.h"
 
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ namespace XMLUTIL { class NodeRef; }
 // Fatal report of exhausted memory: "Error fatal: memoria agotada para %s\n
 // Se terminará la aplicación" in an OK box, then the program ends (code 1).
 [[noreturn]] void MuestraErrorMemoria(const std::string& texto);
+
+// CargaCritica of a case whose axial forces are all zero: the structure does
+// not buckle under its loads, however large. Shown as "inf" by the report;
+// TieneCargaCritica tells it from a computed factor.
+inline constexpr double SinCargaCritica = std::numeric_limits<double>::infinity();
+inline bool TieneCargaCritica(double carga) { return carga != SinCargaCritica; }
 
 class Hipotesis {
 public:

@@ -29,6 +29,22 @@ void EscribeReal(std::ostream& os, double valor)
     os.precision(precision);
 }
 
+// A results vector that covers every equation of the model: v itself, or,
+// when the results are missing or stale, a copy padded with zeros, so that a
+// node's values are never read outside the vector.
+Vec<double> CubreEcuaciones(const Vec<double>& v, const Estructura* modelo)
+{
+    int n = 0;
+    for (const auto& nudo : modelo->ListaNudos)
+        for (int d = 0; d < 6; ++d)
+            if (nudo->NumGDL[d] > 0 && nudo->Indice[d] + nudo->NumGDL[d] > n)
+                n = nudo->Indice[d] + nudo->NumGDL[d];
+    Vec<double> cubierto(n > v.Terminos ? n : v.Terminos, 0.0);
+    for (int i = 0; i < v.Terminos; ++i)
+        cubierto[i] = v[i];
+    return cubierto;
+}
+
 }  // namespace
 
 void Estructura::EscribeDatos(std::ostream& os) const
@@ -74,9 +90,10 @@ void Estructura::EscribeEstabilidad(std::ostream& os) const
         os << "\r\n";
         os << "(Relacion entre la carga critica de estabilidad y las cargas reales aplicadas)" << "\r\n";
         os << "\r\n" << "Modo de colapso por estabilidad" << "\r\n";
+        const Vec<double> modo = CubreEcuaciones(hipotesis.ModoPandeo, this);
         for (const auto& nudo : ListaNudos) {
             os << "Nudo: " << nudo->ID << "\r\n";
-            nudo->EscribeResultados(os, hipotesis.ModoPandeo, 0);
+            nudo->EscribeResultados(os, modo, 0);
         }
     }
 }
@@ -107,16 +124,18 @@ void Hipotesis::EscribeDatos(std::ostream& os) const
 
 void Hipotesis::EscribeResultados(std::ostream& os, const Estructura* modelo) const
 {
+    const Vec<double> desp = CubreEcuaciones(Desp, modelo);
+    const Vec<double> reac = CubreEcuaciones(Reac, modelo);
     os << "\r\n" << "\r\n" << "Deformaciones de los nudos" << "\r\n";
     for (const auto& nudo : modelo->ListaNudos) {
         os << "Nudo: " << std::setw(5) << nudo->ID << "\t";
-        nudo->EscribeResultados(os, Desp, 0);
+        nudo->EscribeResultados(os, desp, 0);
     }
     os << "\r\n" << "\r\n" << "Reacciones en los apoyos" << "\r\n";
     for (const auto& ligadura : modelo->ListaLigaduras) {
         os << "Nudo: " << std::setw(5) << (ligadura->Nudo ? ligadura->Nudo->ID : 0) << "\t";
         if (ligadura->Nudo)
-            ligadura->Nudo->EscribeResultados(os, Reac, 1);
+            ligadura->Nudo->EscribeResultados(os, reac, 1);
         else
             os << "\r\n";
     }

@@ -1,7 +1,7 @@
 // Material: the model file's "Material" element.
-#include "elements/Globales.h"
 #include "model/Material.h"
 
+#include "elements/Globales.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"

@@ -5,6 +5,7 @@
 #include "platform/qt/View.h"
 
 class CFrazolDoc;
+namespace XMLUTIL { class NodeRef; }
 
 class CFrazolView : public CView {
 public:
@@ -15,4 +16,11 @@ public:
     void OnDraw(CDC* pDC) override;
     // Fits the model into the window.
     void Centra();
+    // Unit-dependent drawing defaults for a length unit (0 mm, 1 cm, 2 m).
+    void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza);
+    // The model's units in the fourth pane of the status bar.
+    void UpdatePanelUnidades();
+    // The view's options in the root's "OpcionesGraficas" child, and back.
+    void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz);
+    void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz);
 };

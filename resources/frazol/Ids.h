@@ -310,3 +310,32 @@ constexpr int IDS_ARCHIVO_RECIENTE = 413;   // "Archivo reciente" (empty recent-
 constexpr int IDS_NO_SE_PUEDE_DESHACER = 414;
 constexpr int IDS_VERSION = 415;            // "Versión: "
 constexpr int IDS_SUBTITULO = 416;          // what the program computes (about box, report)
+
+// ---------------------------------------------------------------------------
+// Controls of the document's dialogs: units, font size, default bar
+// properties, choice of the active load case, calculation options
+constexpr int IDC_UNIDAD_LONGITUD = 1370;
+constexpr int IDC_UNIDAD_FUERZA = 1371;
+constexpr int IDC_PD_MATERIAL = 1236;
+constexpr int IDC_PD_FAMILIA = 1135;
+constexpr int IDC_PD_PERFIL = 1300;
+constexpr int IDC_PD_ORIENTACION_NORMAL = 1242;
+constexpr int IDC_PD_ORIENTACION_GIRADA = 1243;
+constexpr int IDC_PUNTOS_ESFUERZOS = 1079;
+constexpr int IDC_PUNTOS_DEFORMADA = 1080;
+constexpr int IDC_SPIN_PUNTOS_ESFUERZOS = 1081;
+constexpr int IDC_SPIN_PUNTOS_DEFORMADA = 1082;
+constexpr int IDC_TOLER_PIVOT = 1276;
+constexpr int IDC_TOLER_ESTABILIDAD = 1104;
+constexpr int IDC_MAX_ITERACIONES = 1105;
+constexpr int IDC_SPIN_MAX_ITERACIONES = 1106;
+constexpr int IDC_PANDEO_XY_NO = 1258;
+constexpr int IDC_PANDEO_XY_TRASLACIONAL = 1259;
+constexpr int IDC_PANDEO_XY_NO_TRASLACIONAL = 1260;
+constexpr int IDC_PANDEO_XY_BETA = 1261;
+constexpr int IDC_BETA_XY = 1262;
+constexpr int IDC_PANDEO_XZ_NO = 1263;
+constexpr int IDC_PANDEO_XZ_TRASLACIONAL = 1264;
+constexpr int IDC_PANDEO_XZ_NO_TRASLACIONAL = 1265;
+constexpr int IDC_PANDEO_XZ_BETA = 1266;
+constexpr int IDC_BETA_XZ = 1267;

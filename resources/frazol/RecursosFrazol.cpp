@@ -684,6 +684,64 @@ PlantillaDialogo AcercaDe()
     }};
 }
 
+// ---------------------------------------------------------------------------
+// Dialogs of the document: active load case, units, calculation options
+
+std::vector<PlantillaDialogo> DialogosDocumento()
+{
+    return {
+        {IDD_SELEC_HIPO, "Seleccionar hipótesis", 200, 70, {
+            {-1, TipoControl::Texto, "Seleccionar la hipótesis de carga que se desea dibujar", 10, 8, 180, 9},
+            {IDC_LISTA_HIPOTESIS, TipoControl::Combo, "", 10, 22, 180, 80},
+            {IDOK, TipoControl::BotonDefecto, "OK", 40, 48, 50, 14},
+            {IDCANCEL, TipoControl::Boton, "Cancelar", 110, 48, 50, 14},
+        }},
+        {IDD_UNIDADES, "Unidades", 170, 90, {
+            {-1, TipoControl::Texto, "Longitud", 10, 10, 60, 9},
+            {IDC_UNIDAD_LONGITUD, TipoControl::Combo, "", 75, 8, 80, 60},
+            {-1, TipoControl::Texto, "Fuerza", 10, 28, 60, 9},
+            {IDC_UNIDAD_FUERZA, TipoControl::Combo, "", 75, 26, 80, 60},
+            {-1, TipoControl::Texto, "Las unidades no se pueden cambiar posteriormente", 10, 48, 150, 9},
+            {IDOK, TipoControl::BotonDefecto, "OK", 60, 68, 50, 14},
+        }},
+        {IDD_OPCIONES_CALCULO, "General", 230, 150, {
+            {-1, TipoControl::Grupo, "Cálculo estático", 7, 7, 216, 66},
+            {-1, TipoControl::Texto, "Puntos para cálculo de esfuerzos", 15, 21, 140, 9},
+            {IDC_PUNTOS_ESFUERZOS, TipoControl::Edicion, "", 160, 19, 40, 12, EstiloNumero},
+            {IDC_SPIN_PUNTOS_ESFUERZOS, TipoControl::Spin, "", 200, 19, 10, 12, EstiloBuddy},
+            {-1, TipoControl::Texto, "Puntos para cálculo de deformadas", 15, 37, 140, 9},
+            {IDC_PUNTOS_DEFORMADA, TipoControl::Edicion, "", 160, 35, 40, 12, EstiloNumero},
+            {IDC_SPIN_PUNTOS_DEFORMADA, TipoControl::Spin, "", 200, 35, 10, 12, EstiloBuddy},
+            {-1, TipoControl::Texto, "Tolerancia para pivots nulos", 15, 53, 140, 9},
+            {IDC_TOLER_PIVOT, TipoControl::Edicion, "", 160, 51, 50, 12},
+            {-1, TipoControl::Grupo, "Cálculo de estabilidad global", 7, 80, 216, 50},
+            {-1, TipoControl::Texto, "Tolerancia en la iteración", 15, 94, 140, 9},
+            {IDC_TOLER_ESTABILIDAD, TipoControl::Edicion, "", 160, 92, 50, 12},
+            {-1, TipoControl::Texto, "Número máximo de iteraciones", 15, 110, 140, 9},
+            {IDC_MAX_ITERACIONES, TipoControl::Edicion, "", 160, 108, 40, 12, EstiloNumero},
+            {IDC_SPIN_MAX_ITERACIONES, TipoControl::Spin, "", 200, 108, 10, 12, EstiloBuddy},
+        }},
+        {IDD_OPCIONES_PANDEO, "Pandeo", 230, 190, {
+            {-1, TipoControl::Texto, "Opciones para la comprobación a pandeo de las barras", 7, 7, 216, 9},
+            {-1, TipoControl::Grupo, "Plano de la estructura XY", 7, 20, 105, 90},
+            {IDC_PANDEO_XY_NO, TipoControl::Radio, "No considerar", 14, 33, 90, 10, EstiloGrupo},
+            {IDC_PANDEO_XY_TRASLACIONAL, TipoControl::Radio, "Traslacional", 14, 47, 90, 10},
+            {IDC_PANDEO_XY_NO_TRASLACIONAL, TipoControl::Radio, "No traslacional", 14, 61, 90, 10},
+            {IDC_PANDEO_XY_BETA, TipoControl::Radio, "Definir beta:", 14, 75, 90, 10},
+            {IDC_BETA_XY, TipoControl::Edicion, "", 24, 89, 60, 12},
+            {-1, TipoControl::Grupo, "Perpend. a la estructura XZ", 118, 20, 105, 90},
+            {IDC_PANDEO_XZ_NO, TipoControl::Radio, "No considerar", 125, 33, 90, 10, EstiloGrupo},
+            {IDC_PANDEO_XZ_TRASLACIONAL, TipoControl::Radio, "Traslacional", 125, 47, 90, 10},
+            {IDC_PANDEO_XZ_NO_TRASLACIONAL, TipoControl::Radio, "No traslacional", 125, 61, 90, 10},
+            {IDC_PANDEO_XZ_BETA, TipoControl::Radio, "Definir beta:", 125, 75, 90, 10},
+            {IDC_BETA_XZ, TipoControl::Edicion, "", 135, 89, 60, 12},
+            {-1, TipoControl::Texto, "Estas opciones se emplearán para la comprobación", 7, 120, 216, 9},
+            {-1, TipoControl::Texto, "a pandeo de todas las barras, salvo aquellas en las", 7, 130, 216, 9},
+            {-1, TipoControl::Texto, "que se indique una longitud de pandeo específica propia", 7, 140, 216, 9},
+        }},
+    };
+}
+
 Recursos Construye()
 {
     Recursos r;
@@ -696,6 +754,8 @@ Recursos Construye()
     r.Cadenas = Cadenas();
     PlantillaDialogo acerca = AcercaDe();
     r.Dialogos.emplace(acerca.Id, std::move(acerca));
+    for (PlantillaDialogo& d : DialogosDocumento())
+        r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }
 

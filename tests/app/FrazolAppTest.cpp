@@ -99,7 +99,7 @@ TEST_F(Frazol, MainFrameHasEveryMenuWithItsItemsAndKeys)
         {57601, u"&Abrir...\tCtrl+A", u"Ctrl+A"},
         {57603, u"&Guardar\tCtrl+G", u"Ctrl+G"},
         {57607, u"&Imprimir...\tCtrl+P", u"Ctrl+P"},
-        {33025, u"&Deshacer\tCtrl+Z", u"Ctrl+Z"},
+        {33025, u"No se puede deshacer", u"Ctrl+Z"},   // an empty undo history
         {57634, u"&Copiar imagen\tCtrl+C", u"Ctrl+C"},
         {57665, u"&Salir", u""},
         {32777, u"Viga bi&empotrada", u""},
@@ -109,6 +109,7 @@ TEST_F(Frazol, MainFrameHasEveryMenuWithItsItemsAndKeys)
         {32938, u"&Deformaciones locales en barras", u""},
         {57664, u"&Acerca de Frazol...", u""},
     };
+    Marco->ActualizaInterfaz();
     for (const Caso& c : casos) {
         QAction* a = Marco->AccionMenu(c.Id);
         ASSERT_NE(a, nullptr) << c.Id;
@@ -129,7 +130,7 @@ TEST_F(Frazol, MainFrameHasEveryMenuWithItsItemsAndKeys)
 TEST_F(Frazol, CommandsWithoutAHandlerAreDisabled)
 {
     Marco->ActualizaInterfaz();
-    for (int id : {ID_HELP_FINDER, 32913, 32819, ID_EDIT_CUT})
+    for (int id : {ID_HELP_FINDER, 32819, ID_EDIT_CUT})
         EXPECT_FALSE(Marco->Accion(id)->isEnabled()) << id;
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_ABOUT, ID_APP_EXIT,
                    ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_VIEW_STATUS_BAR})

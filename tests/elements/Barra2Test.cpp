@@ -7,6 +7,7 @@
 #include "model/Material.h"
 #include "model/Nudo.h"
 #include "model/PerfilEstruc.h"
+#include "platform/core/Mensajes.h"
 
 #include <gtest/gtest.h>
 
@@ -397,6 +398,27 @@ TEST_F(Barra2Test, PrestressForces)
     EnergiaElem energia(&horizontal);
     horizontal.CalculaEnergiaCargas(&esf, &p, &energia);
     EXPECT_NEAR(energia.Valor[0], -1.5 * 1.5 * 4 / 3000, 1e-12);
+}
+
+TEST_F(Barra2Test, PrestressThatCannotStrainTheBarIsReported)
+{
+    // No area: the bar held at N1 cannot be solved for its free straining.
+    // The load then adds nothing to the shape or the energy, and says so.
+    perfil.Area = 0;
+    MessageRecorder mensajes;
+    const Carga p = Crea(horizontal, PRET, SIN_DIRECCION, {1.5, 0, -1.5, 0});
+    Deformada def(&horizontal, 0.0);
+    horizontal.CalculaDeformadaCarga(&p, &def);
+    Esfuerzo esf(&horizontal, 0.0);
+    horizontal.CalculaEsfuerzosCarga(&p, &esf);
+    EnergiaElem energia(&horizontal);
+    horizontal.CalculaEnergiaCargas(&esf, &p, &energia);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(def.Valor[CompAxil - 1][i], 0.0) << i;
+    EXPECT_EQ(energia.Valor[0], 0.0);
+    ASSERT_EQ(mensajes.Mensajes.size(), 2u);
+    EXPECT_EQ(mensajes.Mensajes[0].Texto,
+              "Error en el elemento 1\nImposible calcular la deformación de la pretensión");
 }
 
 TEST_F(Barra2Test, ShearFlexibilityAddsToTheDeflectionOnlyWhenItCan)

@@ -163,7 +163,8 @@ TEST(ElementoXML, LaFabricaDaCadaClaseConSusFactores)
 {
     struct Caso { const char* Tipo; double BetaXY, BetaXZ; };
     for (const Caso& c : {Caso{TipoBA2, 1.0, 1.0}, Caso{TipoREGX, 1.0, 1.0}, Caso{TipoREGY, 1.0, 1.0},
-                          Caso{TipoREGZ, 1.0, 1.0}, Caso{TipoVI2EE, 0.5, 0.5}, Caso{TipoVI2EA, 0.7, 0.5}}) {
+                          Caso{TipoREGZ, 1.0, 1.0}, Caso{TipoVI2EE, 0.5, 0.5}, Caso{TipoVI2EA, 0.7, 0.5},
+                          Caso{TipoBA3, 1.0, 1.0}, Caso{TipoVI3EE, 0.5, 0.5}, Caso{TipoVI2ELAS, 0.5, 0.5}}) {
         std::unique_ptr<Elemento> e = CreaElemento(c.Tipo);
         ASSERT_NE(e, nullptr) << c.Tipo;
         EXPECT_EQ(e->GetTipo(), c.Tipo);
@@ -210,17 +211,14 @@ TEST(ElementoXML, CadaDefectoSeRechazaConSuMotivo)
          "incorrecta"},
         {"sin perfil", TipoBA2, {{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"Material", "Acero"}}, "8", "Atributo",
          "Perfil", "no existe"},
+        {"balasto negativo", TipoVI2ELAS, con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"Balasto", "-1"}}), "8",
+         "Atributo", "Balasto", "incorrecto"},
         {"sin material", TipoVI2EE, {{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"Perfil", "Tubo"}}, "8", "Atributo",
          "Material", "no existe"},
     };
     Modelo m;
     for (const Caso& c : casos) {
-        // Space types are stood in for by a bar carrying their code.
         std::unique_ptr<Elemento> e = CreaElemento(c.Tipo);
-        if (!e) {
-            e = std::make_unique<Barra2>();
-            e->Tipo = c.Tipo;
-        }
         try {
             e->LeeXML(Nodo(c.Nodo), &m.E);
             ADD_FAILURE() << c.Que << ": accepted";

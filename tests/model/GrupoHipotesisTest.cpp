@@ -5,6 +5,7 @@
 #include "model/CombinacionHipotesis.h"
 #include "model/GrupoHipotesis.h"
 #include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
 #include "tests/xml/CarpetaTemporal.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
@@ -19,7 +20,7 @@ struct Casos {
     explicit Casos(int n)
     {
         for (int id = 1; id <= n; ++id)
-            E.ListaHipotesis.push_back(std::make_unique<Hipotesis>(id, "H" + std::to_string(id)));
+            E.ListaHipotesis.push_back(std::make_unique<Hipotesis>(id, Formatea("H%d", id)));
     }
     Hipotesis* H(int id) const { return E.ListaHipotesis[static_cast<std::size_t>(id - 1)].get(); }
     GrupoHipotesis* G(const std::string& nombre, std::vector<int> ids, int activo = 1, double d = 1.0, double f = 1.0)
@@ -106,20 +107,20 @@ TEST(GrupoHipotesis, DemasiadasCombinacionesSeRechazan)
     MessageRecorder mensajes;
     Casos m(4);
     for (int g = 0; g < 8; ++g)
-        m.G("G" + std::to_string(g), {1, 2, 3, 4});
+        m.G(Formatea("G%d", g), {1, 2, 3, 4});
     EXPECT_EQ(m.E.GeneraCombinaciones(), 65536);
     EXPECT_TRUE(mensajes.Mensajes.empty());
     m.E.BorraCombinaciones();
 
     for (int g = 8; g < 10; ++g)
-        m.G("G" + std::to_string(g), {1, 2, 3, 4});
+        m.G(Formatea("G%d", g), {1, 2, 3, 4});
     EXPECT_EQ(m.E.GeneraCombinaciones(), 0);
     EXPECT_TRUE(m.E.ListaCombinaciones.empty());
     ASSERT_EQ(mensajes.Mensajes.size(), 1u);
     EXPECT_NE(mensajes.Mensajes[0].Texto.find("100000"), std::string::npos);
 
     for (int g = 10; g < 40; ++g)
-        m.G("G" + std::to_string(g), {1, 2, 3, 4});
+        m.G(Formatea("G%d", g), {1, 2, 3, 4});
     EXPECT_EQ(m.E.GeneraCombinaciones(), 0);
     EXPECT_TRUE(m.E.ListaCombinaciones.empty());
 }

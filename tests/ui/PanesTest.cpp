@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 template <class T>
@@ -534,4 +536,34 @@ TEST_F(Paneles, WithoutADocumentTheMenuOpensAndNothingIsSelected)
     EXPECT_EQ(Doc->NudoSeleccionado, nullptr);
     ASSERT_EQ(Menus.size(), 1u);
     EXPECT_EQ(Menus[0].Contenido.Elementos[0].Texto, "Editar nudo 1...");
+}
+
+// The document fills the four panes when it opens a model and tells them it
+// did; a right click selects in the document's own model; a new document
+// empties the trees.
+TEST_F(Paneles, OpeningAModelFillsThePanesForTheDocument)
+{
+    const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
+    const std::string carpeta = ejemplos ? ejemplos : FRAZOL_SOURCE_DIR "/examples";
+    ASSERT_EQ(App->OpenDocumentFile(carpeta + "/portico.xml"), Doc);
+    const Estructura& modelo = *Doc->Estructura;
+    ASSERT_FALSE(modelo.ListaNudos.empty());
+    for (CPaneArbol* p : Paneles4())
+        EXPECT_EQ(p->Doc, Doc);
+    EXPECT_EQ(Marco->PaneNudos.Arbol.GetCount(), modelo.ListaNudos.size());
+    EXPECT_EQ(Marco->PaneElementos.Arbol.GetCount(), modelo.ListaElementos.size());
+    EXPECT_EQ(Marco->PaneLigaduras.Arbol.GetCount(), modelo.ListaLigaduras.size());
+    size_t lineas = 0;
+    for (const auto& h : modelo.ListaHipotesis)
+        lineas += 1 + (h->AnadirPesoPropio != 0) + h->ListaCargas.size() + h->ListaFuerzasNodales.size() +
+                  h->ListaDeforImp.size();
+    EXPECT_EQ(Marco->PaneCargas.Arbol.GetCount(), lineas);
+
+    ClicDerecho(Marco->PaneElementos, Items(Marco->PaneElementos.Arbol).back());
+    EXPECT_EQ(Doc->ElementoSeleccionado, modelo.ListaElementos.back().get());
+    ASSERT_EQ(Menus.size(), 1u);
+
+    ASSERT_NE(App->OpenDocumentFile(""), nullptr);
+    for (CPaneArbol* p : Paneles4())
+        EXPECT_EQ(p->Arbol.GetCount(), 0u);
 }

@@ -1,0 +1,237 @@
+// Global elastic stability: per load case, the smallest critical load factor
+// lambda of K phi = lambda Kg phi and its mode, by inverse iteration. K is the
+// elastic stiffness with the supports (penalty), Kg minus the sum of the
+// element geometric stiffnesses for the case's axial forces (tension
+// positive), so a compressed structure has a positive factor and reversing
+// every load reverses its sign. The mode is scaled so that |phi Kg phi| = 1.
+#include "model/Estructura.h"
+
+#include "elements/Elemento.h"
+#include "elements/Esfuerzo.h"
+#include "model/GeneradorAleatorio.h"
+#include "model/Hipotesis.h"
+#include "model/Ligadura.h"
+#include "model/Nudo.h"
+#include "numerics/Cholesky.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+
+namespace {
+
+// Kg = - sum of the element geometric matrices (global axes) for the axial
+// forces of the case; an element without results in the case adds nothing.
+Mat<double> MatrizGeometrica(const Estructura& modelo, const Hipotesis& h, bool* nula)
+{
+    const int n = modelo.NumEcuaciones;
+    Mat<double> Kg(n, n, 0.0);
+    *nula = true;
+    for (const auto& e : modelo.ListaElementos) {
+        const Esfuerzo* esf = h.BuscaEsfuerzo(e.get());
+        if (!esf)
+            continue;
+        const double N = e->GetAxil(esf);
+        if (N == 0.0)
+            continue;
+        const Mat<double> Kge = e->CalculaRigidezGeometrica(1, N);
+        const Vec<int> ec = e->GetEcuaciones();
+        for (int j = 0; j < ec.Terminos; ++j)
+            for (int k = 0; k < ec.Terminos; ++k)
+                if (ec[j] >= 0 && ec[k] >= 0 && Kge(j, k) != 0.0) {
+                    Kg(ec[j], ec[k]) -= Kge(j, k);
+                    *nula = false;
+                }
+    }
+    return Kg;
+}
+
+// Start vector: entries r / 32767 in index order, each between 0 and 1.
+Vec<double> VectorInicial(int n)
+{
+    Vec<double> x(n);
+    for (int j = 0; j < n; ++j)
+        x[j] = GeneradorEstabilidad().Siguiente() / static_cast<double>(GeneradorAleatorio::Maximo);
+    return x;
+}
+
+Vec<double> Escala(const Vec<double>& v, double factor)
+{
+    Vec<double> r(v.Terminos);
+    for (int i = 0; i < v.Terminos; ++i)
+        r[i] = v[i] * factor;
+    return r;
+}
+
+// The trace of the iteration; every write does nothing when it is closed.
+class Traza {
+public:
+    Traza(const Estructura& modelo, int nivel) : Modelo(modelo), Nivel(nivel)
+    {
+        if (Nivel != 0)
+            Fichero.open("DebugEstabilidad720.txt", std::ios::out | std::ios::trunc);
+    }
+    void Linea(const std::string& texto)
+    {
+        if (Fichero.is_open())
+            Fichero << texto << '\n';
+    }
+    void Iteracion(int k)
+    {
+        if (Fichero.is_open())
+            Fichero << "Iteración: " << k << '\n';
+    }
+    void Lambda(const char* nombre, double lambda, double denom)
+    {
+        if (Fichero.is_open())
+            Fichero << nombre << ":  " << lambda << "   denom:  " << denom << '\n';
+    }
+    // Vectors only from level 2.
+    void Vector(const char* nombre, const Vec<double>& v)
+    {
+        if (Fichero.is_open() && Nivel >= 2) {
+            Fichero << nombre << '\n';
+            Modelo.EscribeVector(Fichero, v);
+        }
+    }
+
+private:
+    const Estructura& Modelo;
+    int Nivel;
+    std::ofstream Fichero;
+};
+
+// One pass: xr = K^-1 y, yr = Kg xr, denom = xr yr, lambda = xr y / denom,
+// then y = yr / sqrt|denom|.
+struct Paso {
+    Vec<double> xr, yr;
+    double denom = 0.0;
+    double lambda = 0.0;
+
+    void Ejecuta(const Mat<double>& factor, const Mat<double>& Kg, Vec<double>& y)
+    {
+        xr = y;
+        ResuelveCholesky(factor, xr);
+        yr = Kg * xr;
+        denom = xr * yr;
+        lambda = (xr * y) / denom;
+        y = Escala(yr, 1.0 / std::sqrt(std::fabs(denom)));
+    }
+    // Zero denom: Kg xr vanishes, no finite factor comes out of the pass.
+    bool Valido() const { return denom != 0.0 && std::isfinite(lambda) && std::isfinite(denom); }
+};
+
+void MensajeNoConverge(const Estructura& m, const Hipotesis& h)
+{
+    AfxMessageBox(std::string("El cálculo de la carga de estabilidad elástica global de la estructura\n") +
+                      Formatea("no converge en %d iteraciones con precisión menor que %g\n",
+                               m.MaxIterEstabilidad, m.TolerEstabilidad) +
+                      Formatea("Hipótesis de cargas: %s\n", h.Nombre.c_str()) +
+                      "Se interrumpe el proceso. Los resultados no son correctos para esa hipótesis",
+                  MB_OK | MB_ICONWARNING);
+}
+
+void MensajeSinAxiles(const Hipotesis& h)
+{
+    AfxMessageBox(std::string("El cálculo de la carga de estabilidad elástica global de la estructura\n"
+                              "no es posible: no hay esfuerzos axiles que la produzcan\n") +
+                      Formatea("Hipótesis de cargas: %s\n", h.Nombre.c_str()) +
+                      "No hay carga crítica para esa hipótesis",
+                  MB_OK | MB_ICONINFORMATION);
+}
+
+// The mode's shape along every element, in list order.
+void AlmacenaDeformadasPandeo(const Estructura& m, Hipotesis& h)
+{
+    for (const auto& e : m.ListaElementos) {
+        std::unique_ptr<Deformada> def(new (std::nothrow) Deformada(e.get(), 0.0));
+        if (!def)
+            MuestraErrorMemoria("almacenar deformada de pandeo");
+        e->CalculaDeformadaExtremos(h.ModoPandeo, def.get());
+        h.ListaDeformadasPandeo.push_back(std::move(def));
+    }
+}
+
+}   // namespace
+
+bool Estructura::CalculaEstabilidad()
+{
+    Traza traza(*this, DebugEstabilidad);
+    const int n = NumEcuaciones;
+    for (const auto& hp : ListaHipotesis) {
+        Hipotesis& h = *hp;
+        h.BorraResultadosPandeo();
+        bool kgNula;
+        const Mat<double> Kg = MatrizGeometrica(*this, h, &kgNula);
+        // The elastic matrix with the supports; the static analysis already
+        // factorised the same matrix, so the result is not tested.
+        EnsamblaRigidez();
+        for (const auto& l : ListaLigaduras)
+            l->AplicaRigidez(Rigidez);
+        FactorizaRigidez();
+
+        const Vec<double> x = VectorInicial(n);
+        Vec<double> y = Kg * x;
+        traza.Linea("");
+        traza.Linea("Hipótesis: " + h.Nombre);
+        traza.Iteracion(0);
+        traza.Vector("Vector inicial x", x);
+        traza.Vector("y=Kgeom*x", y);
+
+        Paso paso;
+        bool valido = !kgNula;
+        if (valido) {
+            paso.Ejecuta(Rigidez, Kg, y);
+            valido = paso.Valido();
+            traza.Vector("xr", paso.xr);
+            traza.Vector("yr", paso.yr);
+            traza.Vector("y", y);
+            traza.Lambda("lambda0", paso.lambda, paso.denom);
+        }
+        double cambio = 1e20;
+        for (int k = 1; valido && cambio > TolerEstabilidad; ++k) {
+            const double anterior = paso.lambda;
+            paso.Ejecuta(Rigidez, Kg, y);
+            valido = paso.Valido();
+            cambio = std::fabs((paso.lambda - anterior) / paso.lambda);
+            traza.Iteracion(k);
+            traza.Lambda("lambda", paso.lambda, paso.denom);
+            traza.Vector("x", x);
+            traza.Vector("xr", paso.xr);
+            traza.Vector("y", y);
+            traza.Vector("yr", paso.yr);
+            if (valido && k > MaxIterEstabilidad) {
+                MensajeNoConverge(*this, h);
+                break;
+            }
+        }
+
+        if (valido) {
+            h.ModoPandeo = Escala(paso.xr, 1.0 / std::sqrt(std::fabs(paso.denom)));
+            h.CargaCritica = paso.lambda;
+        } else {
+            MensajeSinAxiles(h);
+            h.ModoPandeo.Dimensiona(n, 0.0);
+            h.CargaCritica = SinCargaCritica;
+        }
+        AlmacenaDeformadasPandeo(*this, h);
+    }
+    return true;
+}
+
+void Estructura::EscribeVector(std::ostream& os, const Vec<double>& v) const
+{
+    for (std::size_t i = 0; i < ListaNudos.size(); ++i) {
+        const int j = 3 * static_cast<int>(i);
+        if (j >= v.Terminos)
+            break;
+        os << j << "  " << v[j];
+        if (j + 1 < v.Terminos)
+            os << "  " << v[j + 1];
+        if (j + 2 < v.Terminos)
+            os << "   " << v[j + 2];
+        os << '\n';
+    }
+}

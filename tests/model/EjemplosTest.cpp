@@ -1,0 +1,268 @@
+// The example models shipped in examples/: they open without a message with
+// the shipped library and their results agree with hand calculations.
+#include "elements/Carga.h"
+#include "elements/Esfuerzo.h"
+#include "elements/Viga2.h"
+#include "model/Biblioteca.h"
+#include "model/Codigos.h"
+#include "model/Estructura.h"
+#include "model/Hipotesis.h"
+#include "model/Ligadura.h"
+#include "model/Nudo.h"
+#include "platform/core/Mensajes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+std::string Carpeta(const char* variable, const char* defecto)
+{
+    const char* ruta = std::getenv(variable);
+    return ruta ? std::string(ruta) : std::string(FRAZOL_SOURCE_DIR) + "/" + defecto;
+}
+
+// A model as the document opens it: the library in its units, the defaults
+// set, the file's body read. Every message is recorded.
+class Ejemplo : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        NumPuntosCalcuEsfu = PuntosEsfu;
+        NumPuntosCalcuDefor = PuntosDefor;
+    }
+    const int PuntosEsfu = NumPuntosCalcuEsfu;
+    const int PuntosDefor = NumPuntosCalcuDefor;
+    MessageRecorder Mensajes;
+    Biblioteca B;
+    Estructura E;
+
+    std::string Abre(const std::string& nombre)
+    {
+        const std::string datos = Carpeta("FRAZOL_DATA", "data");
+        EXPECT_GT(B.LeeArchivoMateriales(datos + "/materiales.xml"), 0);
+        EXPECT_GT(B.LeeArchivoPerfiles(datos + "/perfiles.xml"), 0);
+        E.Biblioteca = &B;
+        E.MaterialDefecto = B.ListaMateriales[0].get();
+        E.FamiliaPerfilDefecto = B.ListaFamilias[0].get();
+        E.PerfilDefecto = B.ListaFamilias[0]->ListaPerfiles[0].get();
+        XMLUTIL::Parser parser;
+        parser.ParseFile(Carpeta("FRAZOL_EXAMPLES", "examples") + "/" + nombre);
+        E.LeeXML(parser.GetRoot(), nombre);
+        EXPECT_TRUE(Mensajes.Mensajes.empty()) << Mensajes.Mensajes.front().Texto;
+        EXPECT_EQ(E.UnidadesL, 2);   // m
+        EXPECT_EQ(E.UnidadesF, 1);   // kg
+        return parser.GetRoot()->GetName();
+    }
+
+    // The sum of the reactions in a direction over every support of a case.
+    double SumaReacciones(const Hipotesis& h, int direccion) const
+    {
+        double suma = 0.0;
+        for (const auto& l : E.ListaLigaduras)
+            suma += h.GetReac(l->Nudo->GetIndice(direccion, 0));
+        return suma;
+    }
+    double Reaccion(const Hipotesis& h, int nudo, int direccion) const
+    {
+        for (const auto& n : E.ListaNudos)
+            if (n->ID == nudo)
+                return h.GetReac(n->GetIndice(direccion, 0));
+        ADD_FAILURE() << "no node " << nudo;
+        return 0.0;
+    }
+    double Axil(const Hipotesis& h, int elemento) const
+    {
+        for (const auto& esf : h.ListaEsfuerzos)
+            if (esf->Elemento->ID == elemento)
+                return esf->GetValor(CompAxil, 0);
+        ADD_FAILURE() << "no element " << elemento;
+        return 0.0;
+    }
+};
+
+// Specific weight of the library's steel, 0.00785 kg/cm3, in kg/m3; areas in m2.
+constexpr double Gamma = 7850.0;
+constexpr double AreaHEB200 = 78.08e-4;
+constexpr double AreaIPE300 = 53.81e-4;
+
+}  // namespace
+
+TEST_F(Ejemplo, CelosiaPorElMetodoDeLosNudos)
+{
+    EXPECT_EQ(Abre("celosia.xml"), "FRAZOL");
+    ASSERT_EQ(E.ListaElementos.size(), 13u);
+    ASSERT_TRUE(E.CalculaEstatico());
+    const Hipotesis& h = *E.ListaHipotesis[0];
+    // Three loads of 1000 at the lower panel points: 1500 at each support.
+    // Joint 1: end diagonal -1500 sqrt 2, lower chord +1500; joint 2: post
+    // +1000; section through panel 2 (moments about nodes 3 and 6): upper
+    // chord -6000/3 = -2000, diagonal (1500 - 1000) sqrt 2; joint 7: post 0.
+    const double r2 = std::sqrt(2.0);
+    struct Barra { int ID; double N; };
+    for (const Barra& b : {Barra{1, 1500}, Barra{2, 1500}, Barra{3, 1500}, Barra{4, 1500}, Barra{5, -2000},
+                           Barra{6, -2000}, Barra{7, -1500 * r2}, Barra{8, -1500 * r2}, Barra{9, 1000},
+                           Barra{10, 0}, Barra{11, 1000}, Barra{12, 500 * r2}, Barra{13, 500 * r2}})
+        EXPECT_NEAR(Axil(h, b.ID), b.N, 1e-6 * 2000) << "barra " << b.ID;
+    EXPECT_NEAR(Reaccion(h, 1, DY), 1500.0, 1e-6);
+    EXPECT_NEAR(Reaccion(h, 5, DY), 1500.0, 1e-6);
+    EXPECT_NEAR(Reaccion(h, 1, DX), 0.0, 1e-6);
+}
+
+TEST_F(Ejemplo, PorticoEnEquilibrio)
+{
+    EXPECT_EQ(Abre("portico.xml"), "FRAZOL");
+    ASSERT_EQ(E.ListaHipotesis.size(), 2u);
+    ASSERT_TRUE(E.CalculaEstatico());
+    // Case 1: 1500 kg/m over 8 m plus the weight of two 5 m HEB 200 and an
+    // 8 m IPE 300; symmetric, so each base takes half, and the horizontal
+    // reactions and base moments are equal and opposite.
+    const Hipotesis& h1 = *E.ListaHipotesis[0];
+    const double total = 1500.0 * 8 + Gamma * (10 * AreaHEB200 + 8 * AreaIPE300);   // 12950.85
+    EXPECT_NEAR(Reaccion(h1, 1, DY), total / 2, 1e-6 * total);
+    EXPECT_NEAR(Reaccion(h1, 4, DY), total / 2, 1e-6 * total);
+    EXPECT_NEAR(Reaccion(h1, 1, DX), -Reaccion(h1, 4, DX), 1e-6 * total);
+    EXPECT_GT(Reaccion(h1, 1, DX), 0.0);   // the frame spreads its feet outwards
+    EXPECT_NEAR(Reaccion(h1, 1, GZ), -Reaccion(h1, 4, GZ), 1e-6 * total * 8);
+    // Case 2: 800 at the head of the left column (height 5). Horizontal and
+    // vertical balance, and moments about the base of the left column.
+    const Hipotesis& h2 = *E.ListaHipotesis[1];
+    EXPECT_NEAR(SumaReacciones(h2, DX), -800.0, 1e-6);
+    EXPECT_NEAR(SumaReacciones(h2, DY), 0.0, 1e-6);
+    const double momento = Reaccion(h2, 1, GZ) + Reaccion(h2, 4, GZ) + 8 * Reaccion(h2, 4, DY) - 800.0 * 5;
+    EXPECT_NEAR(momento, 0.0, 1e-6 * 4000);
+}
+
+TEST_F(Ejemplo, VigaContinuaYLaEcuacionDeLosTresMomentos)
+{
+    EXPECT_EQ(Abre("viga_continua.xml"), "FRAZOL");
+    ASSERT_EQ(E.ListaElementos.size(), 2u);
+    EXPECT_EQ(E.ListaElementos[1]->GetTipo(), TipoVI2ELAS);
+    EXPECT_DOUBLE_EQ(E.ListaElementos[1]->Rigidez, 1e6);
+    ASSERT_TRUE(E.CalculaEstatico());
+    // With the foundation under the second span the supports carry less than
+    // the whole load, 2000 x 12, and every reaction pushes up.
+    const Hipotesis& h = *E.ListaHipotesis[0];
+    const double q = 2000.0, L = 6.0;
+    const double conTerreno = SumaReacciones(h, DY);
+    EXPECT_LT(conTerreno, 2 * q * L);
+    for (int nudo : {1, 2, 3})
+        EXPECT_GT(Reaccion(h, nudo, DY), 0.0) << nudo;
+    EXPECT_LT(Reaccion(h, 2, DY), 10 * q * L / 8);
+
+    // The same beam with an ordinary second span: two equal spans under a
+    // uniform load, M over the middle support qL^2/8, reactions 3qL/8 at the
+    // ends and 10qL/8 in the middle.
+    auto ordinaria = std::make_unique<Viga2>();
+    ordinaria->CopiaPropiedades(*E.ListaElementos[1]);
+    for (auto& hip : E.ListaHipotesis)
+        for (auto& carga : hip->ListaCargas)
+            if (carga->Elemento == E.ListaElementos[1].get())
+                carga->Elemento = ordinaria.get();
+    E.ListaElementos[1] = std::move(ordinaria);
+    E.BorraResultados();
+    ASSERT_TRUE(E.CalculaEstatico());
+    const Hipotesis& h2 = *E.ListaHipotesis[0];
+    EXPECT_NEAR(Reaccion(h2, 1, DY), 3 * q * L / 8, 1e-6 * q * L);
+    EXPECT_NEAR(Reaccion(h2, 2, DY), 10 * q * L / 8, 1e-6 * q * L);
+    EXPECT_NEAR(Reaccion(h2, 3, DY), 3 * q * L / 8, 1e-6 * q * L);
+}
+
+TEST_F(Ejemplo, EstructuraEspacialEnEquilibrio)
+{
+    EXPECT_EQ(Abre("espacial.xml"), "DREMIX");
+    ASSERT_EQ(E.ListaNudos.size(), 12u);
+    ASSERT_EQ(E.ListaElementos.size(), 13u);
+    ASSERT_TRUE(E.CalculaEstatico());
+    // Case 1: 1500 kg/m on 4 x 5 + 3 x 4 = 32 m of beams plus the weight of
+    // six 3.5 m HEB 200 and the 32 m of IPE 300, all down (-Y).
+    const Hipotesis& h1 = *E.ListaHipotesis[0];
+    const double total = 1500.0 * 32 + Gamma * (6 * 3.5 * AreaHEB200 + 32 * AreaIPE300);   // 50638.86
+    EXPECT_NEAR(SumaReacciones(h1, DY), total, 1e-6 * total);
+    EXPECT_NEAR(SumaReacciones(h1, DX), 0.0, 1e-6 * total);
+    EXPECT_NEAR(SumaReacciones(h1, DZ), 0.0, 1e-6 * total);
+    // Case 2: 1000 along X at the head of column 1.
+    const Hipotesis& h2 = *E.ListaHipotesis[1];
+    EXPECT_NEAR(SumaReacciones(h2, DX), -1000.0, 1e-6 * 1000);
+    EXPECT_NEAR(SumaReacciones(h2, DY), 0.0, 1e-6 * 1000);
+    EXPECT_NEAR(SumaReacciones(h2, DZ), 0.0, 1e-6 * 1000);
+}
+
+TEST_F(Ejemplo, CadaEjemploSeReescribeIgualYDaLosMismosResultados)
+{
+    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml"}) {
+        SCOPED_TRACE(nombre);
+        {
+            // The hand-written file read as the program reads it.
+            Abre(nombre);
+            XMLUTIL::NodeRef raiz = XMLUTIL::Node::Create("FRAZOL");
+            E.EscribeXML(raiz);
+            std::ostringstream primero, segundo;
+            XMLUTIL::WriteNode(primero, raiz, "");
+            Estructura leida;
+            leida.Biblioteca = &B;
+            leida.LeeXML(raiz, nombre);
+            XMLUTIL::NodeRef otra = XMLUTIL::Node::Create("FRAZOL");
+            leida.EscribeXML(otra);
+            XMLUTIL::WriteNode(segundo, otra, "");
+            EXPECT_EQ(segundo.str(), primero.str());
+            EXPECT_TRUE(Mensajes.Mensajes.empty());
+
+            ASSERT_TRUE(E.CalculaEstatico());
+            ASSERT_TRUE(leida.CalculaEstatico());
+            for (std::size_t k = 0; k < E.ListaHipotesis.size(); ++k) {
+                const Hipotesis& a = *E.ListaHipotesis[k];
+                const Hipotesis& b = *leida.ListaHipotesis[k];
+                ASSERT_EQ(a.Desp.Terminos, b.Desp.Terminos);
+                for (int i = 0; i < a.Desp.Terminos; ++i) {
+                    EXPECT_DOUBLE_EQ(b.Desp[i], a.Desp[i]);
+                    EXPECT_DOUBLE_EQ(b.Reac[i], a.Reac[i]);
+                }
+            }
+        }
+        // The next example starts from a fresh model and library.
+        E.BorraTodo();
+        B.ListaFamilias.clear();
+        B.ListaMateriales.clear();
+        B.UnidadesL = 1;
+        B.UnidadesF = 1;
+        E.UnidadesL = 1;
+        E.UnidadesF = 1;
+    }
+}
+
+TEST_F(Ejemplo, ElInformeDeCadaEjemploTerminaCadaLineaEnCRLF)
+{
+    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml"}) {
+        SCOPED_TRACE(nombre);
+        Abre(nombre);
+        ASSERT_TRUE(E.CalculaEstatico());
+        ASSERT_TRUE(E.CalculaEstabilidad());
+        std::ostringstream os;
+        E.EscribeDatos(os);
+        E.EscribeResultados(os);
+        E.EscribeEstabilidad(os);
+        const std::string texto = os.str();
+        ASSERT_GT(texto.size(), 1000u);
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            if (texto[i] == '\n') {
+                ASSERT_TRUE(i > 0 && texto[i - 1] == '\r') << "LF alone at " << i;
+            }
+            if (texto[i] == '\r') {
+                ASSERT_TRUE(i + 1 < texto.size() && texto[i + 1] == '\n') << "CR alone at " << i;
+            }
+        }
+        EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
+        Mensajes.Limpia();   // a case without axial forces has no critical load, and says so
+        E.BorraTodo();
+        B.ListaFamilias.clear();
+        B.ListaMateriales.clear();
+        B.UnidadesL = 1;
+        B.UnidadesF = 1;
+        E.UnidadesL = 1;
+        E.UnidadesF = 1;
+    }
+}

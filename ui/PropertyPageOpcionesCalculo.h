@@ -1,0 +1,23 @@
+// "General" page of the sheet "Opciones de cálculo": points per element,
+// pivot tolerance, tolerance and iteration limit of the stability analysis.
+#pragma once
+
+#include "platform/qt/Controles.h"
+#include "platform/qt/PropertySheet.h"
+
+class CPropertyPageOpcionesCalculo : public CPropertyPage {
+public:
+    CPropertyPageOpcionesCalculo();
+
+    int PuntosEsfuerzos = 0;
+    int PuntosDeformada = 0;
+    float TolerEstabilidad = 0.0f;
+    float TolerPivot = 0.0f;
+    int MaxIteraciones = 0;
+    CSpinButtonCtrl SpinEsfuerzos;
+    CSpinButtonCtrl SpinDeformada;
+    CSpinButtonCtrl SpinIteraciones;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+};
