@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QImage>
 #include <QMainWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -566,4 +567,24 @@ TEST_F(Paneles, OpeningAModelFillsThePanesForTheDocument)
     ASSERT_NE(App->OpenDocumentFile(""), nullptr);
     for (CPaneArbol* p : Paneles4())
         EXPECT_EQ(p->Arbol.GetCount(), 0u);
+}
+
+// The tree fills the pane less one pixel on each side, where the pane draws
+// a frame in the button-shadow colour.
+TEST_F(Paneles, TreeFillsThePaneInsideAOnePixelFrame)
+{
+    CPaneArbol& pane = Marco->PaneNudos;
+    pane.Dock()->raise();
+    QApplication::processEvents();
+    QWidget* cliente = pane.Cliente();
+    QWidget* arbol = pane.Arbol.Widget();
+    EXPECT_EQ(arbol->geometry(), cliente->rect().adjusted(1, 1, -1, -1));
+    QImage imagen(cliente->size(), QImage::Format_ARGB32);
+    imagen.fill(Qt::white);
+    cliente->render(&imagen);
+    const QRgb sombra = cliente->palette().color(QPalette::Dark).rgb();
+    const QRect r = cliente->rect();
+    for (QPoint p : {r.topLeft(), r.bottomRight(), QPoint(r.width() / 2, 0), QPoint(0, r.height() / 2)})
+        EXPECT_EQ(imagen.pixel(p), sombra) << p.x() << "," << p.y();
+    EXPECT_NE(imagen.pixel(r.center()), sombra);
 }
