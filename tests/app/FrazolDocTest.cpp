@@ -17,7 +17,11 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "resources/frazol/Ids.h"
 #include "resources/frazol/RecursosFrazol.h"
+#include "ui/DialogPropiedadesPorDefecto.h"
 #include "ui/MainFrame.h"
+#include "model/FamiliaPerfilEstruc.h"
+#include "model/Material.h"
+#include "model/PerfilEstruc.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -688,4 +692,59 @@ TEST_F(DocumentoEnMarco, AnalysisCommandsAreEnabledByTheModelAndRunTheAnalyses)
     EXPECT_TRUE(Doc->Estructura->ListaNudos.empty());
     EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis()->GetCount(), 0);
     EXPECT_EQ(Mensajes.Mensajes.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Default bar properties
+
+TEST_F(Documento, DefaultPropertiesDialogListsLibraryAndOwnObjects)
+{
+    auto doc = Crea();
+    ::Estructura& m = *doc->Estructura;
+    // The material text: three decimals below 10, none from there on.
+    ::Material propio;
+    propio.Nombre = "Propio";
+    propio.LimiteElastico = 2.35;
+    EXPECT_EQ(CDialogPropiedadesPorDefecto::TextoMaterial(propio), "Propio  - Límite elástico: 2.350");
+    propio.LimiteElastico = 235.0;
+    EXPECT_EQ(CDialogPropiedadesPorDefecto::TextoMaterial(propio), "Propio  - Límite elástico: 235");
+
+    FamiliaPerfilEstruc* ipe = doc->Biblioteca->ListaFamilias[0].get();
+    FamiliaPerfilEstruc* segunda = doc->Biblioteca->ListaFamilias[1].get();
+    CDialogPropiedadesPorDefecto d;
+    d.Estructura = &m;
+    d.Material = m.MaterialDefecto;
+    d.Perfil = ipe->ListaPerfiles[1].get();   // family left null: found from the profile
+    GuionDialogos guion;
+    guion.Registra(IDD_PROPIEDADES_POR_DEFECTO, [&](DialogoGuion& g) {
+        EXPECT_EQ(g.Lee(IDC_PD_FAMILIA), ipe->Nombre);   // no "Especial" without own profiles
+        EXPECT_EQ(g.Lee(IDC_PD_PERFIL), ipe->ListaPerfiles[1]->GetTexto(true));
+        EXPECT_EQ(g.Lee(IDC_PD_MATERIAL), CDialogPropiedadesPorDefecto::TextoMaterial(*m.MaterialDefecto));
+        g.EligeTexto(IDC_PD_FAMILIA, segunda->Nombre);   // the profile is not there: its first one
+        EXPECT_EQ(g.Lee(IDC_PD_PERFIL), segunda->ListaPerfiles[0]->GetTexto(true));
+        g.Marca(IDC_PD_ORIENTACION_GIRADA);
+        g.Acepta();
+    });
+    ASSERT_EQ(d.DoModal(), IDOK);
+    EXPECT_EQ(d.FamiliaPerfil, segunda);
+    EXPECT_EQ(d.Perfil, segunda->ListaPerfiles[0].get());
+    EXPECT_EQ(d.Material, m.MaterialDefecto);
+    EXPECT_EQ(d.Orientacion, 1);
+
+    // With a profile of its own, the model's family heads the list.
+    auto perfil = std::make_unique<PerfilEstruc>();
+    perfil->Nombre = "Mio";
+    m.FamiliaEspecial->ListaPerfiles.push_back(std::move(perfil));
+    CDialogPropiedadesPorDefecto e;
+    e.Estructura = &m;
+    e.Perfil = m.PerfilDefecto;
+    e.FamiliaPerfil = m.FamiliaPerfilDefecto;
+    guion.Registra(IDD_PROPIEDADES_POR_DEFECTO, [&](DialogoGuion& g) {
+        g.Elige(IDC_PD_FAMILIA, 0);
+        EXPECT_EQ(g.Lee(IDC_PD_FAMILIA), m.FamiliaEspecial->Nombre);
+        EXPECT_EQ(g.Lee(IDC_PD_PERFIL), m.FamiliaEspecial->ListaPerfiles[0]->GetTexto(true));
+        g.Cancela();
+    });
+    EXPECT_EQ(e.DoModal(), IDCANCEL);
+    EXPECT_TRUE(guion.Inesperados.empty());
 }
