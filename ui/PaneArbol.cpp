@@ -3,8 +3,8 @@
 #include "platform/qt/ContextMenuManager.h"
 #include "platform/qt/WinAppEx.h"
 
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace {
