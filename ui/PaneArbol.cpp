@@ -3,6 +3,7 @@
 #include "platform/qt/ContextMenuManager.h"
 #include "platform/qt/WinAppEx.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTreeWidget>
