@@ -1,13 +1,30 @@
-// The dockable pane that lists the elements (bars, beams and springs) as a tree.
+// The dockable pane that lists the elements (bars, beams and springs) as a
+// tree: one item per element with its description, profile and material, and
+// a picture by its type.
 #pragma once
 
 #include "ui/PaneArbol.h"
 
 class Estructura;
+class Elemento;
 
 class CPaneElementos : public CPaneArbol {
 public:
     CPaneElementos();
-    // Rebuilds the tree from the model.
-    void UpdateListaBarras(Estructura* estructura);
+
+    // Adds the four element pictures: pinned bar, beam, beam fixed and
+    // pinned, spring.
+    int OnCreate() override;
+    // Rebuilds the tree from the model's elements; null leaves it as it was.
+    void UpdateListaBarras(Estructura* modelo);
+
+    // The description, then " - profile - material" when it has a profile.
+    static std::string TextoElemento(const Elemento* elemento);
+    // Picture by type code: BA2 0, VI2EA 2, REGZ 3, any other 1.
+    static int ImagenElemento(const Elemento* elemento);
+
+protected:
+    // Selects the element in the document and opens the spring menu 191 or
+    // the bar menu 192, titled with its number.
+    void OnContextMenuItem(HTREEITEM item, QPoint pantalla) override;
 };

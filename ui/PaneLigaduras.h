@@ -1,4 +1,5 @@
-// The dockable pane that lists the supports as a tree.
+// The dockable pane that lists the supports as a tree, one item per support
+// with its short text and no picture.
 #pragma once
 
 #include "ui/PaneArbol.h"
@@ -8,6 +9,11 @@ class Estructura;
 class CPaneLigaduras : public CPaneArbol {
 public:
     CPaneLigaduras();
-    // Rebuilds the tree from the model.
-    void UpdateListaLigaduras(Estructura* estructura);
+
+    // Rebuilds the tree from the model's supports; null leaves it as it was.
+    void UpdateListaLigaduras(Estructura* modelo);
+
+protected:
+    // Selects the support in the document and opens menu 194.
+    void OnContextMenuItem(HTREEITEM item, QPoint pantalla) override;
 };

@@ -105,6 +105,9 @@ int CContextMenuManager::ShowPopupMenu(const Menu& menu, QPoint pantalla, CCmdTa
     CFrameWndEx* marco = AfxGetMainWnd();
     MenuMostrado mostrado;
     mostrado.Contenido = menu;
+    // A menu resource holds its context menu as its one popup: that popup shows.
+    if (menu.Elementos.size() == 1 && !menu.Elementos[0].Hijos.empty())
+        mostrado.Contenido.Elementos = menu.Elementos[0].Hijos;
     Actualiza(marco, propietario, mostrado.Contenido.Elementos, mostrado);
 
     int elegido = 0;

@@ -35,7 +35,8 @@ public:
 
     // Shows a menu at a screen point and runs the chosen command (through the
     // owner when it handles it, else the main frame). Returns the command, 0
-    // when none was chosen.
+    // when none was chosen. A menu that is a single popup shows that popup's
+    // items (as the program's context-menu resources are written).
     int ShowPopupMenu(const Menu& menu, QPoint pantalla, CCmdTarget* propietario = nullptr);
     int ShowPopupMenu(int id, QPoint pantalla, CCmdTarget* propietario = nullptr);
 

@@ -1,10 +1,15 @@
 #include "platform/qt/TreeCtrl.h"
 
+#include "platform/qt/ImageList.h"
 #include "platform/qt/Latin1.h"
 
 #include <QTreeWidget>
 
 namespace {
+
+// Item roles: the data is Qt::UserRole; the picture indexes follow it.
+constexpr int RolImagen = Qt::UserRole + 1;
+constexpr int RolImagenSeleccionada = Qt::UserRole + 2;
 
 QTreeWidgetItem* const Raiz = reinterpret_cast<QTreeWidgetItem*>(~std::uintptr_t(0) - 0xFFFF);
 QTreeWidgetItem* const Primero = reinterpret_cast<QTreeWidgetItem*>(~std::uintptr_t(0) - 0xFFFE);
@@ -40,6 +45,15 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& texto, HTREEITEM padre, HTREE
     else if (EsItem(despues) && despues->parent() == (EsItem(padre) ? padre : nullptr))
         posicion = contenedor->indexOfChild(despues) + 1;
     contenedor->insertChild(posicion, item);
+    return item;
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const std::string& texto, int imagen, int imagenSeleccionada, HTREEITEM padre,
+                                HTREEITEM despues)
+{
+    HTREEITEM item = InsertItem(texto, padre, despues);
+    if (item)
+        SetItemImage(item, imagen, imagenSeleccionada);
     return item;
 }
 
@@ -198,4 +212,66 @@ bool CTreeCtrl::ModifyStyle(unsigned, unsigned poner)
     if (poner & TVS_LINESATROOT)
         a->setRootIsDecorated(true);
     return true;
+}
+
+void CTreeCtrl::SetImageList(const CImageList* imagenes)
+{
+    Imagenes = imagenes;
+    QTreeWidget* a = Arbol(this);
+    if (!a)
+        return;
+    if (imagenes)
+        a->setIconSize(imagenes->GetIconSize());
+    for (QTreeWidgetItemIterator it(a); *it; ++it)
+        MuestraImagen(*it);
+}
+
+bool CTreeCtrl::SetItemImage(HTREEITEM item, int imagen, int imagenSeleccionada)
+{
+    if (!EsItem(item))
+        return false;
+    item->setData(0, RolImagen, imagen);
+    item->setData(0, RolImagenSeleccionada, imagenSeleccionada);
+    MuestraImagen(item);
+    return true;
+}
+
+bool CTreeCtrl::GetItemImage(HTREEITEM item, int& imagen, int& imagenSeleccionada) const
+{
+    if (!EsItem(item))
+        return false;
+    const QVariant normal = item->data(0, RolImagen);
+    const QVariant seleccionada = item->data(0, RolImagenSeleccionada);
+    imagen = normal.isValid() ? normal.toInt() : -1;
+    imagenSeleccionada = seleccionada.isValid() ? seleccionada.toInt() : -1;
+    return true;
+}
+
+// The item's icon: its picture, and the selected one in the selected mode.
+void CTreeCtrl::MuestraImagen(HTREEITEM item) const
+{
+    int imagen = -1, seleccionada = -1;
+    GetItemImage(item, imagen, seleccionada);
+    if (!Imagenes || imagen < 0) {
+        item->setIcon(0, QIcon());
+        return;
+    }
+    QIcon icono = Imagenes->GetIcon(imagen);
+    if (seleccionada != imagen && !Imagenes->GetIcon(seleccionada).isNull()) {
+        const QSize tamano = Imagenes->GetIconSize();
+        icono.addPixmap(Imagenes->GetIcon(seleccionada).pixmap(tamano), QIcon::Selected);
+    }
+    item->setIcon(0, icono);
+}
+
+HTREEITEM CTreeCtrl::HitTest(QPoint punto) const
+{
+    QTreeWidget* a = Arbol(this);
+    return a ? a->itemAt(punto) : nullptr;
+}
+
+QPoint CTreeCtrl::ScreenToClient(QPoint pantalla) const
+{
+    QTreeWidget* a = Arbol(this);
+    return a ? a->viewport()->mapFromGlobal(pantalla) : pantalla;
 }
