@@ -1,11 +1,48 @@
-// The plane-frame program's drawing view. For now it paints an empty sheet;
-// the model's drawing, the mouse tools and the zoom come to live here.
+// The plane-frame program's drawing view. It draws the model in its own length
+// units (y upwards) with the GDI+ façade: pen widths, symbol sizes and the
+// font are model lengths too and scale with the zoom. Before every drawing the
+// node symbols are sized from the depth of the profiles that meet at them.
+// It keeps the world window, its zoom history, the display toggles and the
+// graphic options that travel with the model file.
 #pragma once
 
+#include "platform/qt/Gdiplus.h"
 #include "platform/qt/View.h"
 
+#include <QCursor>
+
+#include <list>
+#include <memory>
+#include <string>
+
+class CDC;
 class CFrazolDoc;
+class CFrameWndEx;
+class Estructura;
+class Elemento;
+class Ligadura;
+class Nudo;
 namespace XMLUTIL { class NodeRef; }
+
+// Mouse tools of the view.
+enum {
+    MODO_CURSOR = 0,
+    MODO_ZOOM = 1,
+    MODO_TRASLADAR = 2,
+    MODO_CREAR_NUDO = 3,
+    MODO_BARRA_ARTICULADA = 4,
+    MODO_BARRA_EMPOTRADA = 5,
+    MODO_BARRA_EMPOTRADA_ARTICULADA = 6,
+    MODO_APOYO = 7,
+    MODO_DESLIZADERA_X = 8,
+    MODO_DESLIZADERA_Y = 9,
+    MODO_EMPOTRAMIENTO = 10,
+};
+
+// One saved world window of the zoom history.
+struct ZOOMW {
+    float XMin, XMax, YMin, YMax;
+};
 
 class CFrazolView : public CView {
 public:
@@ -13,14 +50,151 @@ public:
     ~CFrazolView() override;
 
     CFrazolDoc* GetDocument() const;
+
+    // --- Drawing ---
+    // The whole picture on a device context: screen, printer, file or recording.
     void OnDraw(CDC* pDC) override;
-    // Fits the model into the window.
+    void OnInitialUpdate() override;
+    // Page scale and world transform that fit the world window into the
+    // drawing area, same scale in x and y, y upwards.
+    void AjustaTransformacion(Gdiplus::Graphics* g) const;
+    // One text at a world point, upright, turned by angulo degrees.
+    void DibujaTexto(Gdiplus::Graphics* g, const std::string& texto, float x, float y,
+                     const Gdiplus::StringFormat* formato = nullptr,
+                     const Gdiplus::Brush* brocha = nullptr, float angulo = 0.0f, bool caja = false);
+    // Node symbol sizes, arrow size, mean element length and hinge groups.
+    void PreparaNudos();
+    void DibujaMalla(Gdiplus::Graphics* g);
+    void DibujaEjesGenerales(Gdiplus::Graphics* g);
+    void DibujaBarras(Gdiplus::Graphics* g);
+    void DibujaEjesLocales(Gdiplus::Graphics* g);
+    void DibujaNudos(Gdiplus::Graphics* g);
+    void DibujaApoyos(Gdiplus::Graphics* g);
+    void DibujaApoyo(Gdiplus::Graphics* g, const Ligadura* ligadura, const Gdiplus::Pen* pluma, float x, float y);
+    void DibujaFormaPerfiles(Gdiplus::Graphics* g);
+
+    // Shared symbol routines (model units, radians counter-clockwise from X).
+    void DibujaArco(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, float cx, float cy, float r, float a0,
+                    float a1);
+    void DibujaFlecha(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float x,
+                      float y, float longitud, float angulo, float cabeza, float alfa, bool verValor,
+                      float valor, bool cerrada);
+    void DibujaMomento(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float x,
+                       float y, float arco, float r, float cabeza, float alfa, bool verValor, float valor);
+    void DibujaSectorGiro(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float cx,
+                          float cy, float R, float a0, float a1, float r0, float h0, float h1);
+    void DibujaResorteGiro(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha,
+                           float cx, float cy, float r, float a0, float a1);
+    static int Redondea(float valor);
+
+    // --- Zoom, centring, status panes ---
+    void AlmacenaZoom();
+    void OnDeshacerZoom();
     void Centra();
-    // Unit-dependent drawing defaults for a length unit (0 mm, 1 cm, 2 m).
-    void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza);
-    // The model's units in the fourth pane of the status bar.
+    void OnAmpliar();
+    void OnReducir();
+    void OnAmpliarImagen();
+    void OnReducirImagen();
+    bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override;
+    void UpdatePanelPerfil();
     void UpdatePanelUnidades();
-    // The view's options in the root's "OpcionesGraficas" child, and back.
+    // Writes a status pane of the main frame (nothing without one).
+    void SetPanel(int indice, const std::string& texto);
+
+    // --- Graphic options ---
+    void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza);
     void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz);
     void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz);
+    void LeeColores(XMLUTIL::NodeRef nodo);
+    void LeeAppLook(XMLUTIL::NodeRef nodo);
+    void LeeIni(const std::string& ruta);
+    void OnOpcionesDibujo();
+    void OnTamanoLetra();
+    // The view font with the same face and another size (world units).
+    void CambiaTamanoLetra(float tamano);
+    float GetTamanoLetra() const { return FuenteTexto->GetSize(); }
+
+    // World window and sizes.
+    float XMin = -100.0f, YMin = -100.0f, XMax = 1100.0f, YMax = 1100.0f;
+    float FactorZoom = 1.5f;
+    float TamanoSimbolo = 10.0f;
+    float TamanoFlecha = 10.0f;
+    float AnguloFlecha = 0.3926991f;
+    float LongitudMedia = 0.0f;
+    float EspesorRelativoAla = 0.2f;
+    float EspesorRelativoAlma = 0.3f;
+    float TamanoSimboloDefecto = 10.0f;
+    float Pi = 3.14159274f;
+
+    // Mouse and interaction.
+    int ModoRaton = MODO_CURSOR;
+    int ModoValores = 0;
+    float PuntoMenuX = 0.0f, PuntoMenuY = 0.0f;
+    int MarcaPunto = 0;
+    float PuntoMarcaX = 0.0f, PuntoMarcaY = 0.0f;
+    int DibujoRapido = 0;
+    int MantenerHerramienta = 1;
+    int VerMalla = 1;
+    int AjustarMalla = 1;
+    std::list<std::unique_ptr<ZOOMW>> ListaZoom;   // newest first
+    QCursor Cursores[MODO_EMPOTRAMIENTO + 1];     // one per mouse mode
+    CFrameWndEx* MainFrame = nullptr;
+
+    // Display toggles.
+    int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
+    int VerEjesLocales = 0, VerEjesGenerales = 0, VerDeformada = 0;
+    int VerDiagramaAxial = 0, VerDiagramaCortante = 0, VerDiagramaFlector = 0, VerModoColapso = 0;
+    int VerReacciones = 0, VerPuntosInflexion = 1, VerTensionMaxima = 0, VerTensionVonMises = 0;
+    int VerFormaPerfiles = 0, VerPesoPropio = 1, VerNumerosBarras = 0, VerNumerosNudos = 0;
+    int VerValoresFuerzas = 0, VerValoresReacciones = 0, VerTiposPerfiles = 0, VerValorAxial = 1;
+
+    // Scales.
+    float EscalaFuerzas = 0.05f;
+    float EscalaMomentos = 0.001f;
+    float FactorDeformada = 0.001f;
+    float EscalaArcoMomento = 0.01570796f;
+    int EscalaFuerzasAuto = 1, EscalaMomentosAuto = 1, FactorDeformadaAuto = 1;
+    float UmbralFuerzas = 1e-6f, UmbralMomentos = 1e-6f;
+    float UmbralReaccionFuerza = 1e-4f, UmbralReaccionMomento = 1e-4f;
+
+    // Colours, ARGB.
+    Gdiplus::ARGB ColorEstructura = 0xFF000000;
+    Gdiplus::ARGB ColorApoyos = 0xFFF002AE;
+    Gdiplus::ARGB ColorFuerzas = 0xFFFF0000;
+    Gdiplus::ARGB ColorDeformada = 0xFFFF8000;
+    Gdiplus::ARGB ColorFondoTexto = 0xFFFFFFFF;
+    Gdiplus::ARGB ColorTexto = 0xFF000000;
+    Gdiplus::ARGB ColorDiagramaQX = 0xFFFF00FF;
+    Gdiplus::ARGB ColorDiagramaQY = 0xFF008000;
+    Gdiplus::ARGB ColorDiagramaMZ = 0xFF0000FF;
+
+    float GruesoLineaEstru = 1.0f;
+    float GruesoLineaDefor = 3.0f;
+
+    // Text objects, owned for the view's whole life.
+    std::unique_ptr<Gdiplus::Font> FuenteTexto;
+    std::unique_ptr<Gdiplus::StringFormat> FormatoCentro, FormatoArriba, FormatoArribaDerecha,
+        FormatoArribaIzquierda, FormatoAbajoDerecha, FormatoAbajoIzquierda;
+
+    // Drawing area.
+    int Imprimiendo = 0;
+    int AnchoImpresora = 0, AltoImpresora = 0;
+    int AnchoCliente = 0, AltoCliente = 0;
+    float EscalaImpresora = 1.0f;
+
+    // The visual style the last AppLook chose ("" none).
+    std::string AppLook;
+    // Face asked for the view font (the installed fallback draws when it is missing).
+    std::string FamiliaFuente;
+
+private:
+    void RegistraComandos();
+    void Toggle(int id, int& bandera, int habilitacion);
+    ::Estructura* Modelo() const;
+    bool ResultadosEstaticos() const;
+    void ZoomAlrededor(float cx, float cy, float factor);
+    std::string TextoValor(float valor) const;
+    const Gdiplus::StringFormat* FormatoPorAngulo(float d) const;
+    void DibujaLineaDesplazada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Nudo* a, const Nudo* b,
+                               float k);
 };

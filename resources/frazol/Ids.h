@@ -312,6 +312,33 @@ constexpr int IDS_VERSION = 415;            // "Versión: "
 constexpr int IDS_SUBTITULO = 416;          // what the program computes (about box, report)
 
 // ---------------------------------------------------------------------------
+// Controls of the drawing-options pages (templates 257, 258, 259)
+constexpr int IDC_XMIN = 1004;
+constexpr int IDC_XMAX = 1005;
+constexpr int IDC_YMIN = 1006;
+constexpr int IDC_YMAX = 1007;
+constexpr int IDC_FACTOR_ZOOM = 1009;
+constexpr int IDC_TAMANO_MALLA_APOYO = 1109;
+constexpr int IDC_MANTENER_HERRAMIENTA = 1111;
+constexpr int IDC_GROSOR_ESTRUCTURA = 1176;
+constexpr int IDC_GROSOR_DEFORMADA = 1177;
+constexpr int IDC_ESCALA_FUERZAS = 1061;
+constexpr int IDC_ESCALA_MOMENTOS = 1063;
+constexpr int IDC_FACTOR_DEFORMADA = 1064;
+constexpr int IDC_AUTO_DEFORMADA = 1067;
+constexpr int IDC_AUTO_ESCALA = 1099;
+constexpr int IDC_AUTO_MOMENTOS = 1100;
+constexpr int IDC_UNIDADES_ESCALA = 1395;
+constexpr int IDC_UNIDADES_ESCALA_MOMENTOS = 1396;
+constexpr int IDC_UNIDADES_FACTOR = 1397;
+constexpr int IDC_COLOR_ESTRUCTURA = 1387;   // colour buttons 1387 .. 1394, in page order
+constexpr int IDC_COLOR_APOYOS = 1388;
+constexpr int IDC_COLOR_TEXTO = 1389;
+constexpr int IDC_COLOR_FUERZAS = 1390;
+constexpr int IDC_COLOR_DEFORMADA = 1391;
+constexpr int IDC_COLOR_AXIAL = 1392;
+constexpr int IDC_COLOR_CORTANTE = 1393;
+constexpr int IDC_COLOR_FLECTOR = 1394;
 // Controls of the document's dialogs: units, font size, default bar
 // properties, choice of the active load case, calculation options
 constexpr int IDC_UNIDAD_LONGITUD = 1370;

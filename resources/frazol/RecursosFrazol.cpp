@@ -685,6 +685,85 @@ PlantillaDialogo AcercaDe()
 }
 
 // ---------------------------------------------------------------------------
+// Drawing-options pages (257, 258, 259) and the font size (281)
+
+PlantillaDialogo PaginaColores()
+{
+    PlantillaDialogo d{IDD_COLORES, "Colores", 220, 150, {}};
+    const char* const nombres[8] = {"Estructura", "Apoyos", "Texto", "Fuerzas", "Deformada",
+                                    "Esfuerzo axial", "Esfuerzo cortante", "Momento flector"};
+    for (int i = 0; i < 8; ++i) {
+        const int y = 10 + 16 * i;
+        d.Controles.push_back({-1, TipoControl::Texto, nombres[i], 10, y + 2, 90, 9});
+        d.Controles.push_back({IDC_COLOR_ESTRUCTURA + i, TipoControl::BotonColor, "", 105, y, 60, 13});
+    }
+    return d;
+}
+
+PlantillaDialogo PaginaEscalas()
+{
+    PlantillaDialogo d{IDD_ESCALAS, "Escalas", 260, 150, {}};
+    struct Grupo {
+        const char* titulo;
+        const char* etiqueta;
+        int edit, unidades, casilla;
+    };
+    const Grupo grupos[3] = {
+        {"Fuerzas exteriores, reacciones, axiales y cortantes", "Escala:", IDC_ESCALA_FUERZAS,
+         IDC_UNIDADES_ESCALA, IDC_AUTO_ESCALA},
+        {"Diagrama de momentos flectores", "Escala:", IDC_ESCALA_MOMENTOS, IDC_UNIDADES_ESCALA_MOMENTOS,
+         IDC_AUTO_MOMENTOS},
+        {"Amplificación de las deformaciones", "Factor:", IDC_FACTOR_DEFORMADA, IDC_UNIDADES_FACTOR,
+         IDC_AUTO_DEFORMADA},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int y = 8 + 46 * i;
+        const Grupo& g = grupos[i];
+        d.Controles.push_back({-1, TipoControl::Grupo, g.titulo, 8, y, 244, 40});
+        d.Controles.push_back({-1, TipoControl::Texto, g.etiqueta, 16, y + 18, 30, 9});
+        d.Controles.push_back({g.edit, TipoControl::Edicion, "", 48, y + 16, 70, 13});
+        d.Controles.push_back({g.unidades, TipoControl::Edicion, "", 122, y + 16, 55, 13, EstiloSoloLectura});
+        d.Controles.push_back({g.casilla, TipoControl::Casilla, "Automática", 184, y + 17, 60, 10});
+    }
+    return d;
+}
+
+PlantillaDialogo PaginaOpcionesDibujo()
+{
+    return {IDD_OPCIONES_DIBUJO, "General", 260, 170, {
+        {-1, TipoControl::Grupo, "Tamaño de la zona dibujada", 8, 8, 244, 46},
+        {-1, TipoControl::Texto, "X min.", 16, 22, 30, 9},
+        {IDC_XMIN, TipoControl::Edicion, "", 48, 20, 70, 13},
+        {-1, TipoControl::Texto, "X max:", 130, 22, 30, 9},
+        {IDC_XMAX, TipoControl::Edicion, "", 162, 20, 70, 13},
+        {-1, TipoControl::Texto, "Y min:", 16, 38, 30, 9},
+        {IDC_YMIN, TipoControl::Edicion, "", 48, 36, 70, 13},
+        {-1, TipoControl::Texto, "Y max:", 130, 38, 30, 9},
+        {IDC_YMAX, TipoControl::Edicion, "", 162, 36, 70, 13},
+        {-1, TipoControl::Texto, "Factor de amplificación del zoom", 8, 64, 150, 9},
+        {IDC_FACTOR_ZOOM, TipoControl::Edicion, "", 162, 62, 70, 13},
+        {-1, TipoControl::Texto, "Tamaño de la malla de apoyo", 8, 82, 150, 9},
+        {IDC_TAMANO_MALLA_APOYO, TipoControl::Edicion, "", 162, 80, 70, 13},
+        {IDC_MANTENER_HERRAMIENTA, TipoControl::Casilla, "Mantener la herramienta seleccionada", 8, 100, 200, 10},
+        {-1, TipoControl::Texto, "Grosor de línea de la estructura", 8, 120, 150, 9},
+        {IDC_GROSOR_ESTRUCTURA, TipoControl::Edicion, "", 162, 118, 70, 13},
+        {-1, TipoControl::Texto, "Grosor de línea de la deformada", 8, 138, 150, 9},
+        {IDC_GROSOR_DEFORMADA, TipoControl::Edicion, "", 162, 136, 70, 13},
+    }};
+}
+
+PlantillaDialogo TamanoLetra()
+{
+    return {IDD_FONT_SIZE, "Tamaño de letra", 200, 62, {
+        {-1, TipoControl::Texto, "Tamaño de la letra", 10, 12, 70, 9},
+        {IDC_TAMANO_LETRA, TipoControl::Edicion, "", 82, 10, 60, 13},
+        {IDC_UNIDADES_LETRA, TipoControl::Edicion, "", 146, 10, 40, 13, EstiloSoloLectura},
+        {IDOK, TipoControl::BotonDefecto, "OK", 46, 38, 50, 14},
+        {IDCANCEL, TipoControl::Boton, "Cancel", 104, 38, 50, 14},
+    }};
+}
+
+// ---------------------------------------------------------------------------
 // Dialogs of the document: active load case, units, calculation options
 
 std::vector<PlantillaDialogo> DialogosDocumento()
@@ -771,6 +850,8 @@ Recursos Construye()
     r.Cadenas = Cadenas();
     PlantillaDialogo acerca = AcercaDe();
     r.Dialogos.emplace(acerca.Id, std::move(acerca));
+    for (PlantillaDialogo d : {PaginaColores(), PaginaEscalas(), PaginaOpcionesDibujo(), TamanoLetra()})
+        r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : DialogosDocumento())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;

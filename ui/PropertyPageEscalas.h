@@ -1,0 +1,32 @@
+// Page "Escalas" of the drawing-options sheet: the scales of forces, moments
+// and deformations, each with its unit and an "Automática" check box that
+// disables its edit while the drawing computes the scale itself.
+#pragma once
+
+#include "platform/qt/Controles.h"
+#include "platform/qt/PropertySheet.h"
+
+#include <string>
+
+class CPropertyPageEscalas : public CPropertyPage {
+public:
+    CPropertyPageEscalas();
+
+    float Escala = 0;
+    int AutoEscala = 0;
+    std::string UnidadesEscala;
+    float EscalaMomentos = 0;
+    int AutoMomentos = 0;
+    std::string UnidadesEscalaMomentos;
+    float FactorDeformada = 0;
+    int AutoDeformada = 0;
+    std::string UnidadesFactor;
+
+    CEdit EditEscala, EditEscalaMomentos, EditFactorDeformada;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnAutoDeformada();
+    void OnAutoEscala();
+    void OnAutoMomentos();
+};
