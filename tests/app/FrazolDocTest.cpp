@@ -748,3 +748,46 @@ TEST_F(Documento, DefaultPropertiesDialogListsLibraryAndOwnObjects)
     EXPECT_EQ(e.DoModal(), IDCANCEL);
     EXPECT_TRUE(guion.Inesperados.empty());
 }
+
+// ---------------------------------------------------------------------------
+// Calculation option pages
+
+TEST_F(Documento, CalculationPagesSpinsBetaEditsAndPointCountsBelowTwo)
+{
+    Globales g;
+    auto doc = Crea();
+    doc->Estructura->CodPandeoXY = 3;
+    doc->Estructura->BetaXY = 2.0;
+    GuionDialogos guion;
+    guion.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
+        ControlesGuion p = h.Pagina();
+        // The arrows stop at the spin limits; typed values pass as typed.
+        p.Escribe(IDC_PUNTOS_ESFUERZOS, "998");
+        p.Gira(IDC_SPIN_PUNTOS_ESFUERZOS, 1);
+        p.Gira(IDC_SPIN_PUNTOS_ESFUERZOS, 1);
+        EXPECT_EQ(p.Lee(IDC_PUNTOS_ESFUERZOS), "999");
+        p.Escribe(IDC_MAX_ITERACIONES, "2");
+        p.Gira(IDC_SPIN_MAX_ITERACIONES, -1);
+        p.Gira(IDC_SPIN_MAX_ITERACIONES, -1);
+        EXPECT_EQ(p.Lee(IDC_MAX_ITERACIONES), "1");
+        p.Escribe(IDC_PUNTOS_ESFUERZOS, "1000");
+        p.Escribe(IDC_PUNTOS_DEFORMADA, "1");   // fewer than two: the default
+        ASSERT_TRUE(h.ActivaPagina(1));
+        ControlesGuion q = h.Pagina();
+        EXPECT_TRUE(q.Habilitado(IDC_BETA_XY));
+        EXPECT_FALSE(q.Habilitado(IDC_BETA_XZ));
+        q.Escribe(IDC_BETA_XY, "0.5");
+        q.Marca(IDC_PANDEO_XY_TRASLACIONAL);
+        EXPECT_FALSE(q.Habilitado(IDC_BETA_XY));
+        h.Acepta();
+    });
+    doc->OnOpcionesCalculo();
+    EXPECT_TRUE(guion.Inesperados.empty());
+    EXPECT_EQ(NumPuntosCalcuEsfu, 1000);
+    EXPECT_EQ(NumPuntosCalcuDefor, 11);
+    EXPECT_EQ(doc->Estructura->MaxIterEstabilidad, 1);
+    EXPECT_EQ(doc->Estructura->CodPandeoXY, 1);
+    EXPECT_EQ(doc->Estructura->BetaXY, 0.5);   // kept although its edit was disabled
+    // The tolerances travel as floats: 1e-5 comes back as the float nearest it.
+    EXPECT_EQ(doc->Estructura->TolerPivot, static_cast<double>(1e-5f));
+}
