@@ -344,8 +344,10 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
         ficheros += f.path().filename().string().rfind("viejo.xml", 0) == 0;
     EXPECT_EQ(ficheros, 1);   // no temporary file left behind
 
+    fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(doc->OnSaveDocument(ruta));
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(fs::status(ruta).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_NE(Lee(ruta).find("<FRAZOL Version="), std::string::npos);
 }
 
