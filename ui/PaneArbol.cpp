@@ -3,6 +3,9 @@
 #include "platform/qt/ContextMenuManager.h"
 #include "platform/qt/WinAppEx.h"
 
+#include <QEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace {
@@ -21,6 +24,28 @@ bool CambiaTexto(std::vector<ElementoMenu>& elementos, int idComando, const std:
     return false;
 }
 
+// Draws a 1-pixel frame in the button-shadow colour just outside the tree,
+// in the 1-pixel margin the pane's client area keeps around it.
+class MarcoArbol : public QObject {
+public:
+    MarcoArbol(QWidget* cliente, QWidget* arbol) : QObject(cliente), Arbol(arbol) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint && Arbol) {
+            auto* cliente = static_cast<QWidget*>(objeto);
+            QPainter pintor(cliente);
+            pintor.setPen(cliente->palette().color(QPalette::Dark));
+            pintor.drawRect(Arbol->geometry().adjusted(-1, -1, 0, 0));
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> Arbol;
+};
+
 }
 
 int CPaneArbol::OnCreate()
@@ -32,9 +57,12 @@ int CPaneArbol::OnCreate()
     Arbol.Attach(arbol);
     Arbol.ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
     SetControl(arbol);
-    // The focus given to the pane goes to its tree.
-    if (QWidget* cliente = Cliente())
+    arbol->setFrameShape(QFrame::NoFrame);
+    if (QWidget* cliente = Cliente()) {
+        // The focus given to the pane goes to its tree.
         cliente->setFocusProxy(arbol);
+        cliente->installEventFilter(new MarcoArbol(cliente, arbol));
+    }
     Imagenes.Create(16, 16, ILC_COLOR, 4, 4);
     return 0;
 }

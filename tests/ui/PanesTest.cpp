@@ -26,12 +26,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QImage>
 #include <QMainWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -534,4 +537,54 @@ TEST_F(Paneles, WithoutADocumentTheMenuOpensAndNothingIsSelected)
     EXPECT_EQ(Doc->NudoSeleccionado, nullptr);
     ASSERT_EQ(Menus.size(), 1u);
     EXPECT_EQ(Menus[0].Contenido.Elementos[0].Texto, "Editar nudo 1...");
+}
+
+// The document fills the four panes when it opens a model and tells them it
+// did; a right click selects in the document's own model; a new document
+// empties the trees.
+TEST_F(Paneles, OpeningAModelFillsThePanesForTheDocument)
+{
+    const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
+    const std::string carpeta = ejemplos ? ejemplos : FRAZOL_SOURCE_DIR "/examples";
+    ASSERT_EQ(App->OpenDocumentFile(carpeta + "/portico.xml"), Doc);
+    const Estructura& modelo = *Doc->Estructura;
+    ASSERT_FALSE(modelo.ListaNudos.empty());
+    for (CPaneArbol* p : Paneles4())
+        EXPECT_EQ(p->Doc, Doc);
+    EXPECT_EQ(Marco->PaneNudos.Arbol.GetCount(), modelo.ListaNudos.size());
+    EXPECT_EQ(Marco->PaneElementos.Arbol.GetCount(), modelo.ListaElementos.size());
+    EXPECT_EQ(Marco->PaneLigaduras.Arbol.GetCount(), modelo.ListaLigaduras.size());
+    size_t lineas = 0;
+    for (const auto& h : modelo.ListaHipotesis)
+        lineas += 1 + (h->AnadirPesoPropio != 0) + h->ListaCargas.size() + h->ListaFuerzasNodales.size() +
+                  h->ListaDeforImp.size();
+    EXPECT_EQ(Marco->PaneCargas.Arbol.GetCount(), lineas);
+
+    ClicDerecho(Marco->PaneElementos, Items(Marco->PaneElementos.Arbol).back());
+    EXPECT_EQ(Doc->ElementoSeleccionado, modelo.ListaElementos.back().get());
+    ASSERT_EQ(Menus.size(), 1u);
+
+    ASSERT_NE(App->OpenDocumentFile(""), nullptr);
+    for (CPaneArbol* p : Paneles4())
+        EXPECT_EQ(p->Arbol.GetCount(), 0u);
+}
+
+// The tree fills the pane less one pixel on each side, where the pane draws
+// a frame in the button-shadow colour.
+TEST_F(Paneles, TreeFillsThePaneInsideAOnePixelFrame)
+{
+    CPaneArbol& pane = Marco->PaneNudos;
+    pane.Dock()->raise();
+    QApplication::processEvents();
+    QWidget* cliente = pane.Cliente();
+    QWidget* arbol = pane.Arbol.Widget();
+    EXPECT_EQ(arbol->geometry(), cliente->rect().adjusted(1, 1, -1, -1));
+    QImage imagen(cliente->size(), QImage::Format_ARGB32);
+    imagen.fill(Qt::white);
+    cliente->render(&imagen);
+    const QRgb sombra = cliente->palette().color(QPalette::Dark).rgb();
+    const QRect r = cliente->rect();
+    for (QPoint p : {r.topLeft(), r.bottomRight(), QPoint(r.width() / 2, 0), QPoint(0, r.height() / 2)})
+        EXPECT_EQ(imagen.pixel(p), sombra) << p.x() << "," << p.y();
+    EXPECT_NE(imagen.pixel(r.center()), sombra);
 }
