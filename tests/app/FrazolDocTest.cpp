@@ -409,6 +409,18 @@ TEST_F(Documento, ResultsReportOfASmallModel)
     const std::string notas = "\r\n\r\nNo se ha efectuado el cálculo estático\r\n\r\nNo se ha efectuado el cálculo de estabilidad\r\n";
     EXPECT_EQ(v.substr(v.size() - notas.size()), notas);
 
+    // The command asks for the file; Cancel writes nothing.
+    GuionDialogos guion;
+    guion.RespondeArchivo("");
+    doc->OnGuardarResultados();
+    guion.RespondeArchivo(Carpeta + "elegido.txt");
+    doc->OnGuardarResultados();
+    EXPECT_EQ(Lee(Carpeta + "elegido.txt"), r);
+    ASSERT_EQ(guion.PeticionesArchivo.size(), 2u);
+    EXPECT_FALSE(guion.PeticionesArchivo[0].Abrir);
+    EXPECT_EQ(guion.PeticionesArchivo[0].Nombre, "frazol.txt");
+    EXPECT_TRUE(guion.Inesperados.empty());
+
     // A report that cannot be written is reported.
     Mensajes.Limpia();
     EXPECT_FALSE(doc->EscribeInforme(Carpeta));
