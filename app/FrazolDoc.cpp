@@ -38,9 +38,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void (*CFrazolDoc::SalidaFatal)(int codigo) = &std::exit;
-
 namespace {
+
+void SaleDelPrograma(int codigo)
+{
+    std::exit(codigo);
+}
 
 // The folder of the initialisation file and the libraries.
 std::string CarpetaInicializacion()
@@ -71,6 +74,8 @@ std::string FechaActual()
 }
 
 }  // namespace
+
+void (*CFrazolDoc::SalidaFatal)(int codigo) = &SaleDelPrograma;
 
 // ---------------------------------------------------------------------------
 // Lifetime
