@@ -378,6 +378,9 @@ bool CFrazolDoc::OnOpenDocument(const std::string& ruta)
 
     DeleteContents();
     SetModifiedFlag(true);
+    // A model opened from the command line comes without a new document first.
+    if (CMainFrame* marco = Marco())
+        marco->Doc = this;
 
     XMLUTIL::NodeRef raiz;
     try {
