@@ -35,11 +35,15 @@
 #include <sstream>
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-void (*CFrazolDoc::SalidaFatal)(int codigo) = &std::exit;
-
 namespace {
+
+void SaleDelPrograma(int codigo)
+{
+    std::exit(codigo);
+}
 
 // The folder of the initialisation file and the libraries.
 std::string CarpetaInicializacion()
@@ -70,6 +74,8 @@ std::string FechaActual()
 }
 
 }  // namespace
+
+void (*CFrazolDoc::SalidaFatal)(int codigo) = &SaleDelPrograma;
 
 // ---------------------------------------------------------------------------
 // Lifetime
@@ -372,6 +378,9 @@ bool CFrazolDoc::OnOpenDocument(const std::string& ruta)
 
     DeleteContents();
     SetModifiedFlag(true);
+    // A model opened from the command line comes without a new document first.
+    if (CMainFrame* marco = Marco())
+        marco->Doc = this;
 
     XMLUTIL::NodeRef raiz;
     try {
@@ -442,6 +451,18 @@ bool CFrazolDoc::OnSaveDocument(const std::string& ruta)
         return false;
     }
     close(descriptor);
+    // The new file gets the old one's permissions, or the usual ones.
+    {
+        std::error_code error;
+        const auto estado = std::filesystem::status(ruta, error);
+        if (!error && std::filesystem::exists(estado)) {
+            std::filesystem::permissions(temporal, estado.permissions(), error);
+        } else {
+            const mode_t mascara = umask(0);
+            umask(mascara);
+            chmod(temporal.c_str(), 0666 & ~mascara);
+        }
+    }
     if (!XMLUTIL::WriteFile(temporal, raiz) || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
         std::remove(temporal.c_str());
         AfxMessageBox("Error: imposible escribir el fichero\n" + ruta + "\nEl archivo anterior no se ha modificado",

@@ -344,8 +344,10 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
         ficheros += f.path().filename().string().rfind("viejo.xml", 0) == 0;
     EXPECT_EQ(ficheros, 1);   // no temporary file left behind
 
+    fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(doc->OnSaveDocument(ruta));
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(fs::status(ruta).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_NE(Lee(ruta).find("<FRAZOL Version="), std::string::npos);
 }
 
@@ -406,6 +408,18 @@ TEST_F(Documento, ResultsReportOfASmallModel)
     const std::string v = Lee(Carpeta + "v.txt");
     const std::string notas = "\r\n\r\nNo se ha efectuado el cálculo estático\r\n\r\nNo se ha efectuado el cálculo de estabilidad\r\n";
     EXPECT_EQ(v.substr(v.size() - notas.size()), notas);
+
+    // The command asks for the file; Cancel writes nothing.
+    GuionDialogos guion;
+    guion.RespondeArchivo("");
+    doc->OnGuardarResultados();
+    guion.RespondeArchivo(Carpeta + "elegido.txt");
+    doc->OnGuardarResultados();
+    EXPECT_EQ(Lee(Carpeta + "elegido.txt"), r);
+    ASSERT_EQ(guion.PeticionesArchivo.size(), 2u);
+    EXPECT_FALSE(guion.PeticionesArchivo[0].Abrir);
+    EXPECT_EQ(guion.PeticionesArchivo[0].Nombre, "frazol.txt");
+    EXPECT_TRUE(guion.Inesperados.empty());
 
     // A report that cannot be written is reported.
     Mensajes.Limpia();
@@ -747,4 +761,47 @@ TEST_F(Documento, DefaultPropertiesDialogListsLibraryAndOwnObjects)
     });
     EXPECT_EQ(e.DoModal(), IDCANCEL);
     EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Calculation option pages
+
+TEST_F(Documento, CalculationPagesSpinsBetaEditsAndPointCountsBelowTwo)
+{
+    Globales g;
+    auto doc = Crea();
+    doc->Estructura->CodPandeoXY = 3;
+    doc->Estructura->BetaXY = 2.0;
+    GuionDialogos guion;
+    guion.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
+        ControlesGuion p = h.Pagina();
+        // The arrows stop at the spin limits; typed values pass as typed.
+        p.Escribe(IDC_PUNTOS_ESFUERZOS, "998");
+        p.Gira(IDC_SPIN_PUNTOS_ESFUERZOS, 1);
+        p.Gira(IDC_SPIN_PUNTOS_ESFUERZOS, 1);
+        EXPECT_EQ(p.Lee(IDC_PUNTOS_ESFUERZOS), "999");
+        p.Escribe(IDC_MAX_ITERACIONES, "2");
+        p.Gira(IDC_SPIN_MAX_ITERACIONES, -1);
+        p.Gira(IDC_SPIN_MAX_ITERACIONES, -1);
+        EXPECT_EQ(p.Lee(IDC_MAX_ITERACIONES), "1");
+        p.Escribe(IDC_PUNTOS_ESFUERZOS, "1000");
+        p.Escribe(IDC_PUNTOS_DEFORMADA, "1");   // fewer than two: the default
+        ASSERT_TRUE(h.ActivaPagina(1));
+        ControlesGuion q = h.Pagina();
+        EXPECT_TRUE(q.Habilitado(IDC_BETA_XY));
+        EXPECT_FALSE(q.Habilitado(IDC_BETA_XZ));
+        q.Escribe(IDC_BETA_XY, "0.5");
+        q.Marca(IDC_PANDEO_XY_TRASLACIONAL);
+        EXPECT_FALSE(q.Habilitado(IDC_BETA_XY));
+        h.Acepta();
+    });
+    doc->OnOpcionesCalculo();
+    EXPECT_TRUE(guion.Inesperados.empty());
+    EXPECT_EQ(NumPuntosCalcuEsfu, 1000);
+    EXPECT_EQ(NumPuntosCalcuDefor, 11);
+    EXPECT_EQ(doc->Estructura->MaxIterEstabilidad, 1);
+    EXPECT_EQ(doc->Estructura->CodPandeoXY, 1);
+    EXPECT_EQ(doc->Estructura->BetaXY, 0.5);   // kept although its edit was disabled
+    // The tolerances travel as floats: 1e-5 comes back as the float nearest it.
+    EXPECT_EQ(doc->Estructura->TolerPivot, static_cast<double>(1e-5f));
 }
