@@ -216,6 +216,10 @@ void CFrazolView::OnDraw(CDC* pDC)
     }
     if (VerApoyos)
         DibujaApoyos(&g);
+    if (VerFuerzasNudos)
+        DibujaFuerzasNodales(&g);
+    if (VerCargasBarras)
+        DibujaCargasBarras(&g);
     // The load layers and the result layers of the active load case come here.
     if (MarcaPunto) {
         Pen rojo(Color(255, 0, 0), GruesoLineaEstru);

@@ -87,6 +87,24 @@ public:
                            float cx, float cy, float r, float a0, float a1);
     static int Redondea(float valor);
 
+    // --- Load layers of the active load case (FrazolViewCargas.cpp) ---
+    // Nodal forces and moments; loads on bars of every kind and self weight.
+    void DibujaFuerzasNodales(Gdiplus::Graphics* g);
+    void DibujaCargasBarras(Gdiplus::Graphics* g);
+    // Symbols of a thermal load, a lack of fit and a pretension on one bar.
+    void DibujaCargaTermica(Gdiplus::Graphics* g, const Elemento* e, float x1, float y1, float x2, float y2,
+                            bool verValor, float tm, float tg);
+    void DibujaErrorForma(Gdiplus::Graphics* g, const Elemento* e, float x1, float y1, float x2, float y2,
+                          bool verValor);
+    void DibujaPretensado(Gdiplus::Graphics* g, const Elemento* e, float x1, float y1, float x2, float y2,
+                          bool verValor);
+    // A distributed load between the ends of a bar: end arrows, base and top
+    // lines, and the value text (empty: none) along the top line.
+    void DibujaCargaRepartida(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha,
+                              float x1, float y1, float x2, float y2, float len1, float len2, float angulo,
+                              const std::string& texto);
+    // --- End of the load layers ---
+
     // --- Zoom, centring, status panes ---
     void AlmacenaZoom();
     void OnDeshacerZoom();
