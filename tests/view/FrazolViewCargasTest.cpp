@@ -380,6 +380,7 @@ TEST_F(VistaCargas, PortalExampleWithItsLoads)
     // The beam from (0, 5) to (8, 5) carries 1500 downward: top line 6.4 below it.
     EXPECT_EQ(Lineas({0, 5 - 6.4f}, {8, 5 - 6.4f}, 1e-3f), 1);
     EXPECT_NE(Texto("1500"), nullptr);
+    V->YMin = -2;   // room for the beam's load below the feet
     const std::string ruta = CarpetaTrabajo.toStdString() + "/cargas_portico.png";
     ASSERT_TRUE(GuardaPng(ruta, 900, 700, [this](CDC& dc) { V->OnDraw(&dc); }));
     std::cout << "Captura de la vista: " << ruta << std::endl;
