@@ -22,6 +22,8 @@ class Estructura;
 class Elemento;
 class Ligadura;
 class Nudo;
+class Esfuerzo;
+class Deformada;
 namespace XMLUTIL { class NodeRef; }
 
 // Mouse tools of the view.
@@ -86,6 +88,22 @@ public:
     void DibujaResorteGiro(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha,
                            float cx, float cy, float r, float a0, float a1);
     static int Redondea(float valor);
+
+    // --- Result layers of the active load case and automatic scales ---
+    // Scales for loads, forces, moments and moment arcs from the largest values.
+    void CalculaEscalas();
+    void DibujaDiagramas(Gdiplus::Graphics* g);
+    void DibujaDiagramaBarra(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Esfuerzo* esfuerzo,
+                             int componente, float x1, float y1, float th, float escala);
+    void DibujaTensiones(Gdiplus::Graphics* g);
+    void DibujaDeformada(Gdiplus::Graphics* g);
+    void DibujaBarraDeformada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Deformada* deformada,
+                              float x1, float y1, float th, float factor, const Esfuerzo* esfuerzo,
+                              float mitadCanto);
+    void DibujaApoyosDeformada(Gdiplus::Graphics* g);
+    void DibujaReacciones(Gdiplus::Graphics* g);
+    void DibujaModoPandeo(Gdiplus::Graphics* g);
+    // --- End of the result layers ---
 
     // --- Zoom, centring, status panes ---
     void AlmacenaZoom();
