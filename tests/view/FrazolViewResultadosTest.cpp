@@ -382,3 +382,52 @@ TEST_F(VistaResultados, PortalExamplePictures)
     captura("resultados_portico_flector.png");
     EXPECT_GT(V->EscalaMomentos, 0);
 }
+
+// A column 500 high, fixed at its foot, with 10 pressing down on its head: a
+// constant axial force -10, written once at mid-length instead of a diagram;
+// its buckling mode (a quarter sine wave, largest at the free head) drawn
+// with the head moved sideways by 0.2 x 500 = 100.
+TEST_F(VistaResultados, ConstantAxialValueAndBucklingMode)
+{
+    Nudo* a = N(1, 0, 0);
+    Nudo* b = N(2, 0, 500);
+    B(1, a, b);
+    Apoyo(a, Fijo, Fijo, Fijo);
+    Hipotesis* h = Caso();
+    auto f = std::make_unique<FuerzaNodal>();
+    f->Nudo = b;
+    f->Valor[DY] = -10;
+    h->ListaFuerzasNodales.push_back(std::move(f));
+    Calcula(h);
+    V->VerDiagramaAxial = 1;
+    V->VerValorAxial = 1;
+    Dibuja();
+    const Primitiva* n = Texto("N -10.0");
+    ASSERT_NE(n, nullptr);
+    EXPECT_NEAR(n->puntos[0].X, 0, 1e-3);
+    EXPECT_NEAR(n->puntos[0].Y, 250, 1e-3);
+    EXPECT_NEAR(n->anguloTexto, 90, 1e-3);
+    EXPECT_TRUE(Lineas(V->ColorDiagramaQX).empty());
+    // With the value off the diagram is drawn: 0.8 x 500 / 10 = 40 per unit,
+    // -10 drawn to the right of the upward bar, at x = +400.
+    V->VerValorAxial = 0;
+    Dibuja();
+    EXPECT_EQ(Texto("N -10.0"), nullptr);
+    EXPECT_EQ(Lineas(PointF(0, 0), PointF(400, 0), V->ColorDiagramaQX, 0.05f), 1);
+    EXPECT_EQ(Lineas(PointF(400, 0), PointF(400, 50), V->ColorDiagramaQX, 0.05f), 1);
+
+    V->VerDiagramaAxial = 0;
+    ASSERT_TRUE(E->CalculaEstabilidad());
+    Doc->CalculoEstabilidad = 1;
+    V->VerModoColapso = 1;
+    Dibuja();
+    const auto modo = Rec.DeTipo(Primitiva::Polilinea);
+    ASSERT_EQ(modo.size(), 1u);
+    EXPECT_EQ(modo[0]->colorPluma, V->ColorDeformada);
+    EXPECT_NEAR(modo[0]->puntos.front().X, 0, 1e-3);
+    EXPECT_NEAR(std::fabs(modo[0]->puntos.back().X), 100, 0.5);
+    // Not drawn without the stability results.
+    Doc->CalculoEstabilidad = 0;
+    Dibuja();
+    EXPECT_TRUE(Rec.DeTipo(Primitiva::Polilinea).empty());
+}
