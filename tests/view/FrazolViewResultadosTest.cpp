@@ -431,3 +431,33 @@ TEST_F(VistaResultados, ConstantAxialValueAndBucklingMode)
     Dibuja();
     EXPECT_TRUE(Rec.DeTipo(Primitiva::Polilinea).empty());
 }
+
+// Stresses of the portal example: one value per bar at its midpoint, "vM"
+// for Von Mises and "s" for the normal stress, red only above fy / gammaM0.
+TEST_F(VistaResultados, PortalStressValuesAgainstTheLimit)
+{
+    const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
+    const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
+    ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
+    E = Doc->Estructura.get();
+    Calcula(E->ListaHipotesis[0].get());
+    for (int vonMises : {1, 0}) {
+        V->VerTensionVonMises = vonMises;
+        V->VerTensionMaxima = !vonMises;
+        Dibuja();
+        const std::string prefijo = vonMises ? "vM " : "s ";
+        int valores = 0;
+        for (const Primitiva* p : Rec.DeTipo(Primitiva::Texto)) {
+            if (p->texto.rfind(prefijo, 0) != 0)
+                continue;
+            ++valores;
+            const double v = std::atof(p->texto.c_str() + prefijo.size());
+            const Material* m = E->ListaElementos[0]->Material;
+            const bool excede = std::fabs(v) > m->LimiteElastico / m->GammaM0;
+            EXPECT_EQ(p->colorBrocha, excede ? 0xFFFF0000u : 0xFF000000u) << p->texto;
+            if (vonMises)
+                EXPECT_GT(v, 0) << p->texto;
+        }
+        EXPECT_EQ(valores, 3) << prefijo;
+    }
+}
