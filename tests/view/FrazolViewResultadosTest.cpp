@@ -10,6 +10,7 @@
 #include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
 #include "model/Codigos.h"
+#include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/Hipotesis.h"
@@ -460,4 +461,38 @@ TEST_F(VistaResultados, PortalStressValuesAgainstTheLimit)
         }
         EXPECT_EQ(valores, 3) << prefijo;
     }
+}
+
+// A pinned beam L = 600 whose right support settles 0.5 with no load: the
+// beam turns as a rigid bar, the largest displacement 0.5 is drawn as
+// 0.2 x 600 = 120, and the support's symbol is drawn again, in the
+// deflection colour, 120 below its node. Reactions of rounding size only
+// (below 1e-4) draw no arrow.
+TEST_F(VistaResultados, SettledSupportMovesWithTheDeflectedShape)
+{
+    Nudo* a = N(1, 0, 0);
+    Nudo* b = N(2, 600, 0);
+    B(1, a, b);
+    Apoyo(a, Fijo, Fijo, Libre);
+    Apoyo(b, Fijo, Fijo, Libre);
+    Hipotesis* h = Caso();
+    auto d = std::make_unique<DeforImp>();
+    d->Ligadura = E->ListaLigaduras[1].get();
+    d->GDL = DY;
+    d->Valor = -0.5;
+    h->ListaDeforImp.push_back(std::move(d));
+    Calcula(h);
+    V->VerDeformada = 1;
+    V->VerReacciones = 1;
+    Dibuja();
+    EXPECT_NEAR(V->FactorDeformada, 240, 1e-3);
+    const auto curva = Rec.DeTipo(Primitiva::Polilinea);
+    ASSERT_EQ(curva.size(), 1u);
+    EXPECT_NEAR(curva[0]->puntos.back().Y, -120, 1e-3);
+    const auto triangulos = Rec.DeTipo(Primitiva::Poligono);
+    ASSERT_EQ(triangulos.size(), 1u);
+    EXPECT_EQ(triangulos[0]->colorPluma, V->ColorDeformada);
+    EXPECT_NEAR(triangulos[0]->puntos[0].X, 600, 1e-3);
+    EXPECT_NEAR(triangulos[0]->puntos[0].Y, -120 - b->TamanoSimbolo, 1e-3);
+    EXPECT_TRUE(Lineas(V->ColorFuerzas).empty());
 }
