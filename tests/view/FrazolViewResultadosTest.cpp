@@ -456,8 +456,9 @@ TEST_F(VistaResultados, PortalStressValuesAgainstTheLimit)
             const Material* m = E->ListaElementos[0]->Material;
             const bool excede = std::fabs(v) > m->LimiteElastico / m->GammaM0;
             EXPECT_EQ(p->colorBrocha, excede ? 0xFFFF0000u : 0xFF000000u) << p->texto;
-            if (vonMises)
+            if (vonMises) {
                 EXPECT_GT(v, 0) << p->texto;
+            }
         }
         EXPECT_EQ(valores, 3) << prefijo;
     }
