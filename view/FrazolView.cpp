@@ -188,6 +188,7 @@ void CFrazolView::OnDraw(CDC* pDC)
     if (!ResultadosEstaticos())
         E->DefineGDL();
     PreparaNudos();
+    CalculaEscalas();
     if (!MarcaPunto)
         SetPanel(2, PanelVacio);
     AjustaTransformacion(&g);
@@ -221,12 +222,26 @@ void CFrazolView::OnDraw(CDC* pDC)
     if (VerCargasBarras)
         DibujaCargasBarras(&g);
     // The load layers and the result layers of the active load case come here.
+    if (ResultadosEstaticos()) {
+        if (VerDiagramaAxial || VerDiagramaCortante || VerDiagramaFlector)
+            DibujaDiagramas(&g);
+        if (VerTensionMaxima || VerTensionVonMises)
+            DibujaTensiones(&g);
+        if (VerDeformada) {
+            DibujaDeformada(&g);
+            DibujaApoyosDeformada(&g);
+        }
+        if (VerReacciones)
+            DibujaReacciones(&g);
+    }
     if (MarcaPunto) {
         Pen rojo(Color(255, 0, 0), GruesoLineaEstru);
         g.DrawLine(&rojo, PuntoMarcaX - TamanoSimbolo, PuntoMarcaY, PuntoMarcaX + TamanoSimbolo, PuntoMarcaY);
         g.DrawLine(&rojo, PuntoMarcaX, PuntoMarcaY - TamanoSimbolo, PuntoMarcaX, PuntoMarcaY + TamanoSimbolo);
         MarcaPunto = 0;
     }
+    if (GetDocument()->CalculoEstabilidad && VerModoColapso)
+        DibujaModoPandeo(&g);
 }
 
 void CFrazolView::PreparaNudos()

@@ -22,6 +22,8 @@ class Estructura;
 class Elemento;
 class Ligadura;
 class Nudo;
+class Esfuerzo;
+class Deformada;
 namespace XMLUTIL { class NodeRef; }
 
 // Mouse tools of the view.
@@ -104,6 +106,22 @@ public:
                               float x1, float y1, float x2, float y2, float len1, float len2, float angulo,
                               const std::string& texto);
     // --- End of the load layers ---
+
+    // --- Result layers of the active load case and automatic scales ---
+    // Scales for loads, forces, moments and moment arcs from the largest values.
+    void CalculaEscalas();
+    void DibujaDiagramas(Gdiplus::Graphics* g);
+    void DibujaDiagramaBarra(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Esfuerzo* esfuerzo,
+                             int componente, float x1, float y1, float th, float escala);
+    void DibujaTensiones(Gdiplus::Graphics* g);
+    void DibujaDeformada(Gdiplus::Graphics* g);
+    void DibujaBarraDeformada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Deformada* deformada,
+                              float x1, float y1, float th, float factor, const Esfuerzo* esfuerzo,
+                              float mitadCanto);
+    void DibujaApoyosDeformada(Gdiplus::Graphics* g);
+    void DibujaReacciones(Gdiplus::Graphics* g);
+    void DibujaModoPandeo(Gdiplus::Graphics* g);
+    // --- End of the result layers ---
 
     // --- Zoom, centring, status panes ---
     void AlmacenaZoom();

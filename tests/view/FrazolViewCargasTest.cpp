@@ -33,6 +33,8 @@ using namespace Gdiplus;
 
 namespace {
 
+constexpr float PI = 3.14159274f;
+
 struct P2 {
     float x, y;
 };
@@ -59,9 +61,13 @@ protected:
         Perfil.b = 15;
         Perfil.Area = 50;
         Acero.PesoEspecifico = 0.02;
-        Doc->HipotesisActiva = &Caso;
+        // The case belongs to the model: the automatic scales look at every case.
+        Caso = E->ListaHipotesis.emplace_back(std::make_unique<Hipotesis>()).get();
+        Doc->HipotesisActiva = Caso;
+        // Fixed force scale; the arc scale is always automatic: the largest
+        // moment spans 1.5 pi.
+        V->EscalaFuerzasAuto = 0;
         V->EscalaFuerzas = 0.01f;
-        V->EscalaArcoMomento = 0.1f;
         V->VerValoresFuerzas = 1;
         V->VerApoyos = 0;
     }
@@ -91,7 +97,7 @@ protected:
         c->Dir = dir;
         c->Param[0] = p0;
         c->Param[1] = p1;
-        return Caso.ListaCargas.emplace_back(std::move(c)).get();
+        return Caso->ListaCargas.emplace_back(std::move(c)).get();
     }
     // One horizontal bar (0, 0)-(1000, 0): its length is the mean length.
     Elemento* Horizontal()
@@ -140,7 +146,7 @@ protected:
     Estructura* E = nullptr;
     PerfilEstruc Perfil;
     Material Acero;
-    Hipotesis Caso;
+    Hipotesis* Caso = nullptr;   // owned by the model
     Grabacion Rec;
 };
 
@@ -166,7 +172,7 @@ TEST_F(VistaCargas, PointForceOnABarPointsAlongItsLoad)
     EXPECT_EQ(valor->alineacionLinea, StringAlignmentNear);  // and below the point
 
     // Along the bar's own axis on a sloping bar: local YL is th + 90 degrees.
-    Caso.ListaCargas.clear();
+    Caso->ListaCargas.clear();
     E->ListaElementos.clear();
     E->ListaNudos.clear();
     Anade(Barra(1, N(1, 0, 0), N(2, 600, 800)), PUN, YL, 2, 500);
@@ -186,20 +192,20 @@ TEST_F(VistaCargas, NodalForcesAndMoment)
     f->Nudo = e->N2;
     f->Valor[DX] = -3000;   // 30 long, to the left
     f->Valor[DY] = 0;       // nothing drawn for a zero component
-    f->Valor[GZ] = 5;       // arc of 0.5 rad, counter-clockwise
-    Caso.ListaFuerzasNodales.push_back(std::move(f));
+    f->Valor[GZ] = 5;       // the only moment: 1.5 pi, counter-clockwise
+    Caso->ListaFuerzasNodales.push_back(std::move(f));
     Dibuja();
     const float t = V->TamanoFlecha, al = V->AnguloFlecha;
     EXPECT_EQ(Lineas({1000, 0}, {970 + t * std::cos(al), 0}), 1);
     EXPECT_NE(Texto("3000"), nullptr);
     EXPECT_EQ(Texto("0.00"), nullptr);
-    // The moment's head at radius 3 t_node, angle 0.5.
+    // The moment's head at radius 3 t_node, angle 1.5 pi.
     const float r = 3 * static_cast<float>(e->N2->TamanoSimbolo);
     ASSERT_GT(r, 0);
     bool cabeza = false;
     for (const Primitiva* p : Rec.DeTipo(Primitiva::Poligono))
-        if (p->colorPluma == V->ColorFuerzas && std::fabs(p->puntos[0].X - (1000 + r * std::cos(0.5f))) < 1e-2f &&
-            std::fabs(p->puntos[0].Y - r * std::sin(0.5f)) < 1e-2f)
+        if (p->colorPluma == V->ColorFuerzas && std::fabs(p->puntos[0].X - (1000 + r * std::cos(1.5f * PI))) < 1e-2f &&
+            std::fabs(p->puntos[0].Y - r * std::sin(1.5f * PI)) < 1e-2f)
             cabeza = true;
     EXPECT_TRUE(cabeza);
     EXPECT_NE(Texto("5.00"), nullptr);
@@ -230,7 +236,7 @@ TEST_F(VistaCargas, DistributedLoadsEndArrowsTopLineAndBoxedValue)
     EXPECT_TRUE(caja);
 
     // A uniform load downward, q = -150: both arrows 1500 long, the value 150.
-    Caso.ListaCargas.clear();
+    Caso->ListaCargas.clear();
     Anade(E->ListaElementos[0].get(), UNI, YG, -150);
     Dibuja();
     EXPECT_EQ(Lineas({0, -1500}, {1000, -1500}, 0.1f), 1);
@@ -247,7 +253,7 @@ TEST_F(VistaCargas, ThermalTexts)
     Elemento* e = Horizontal();
     for (const Caso_& c : {Caso_{25, 0, "Tm 25"}, Caso_{5, 10, "Tm 5.0 Tg 10.0"}, Caso_{-20, 3, "Tm -20 Tg 3"},
                            Caso_{19.5, 0, "Tm 19.5"}}) {
-        Caso.ListaCargas.clear();
+        Caso->ListaCargas.clear();
         Anade(e, TER, SIN_DIRECCION, c.tm, c.tg);
         Dibuja();
         EXPECT_NE(Texto(c.texto), nullptr) << c.texto;
@@ -302,7 +308,7 @@ TEST_F(VistaCargas, LackOfFitAndPretensionOnAVerticalBar)
 
 TEST_F(VistaCargas, NegativeConcentratedMomentTurnsClockwise)
 {
-    // M = -5 at D = 400: span -0.5 rad, radius 2 H = 60, head at -0.5 rad.
+    // M = -5 at D = 400, the only moment: span -1.5 pi, radius 2 H = 60, head there.
     Anade(Horizontal(), MOM, SIN_DIRECCION, -5, 400);
     Dibuja();
     const Primitiva* cabeza = nullptr;
@@ -310,12 +316,13 @@ TEST_F(VistaCargas, NegativeConcentratedMomentTurnsClockwise)
         if (p->colorPluma == V->ColorFuerzas)
             cabeza = p;
     ASSERT_NE(cabeza, nullptr);
-    EXPECT_NEAR(cabeza->puntos[0].X, 400 + 60 * std::cos(0.5f), 1e-2);
-    EXPECT_NEAR(cabeza->puntos[0].Y, -60 * std::sin(0.5f), 1e-2);
-    // The arc runs below the bar, from -0.5 rad up to 0.
+    const float a = -1.5f * PI;
+    EXPECT_NEAR(cabeza->puntos[0].X, 400 + 60 * std::cos(a), 1e-2);
+    EXPECT_NEAR(cabeza->puntos[0].Y, 60 * std::sin(a), 1e-2);
+    // The arc runs clockwise from the head, from -1.5 pi up to 0.
     bool arco = false;
     for (const Primitiva* p : Rec.DeTipo(Primitiva::Polilinea))
-        if (p->colorPluma == V->ColorFuerzas && std::fabs(p->puntos.front().Y + 60 * std::sin(0.5f)) < 1e-2f &&
+        if (p->colorPluma == V->ColorFuerzas && std::fabs(p->puntos.front().Y - 60 * std::sin(a)) < 1e-2f &&
             std::fabs(p->puntos.back().X - 460) < 1e-2f && std::fabs(p->puntos.back().Y) < 1e-2f)
             arco = true;
     EXPECT_TRUE(arco);
@@ -326,7 +333,7 @@ TEST_F(VistaCargas, SelfWeightDownwardOnlyWhenShown)
 {
     // Weight 1 a unit length: -10 long with the scale 0.01 and mean length 1000.
     Horizontal();
-    Caso.AnadirPesoPropio = -2;
+    Caso->AnadirPesoPropio = -2;
     Dibuja();
     EXPECT_EQ(Lineas({0, 0}, {0, -10}), 1);
     EXPECT_EQ(Lineas({1000, 0}, {1000, -10}), 1);
@@ -337,7 +344,7 @@ TEST_F(VistaCargas, SelfWeightDownwardOnlyWhenShown)
     EXPECT_TRUE(Rojas().empty());
     // Along +X for 1.
     V->VerPesoPropio = 1;
-    Caso.AnadirPesoPropio = 1;
+    Caso->AnadirPesoPropio = 1;
     Dibuja();
     EXPECT_EQ(Lineas({0, 0}, {10, 0}), 1);
 }
@@ -348,7 +355,7 @@ TEST_F(VistaCargas, NothingWithoutActiveCaseOnSpringsOrWithLayersOff)
     Anade(e, UNI, YG, 5);
     auto resorte = std::make_unique<ResorteGZ>();
     Anade(resorte.get(), PUN, YG, 5, 0);   // no second node: skipped
-    Caso.AnadirPesoPropio = -2;
+    Caso->AnadirPesoPropio = -2;
     Dibuja();
     EXPECT_FALSE(Rojas().empty());
     V->VerCargasBarras = 0;
@@ -358,7 +365,7 @@ TEST_F(VistaCargas, NothingWithoutActiveCaseOnSpringsOrWithLayersOff)
     Doc->HipotesisActiva = nullptr;
     Dibuja();
     EXPECT_TRUE(Rojas().empty());
-    Caso.ListaCargas.clear();
+    Caso->ListaCargas.clear();
 }
 
 TEST_F(VistaCargas, PortalExampleWithItsLoads)

@@ -1170,8 +1170,10 @@ TEST_F(Vista, ExampleModelsOpenedByTheDocument)
     ASSERT_TRUE(raiz);
     ASSERT_FALSE(raiz->GetChildren().empty());
     EXPECT_EQ(raiz->GetChildren().back()->GetName(), "OpcionesGraficas");
+    // The drawing set the automatic scales: no results, so no moment scale,
+    // and no moment load, so no arc scale; the deflection factor stands.
     EXPECT_EQ(raiz->GetChildren().back()->GetAttribute("Escalas")->GetValue(),
-              "2.500000e-01 1.000000e-03 1.000000e-03 1.570796e-02");
+              "2.500000e-01 0.000000e+00 1.000000e-03 0.000000e+00");
     // Reopened: the scale comes back, the window is centred again.
     V->EscalaFuerzas = 1;
     V->OnAmpliar();
