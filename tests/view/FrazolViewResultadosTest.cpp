@@ -194,6 +194,7 @@ TEST_F(VistaResultados, SimpleBeamDiagramsDeflectionAndReactions)
     V->VerDiagramaFlector = V->VerDiagramaCortante = V->VerDiagramaAxial = 1;
     V->VerValorAxial = 1;
     V->VerReacciones = 1;
+    V->VerCargasBarras = 0;   // the beam's load is drawn in the force colour too
     Dibuja();
     EXPECT_NEAR(V->EscalaFuerzas, 0.4, 1e-6);
     const double em = 0.5 * L / (q * L * L / 8);
