@@ -177,6 +177,14 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
         EnergiaCortante = LeeEntero(a->GetValue());
     LeeOrdenes((a = nodo->GetAttribute("OrdenGDL1")) ? a->GetValue() : std::string(), OrdenGDL1);
     LeeOrdenes((a = nodo->GetAttribute("OrdenGDL2")) ? a->GetValue() : std::string(), OrdenGDL2);
+    // An order counts up from the node's first degree of freedom of its
+    // direction: a negative one would name an equation of another node.
+    for (int i = 0; i < 6; ++i) {
+        if (OrdenGDL1[i] < 0)
+            throw ExcepObjetoMalDefinido(TagElemento, n, "OrdenGDL1", OrdenGDL1[i], "incorrecto");
+        if (OrdenGDL2[i] < 0)
+            throw ExcepObjetoMalDefinido(TagElemento, n, "OrdenGDL2", OrdenGDL2[i], "incorrecto");
+    }
 
     const std::string tipo = GetTipo();
     if (EsEspacial(tipo) && (a = nodo->GetAttribute("ModoSistemaLocal"))) {
