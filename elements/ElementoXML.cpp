@@ -213,8 +213,13 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     // nodes at a distance, and for bars and beams a profile and a material.
     if (tipo == TipoVI2ELAS)
         Viga2Elas::CompruebaBalasto(Rigidez, n);
-    if (EsResorte(tipo))
+    if (EsResorte(tipo)) {
+        // A spring joins two rotations of N1: its end N1 twice would give it
+        // more equations than its matrix has.
+        if (N2 == N1)
+            throw ExcepObjetoMalDefinido(TagElemento, n, "Nudo", N1->ID, "repetido");
         return;
+    }
     if (!N2)
         throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", "N2", "no existe");
     if (N2 == N1)

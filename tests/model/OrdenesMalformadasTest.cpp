@@ -100,3 +100,15 @@ TEST_F(OrdenesMalformadas, UnaRotulaConOrdenValidoSeCalcula)
     ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
     EXPECT_EQ(Mensajes.Mensajes[0].Texto.find("número de orden"), std::string::npos) << Mensajes.Mensajes[0].Texto;
 }
+
+TEST_F(OrdenesMalformadas, UnResorteConSuNudoRepetidoSeRechaza)
+{
+    std::string texto = Modelo("");
+    texto.replace(texto.find(" <Ligadura"), 0, " <Elemento Tipo=\"REGZ\" ID=\"3\" N1=\"2\" N2=\"2\" Rigidez=\"10\"/>\n");
+    Abre(texto);
+    ASSERT_EQ(E.ListaElementos.size(), 2u);
+    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+    EXPECT_NE(Mensajes.Mensajes[0].Texto.find("Elemento 3"), std::string::npos) << Mensajes.Mensajes[0].Texto;
+    Mensajes.Limpia();
+    EXPECT_TRUE(E.CalculaEstatico());
+}
