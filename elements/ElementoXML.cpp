@@ -177,6 +177,14 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
         EnergiaCortante = LeeEntero(a->GetValue());
     LeeOrdenes((a = nodo->GetAttribute("OrdenGDL1")) ? a->GetValue() : std::string(), OrdenGDL1);
     LeeOrdenes((a = nodo->GetAttribute("OrdenGDL2")) ? a->GetValue() : std::string(), OrdenGDL2);
+    // An order counts up from the node's first degree of freedom of its
+    // direction: a negative one would name an equation of another node.
+    for (int i = 0; i < 6; ++i) {
+        if (OrdenGDL1[i] < 0)
+            throw ExcepObjetoMalDefinido(TagElemento, n, "OrdenGDL1", OrdenGDL1[i], "incorrecto");
+        if (OrdenGDL2[i] < 0)
+            throw ExcepObjetoMalDefinido(TagElemento, n, "OrdenGDL2", OrdenGDL2[i], "incorrecto");
+    }
 
     const std::string tipo = GetTipo();
     if (EsEspacial(tipo) && (a = nodo->GetAttribute("ModoSistemaLocal"))) {
@@ -205,8 +213,13 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     // nodes at a distance, and for bars and beams a profile and a material.
     if (tipo == TipoVI2ELAS)
         Viga2Elas::CompruebaBalasto(Rigidez, n);
-    if (EsResorte(tipo))
+    if (EsResorte(tipo)) {
+        // A spring joins two rotations of N1: its end N1 twice would give it
+        // more equations than its matrix has.
+        if (N2 == N1)
+            throw ExcepObjetoMalDefinido(TagElemento, n, "Nudo", N1->ID, "repetido");
         return;
+    }
     if (!N2)
         throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", "N2", "no existe");
     if (N2 == N1)

@@ -17,6 +17,8 @@
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
+#include <unordered_map>
+
 namespace {
 
 // Lines a report lists before it ends with "\n...".
@@ -42,6 +44,8 @@ void CierraInforme(std::string& texto, int lineas)
 bool Estructura::CalculaEstatico()
 {
     BorraResultados();
+    if (CompruebaOrdenesElementos() > 0)
+        return false;
     DefineGDL();
     NumeraGDL();
     if (CompruebaOrdenesGDL() > 0)
@@ -134,6 +138,42 @@ int Estructura::CompruebaOrdenesGDL() const
     CierraInforme(lineas, c);
     if (c > 0)
         AfxMessageBox(Formatea("Hay %d grado(s) de libertad inexistentes en ligaduras o fuerzas nodales", c) +
+                          lineas + "\nRevisar los números de giro",
+                      MB_OK | MB_ICONERROR);
+    return c;
+}
+
+int Estructura::CompruebaOrdenesElementos() const
+{
+    // Each degree of freedom at a node gets its stiffness from an entry of an
+    // element or from a support there; an order at or beyond their count
+    // leaves one without stiffness, and a large one would size the matrix
+    // beyond memory (or overflow the numbering).
+    std::unordered_map<const Nudo*, long long> aportes;
+    for (const auto& e : ListaElementos)
+        for (const Nudo* nudo : {e->N1, e->N2})
+            if (nudo)
+                aportes[nudo] += e->GetGDLNudo(nudo).Terminos;
+    for (const auto& l : ListaLigaduras)
+        ++aportes[l->Nudo];
+    std::string lineas;
+    int c = 0;
+    for (const auto& e : ListaElementos)
+        for (const Nudo* nudo : {e->N1, e->N2}) {
+            if (!nudo)
+                continue;
+            const int entradas = e->GetGDLNudo(nudo).Terminos;
+            for (int i = 0; i < entradas; ++i) {
+                const int orden = e->GetOrdenGDL(nudo, i);
+                if (orden >= 0 && orden < aportes[nudo])
+                    continue;
+                AnadeLinea(lineas, c,
+                           Formatea("\nElemento %d - Nudo %d: número de giro %d", e->ID, nudo->ID, orden));
+            }
+        }
+    CierraInforme(lineas, c);
+    if (c > 0)
+        AfxMessageBox(Formatea("Hay %d grado(s) de libertad de elementos con número de orden incorrecto", c) +
                           lineas + "\nRevisar los números de giro",
                       MB_OK | MB_ICONERROR);
     return c;

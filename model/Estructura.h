@@ -113,6 +113,10 @@ public:
     // Reports the supports and nodal forces whose order numbers address no
     // degree of freedom of their node; returns how many.
     int CompruebaOrdenesGDL() const;
+    // Reports the element ends whose order numbers no model could fill with
+    // stiffness (negative, or more degrees of freedom of one direction than
+    // elements and supports at the node); returns how many.
+    int CompruebaOrdenesElementos() const;
     int CompruebaRigidezNula() const;
     bool FactorizaRigidez();
     void CalculaReacciones();

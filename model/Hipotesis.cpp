@@ -98,9 +98,11 @@ bool Hipotesis::CargaPesoPropio(Elemento* elemento, Carga* carga) const
 {
     if (AnadirPesoPropio == 0 || !elemento->N1 || !elemento->N2 || !elemento->Perfil || !elemento->Material)
         return false;
+    // No direction: only the six codes mean a self weight (checked before the
+    // absolute value, which the smallest int has not).
+    if (AnadirPesoPropio < -3 || AnadirPesoPropio > 3)
+        return false;
     const int eje = std::abs(AnadirPesoPropio);
-    if (eje > 3)
-        return false;   // no direction: only the six codes mean a self weight
     double q = elemento->Perfil->Area * elemento->Material->PesoEspecifico;
     if (AnadirPesoPropio < 0)
         q = -q;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Hipotesis, Defectos)
 {
     Hipotesis h;
@@ -88,6 +90,12 @@ TEST(Hipotesis, VectorDeCargasConCargasEnBarraYPesoPropio)
     EXPECT_EQ(peso.Tipo, UNI);
     EXPECT_EQ(peso.Dir, ZG);
     EXPECT_NEAR(peso.Param[0], 0.078, 1e-15);
+
+    // Codes outside the six, as a damaged file may hold them, add nothing.
+    for (int codigo : {4, -4, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        h->AnadirPesoPropio = codigo;
+        EXPECT_FALSE(h->CargaPesoPropio(barra, &peso)) << codigo;
+    }
 }
 
 TEST(Hipotesis, AccesosConIndiceComprobado)
