@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -43,7 +45,9 @@ protected:
         E.MaterialDefecto = B.ListaMateriales[0].get();
         E.FamiliaPerfilDefecto = B.ListaFamilias[0].get();
         E.PerfilDefecto = B.ListaFamilias[0]->ListaPerfiles[0].get();
-        const std::string ruta = ::testing::TempDir() + "/ordenes_malformadas.xml";
+        // One file per test and process: ctest runs the tests side by side.
+        const std::string ruta = ::testing::TempDir() + "/ordenes_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid()) + ".xml";
         std::ofstream(ruta, std::ios::binary) << texto;
         XMLUTIL::Parser parser;
         parser.ParseFile(ruta);
