@@ -3,6 +3,8 @@
 // a two-node diagram and buckling lengths.
 #include "elements/Elemento.h"
 
+#include <climits>
+
 #include "elements/Esfuerzo.h"
 #include "model/Nudo.h"
 #include "platform/core/Numeros.h"
@@ -218,8 +220,8 @@ void Elemento::DefineGDLNudos() const
             if (d < 0 || d > 5)
                 continue;
             const int orden = GetOrdenGDL(nudo, i);
-            if (orden + 1 > nudo->NumGDL[d])
-                nudo->NumGDL[d] = orden + 1;
+            if (orden >= nudo->NumGDL[d])   // orden < INT_MAX: no overflow in the count
+                nudo->NumGDL[d] = orden < INT_MAX ? orden + 1 : INT_MAX;
         }
     }
 }

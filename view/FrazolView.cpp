@@ -244,6 +244,22 @@ void CFrazolView::OnDraw(CDC* pDC)
         DibujaModoPandeo(&g);
 }
 
+namespace {
+
+// Rotation entries the elements have at a node: a node cannot have more
+// rotations than these and a support, whatever a file says.
+int EntradasGiro(const Estructura* E, const Nudo* n)
+{
+    int entradas = 0;
+    for (const auto& e : E->ListaElementos)
+        for (const Nudo* extremo : {e->N1, e->N2})
+            if (extremo == n)
+                ++entradas;
+    return entradas;
+}
+
+}  // namespace
+
 void CFrazolView::PreparaNudos()
 {
     Estructura* E = Modelo();
@@ -286,7 +302,7 @@ void CFrazolView::PreparaNudos()
         Nudo* n = nudo.get();
         n->ListaGiros.clear();
         const int giros = n->NumGDL[GZ];
-        if (giros <= 1)
+        if (giros <= 1 || giros > EntradasGiro(E, n) + 1)   // more rotations than bars: a bad file
             continue;
         for (int k = 0; k < giros; ++k) {
             auto grupo = std::make_unique<ViewGiro>();

@@ -320,6 +320,23 @@ TEST_F(Vista, OnlyFreeNodesTakeTheDefaultSymbolSize)
     EXPECT_FLOAT_EQ(V->LongitudMedia, 0.5f * (1200 + 1200));
 }
 
+TEST_F(Vista, AbsurdRotationOrderFromAFileMakesNoHingeGroups)
+{
+    // Two bars at a node cannot give it more than three rotations; a file
+    // that says 2147483647 must neither overflow the count nor loop over it.
+    auto p = Perfil("P", PerfilEstruc::SeccionRectangular, 20, 10, 200);
+    Nudo* C = N(1, 0, 0);
+    Nudo* a = N(2, 200, 0);
+    Nudo* b = N(3, -200, 0);
+    Barra<Viga2>(1, C, a, p.get());
+    Viga2* v2 = Barra<Viga2>(2, C, b, p.get());
+    v2->OrdenGDL1[2] = 2147483647;
+    E->DefineGDL();
+    EXPECT_EQ(C->NumGDL[GZ], 2147483647);
+    V->PreparaNudos();
+    EXPECT_TRUE(C->ListaGiros.empty());
+}
+
 TEST_F(Vista, HingeGroupsSpanTheirBarsTheShortWay)
 {
     // Node C with two rotations: order 0 shared by bars at 10 and 350
