@@ -19,6 +19,7 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "ui/MainFrame.h"
 #include "view/FrazolView.h"
+#include "tests/view/ProgramaDePrueba.h"
 
 #include <QDir>
 #include <QSettings>
@@ -39,21 +40,13 @@ struct P2 {
     float x, y;
 };
 
-class VistaCargas : public testing::Test {
+class VistaCargas : public ProgramaDePrueba {
 protected:
     void SetUp() override
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Ajustes.path());
-        CarpetaTrabajo = QDir::currentPath();
-        App = std::make_unique<CFrazolApp>();
-        ASSERT_TRUE(App->InitInstance());
-        auto* marco = dynamic_cast<CMainFrame*>(App->m_pMainWnd);
-        ASSERT_NE(marco, nullptr);
-        V = dynamic_cast<CFrazolView*>(marco->GetActiveView());
-        Doc = dynamic_cast<CFrazolDoc*>(marco->GetActiveDocument());
-        ASSERT_NE(V, nullptr);
-        ASSERT_NE(Doc, nullptr);
-        E = Doc->Estructura.get();
+        ProgramaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
         // Depth 30, area 50; with the material's weight 0.02 a bar weighs 1 a unit length.
         Perfil.Nombre = "IPE 300";
         Perfil.TipoSeccion = PerfilEstruc::SeccionDobleT;
@@ -70,20 +63,6 @@ protected:
         V->EscalaFuerzas = 0.01f;
         V->VerValoresFuerzas = 1;
         V->VerApoyos = 0;
-    }
-    void TearDown() override
-    {
-        Doc->HipotesisActiva = nullptr;
-        App->ExitInstance();
-        App.reset();
-        SetRecursos(nullptr);
-        EXPECT_TRUE(Mensajes.Inesperados.empty());
-        QDir::setCurrent(CarpetaTrabajo);
-    }
-
-    Nudo* N(int id, double x, double y)
-    {
-        return E->ListaNudos.emplace_back(std::make_unique<Nudo>(id, x, y)).get();
     }
     Elemento* Barra(int id, Nudo* a, Nudo* b)
     {
@@ -129,25 +108,9 @@ protected:
                 ++n;
         return n;
     }
-    const Primitiva* Texto(const std::string& t) const
-    {
-        for (const Primitiva* p : Rec.DeTipo(Primitiva::Texto))
-            if (p->texto == t)
-                return p;
-        return nullptr;
-    }
-
-    QTemporaryDir Ajustes;
-    QString CarpetaTrabajo;
-    MessageRecorder Mensajes;
-    std::unique_ptr<CFrazolApp> App;
-    CFrazolView* V = nullptr;
-    CFrazolDoc* Doc = nullptr;
-    Estructura* E = nullptr;
     PerfilEstruc Perfil;
     Material Acero;
     Hipotesis* Caso = nullptr;   // owned by the model
-    Grabacion Rec;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "ui/MainFrame.h"
 #include "view/FrazolView.h"
+#include "tests/view/ProgramaDePrueba.h"
 
 #include <QDir>
 #include <QSettings>
@@ -42,20 +43,13 @@ constexpr double PI = 3.14159265358979;
 // Steel in kg and cm, IPE 300 bending about its strong axis.
 constexpr double EMod = 2.1e6, Iz = 8356.0, Canto = 30.0;
 
-class VistaResultados : public testing::Test {
+class VistaResultados : public ProgramaDePrueba {
 protected:
     void SetUp() override
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Ajustes.path());
-        CarpetaTrabajo = QDir::currentPath();
-        App = std::make_unique<CFrazolApp>();
-        ASSERT_TRUE(App->InitInstance());
-        Marco = dynamic_cast<CMainFrame*>(App->m_pMainWnd);
-        ASSERT_NE(Marco, nullptr);
-        V = dynamic_cast<CFrazolView*>(Marco->GetActiveView());
-        Doc = dynamic_cast<CFrazolDoc*>(Marco->GetActiveDocument());
-        ASSERT_TRUE(V && Doc);
-        E = Doc->Estructura.get();
+        ProgramaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
         auto m = std::make_unique<Material>();
         m->Nombre = "Acero";
         m->E = EMod;
@@ -71,20 +65,6 @@ protected:
         E->FamiliaEspecial->ListaPerfiles.push_back(std::move(p));
         V->VerBarras = 0;   // only the result layers in the recording
         V->VerApoyos = 0;
-    }
-    void TearDown() override
-    {
-        Doc->HipotesisActiva = nullptr;
-        App->ExitInstance();
-        App.reset();
-        SetRecursos(nullptr);
-        EXPECT_TRUE(Mensajes.Inesperados.empty());
-        QDir::setCurrent(CarpetaTrabajo);
-    }
-
-    Nudo* N(int id, double x, double y)
-    {
-        return E->ListaNudos.emplace_back(std::make_unique<Nudo>(id, x, y)).get();
     }
     Viga2* B(int id, Nudo* a, Nudo* b)
     {
@@ -152,25 +132,8 @@ protected:
                 ++n;
         return n;
     }
-    const Primitiva* Texto(const std::string& texto) const
-    {
-        for (const Primitiva* p : Rec.DeTipo(Primitiva::Texto))
-            if (p->texto == texto)
-                return p;
-        return nullptr;
-    }
-
-    QTemporaryDir Ajustes;
-    QString CarpetaTrabajo;
-    MessageRecorder Mensajes;
-    std::unique_ptr<CFrazolApp> App;
-    CMainFrame* Marco = nullptr;
-    CFrazolView* V = nullptr;
-    CFrazolDoc* Doc = nullptr;
-    Estructura* E = nullptr;
     Material* Acero = nullptr;
     PerfilEstruc* Perfil = nullptr;
-    Grabacion Rec;
 };
 
 }  // namespace

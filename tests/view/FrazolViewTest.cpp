@@ -28,6 +28,7 @@
 #include "ui/PropertyPageColores.h"
 #include "ui/PropertyPageEscalas.h"
 #include "view/FrazolView.h"
+#include "tests/view/ProgramaDePrueba.h"
 #include "xml/XmlUtil.h"
 
 #include <QDir>
@@ -67,37 +68,14 @@ std::unique_ptr<PerfilEstruc> Perfil(const std::string& nombre, int tipo, double
     return p;
 }
 
-class Vista : public testing::Test {
+class Vista : public ProgramaDePrueba {
 protected:
     void SetUp() override
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Ajustes.path());
-        CarpetaTrabajo = QDir::currentPath();
-        App = std::make_unique<CFrazolApp>();
-        ASSERT_TRUE(App->InitInstance());
-        Marco = dynamic_cast<CMainFrame*>(App->m_pMainWnd);
-        ASSERT_NE(Marco, nullptr);
-        V = dynamic_cast<CFrazolView*>(Marco->GetActiveView());
-        ASSERT_NE(V, nullptr);
-        Doc = dynamic_cast<CFrazolDoc*>(Marco->GetActiveDocument());
-        ASSERT_NE(Doc, nullptr);
-        E = Doc->Estructura.get();
-        ASSERT_NE(E, nullptr);
+        ProgramaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
         IPE = Perfil("IPE 300", PerfilEstruc::SeccionDobleT, 30, 15, 53.8);
-    }
-    void TearDown() override
-    {
-        Doc->HipotesisActiva = nullptr;
-        App->ExitInstance();
-        App.reset();
-        SetRecursos(nullptr);
-        EXPECT_TRUE(Mensajes.Inesperados.empty());
-        QDir::setCurrent(CarpetaTrabajo);   // opening a model moves into its folder
-    }
-
-    Nudo* N(int id, double x, double y)
-    {
-        return E->ListaNudos.emplace_back(std::make_unique<Nudo>(id, x, y)).get();
     }
     template <class T>
     T* Barra(int id, Nudo* a, Nudo* b, PerfilEstruc* p)
@@ -163,24 +141,7 @@ protected:
         }
         return n;
     }
-    const Primitiva* Texto(const std::string& texto) const
-    {
-        for (const Primitiva* p : Rec.DeTipo(Primitiva::Texto))
-            if (p->texto == texto)
-                return p;
-        return nullptr;
-    }
-
-    QTemporaryDir Ajustes;
-    QString CarpetaTrabajo;
-    MessageRecorder Mensajes;
-    std::unique_ptr<CFrazolApp> App;
-    CMainFrame* Marco = nullptr;
-    CFrazolView* V = nullptr;
-    CFrazolDoc* Doc = nullptr;
-    Estructura* E = nullptr;
     std::unique_ptr<PerfilEstruc> IPE;
-    Grabacion Rec;
 };
 
 }  // namespace
