@@ -4,16 +4,16 @@
 // refresh.
 #include "elements/Carga.h"
 #include "elements/Viga2.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
-#include "model/Material.h"
+#include "entities/Material.h"
 #include "model/NuevoPerfilBarra.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 
 #include <benchmark/benchmark.h>

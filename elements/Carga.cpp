@@ -2,8 +2,8 @@
 #include "elements/Carga.h"
 
 #include "elements/Elemento.h"
-#include "model/Codigos.h"
-#include "model/Nudo.h"
+#include "entities/Codigos.h"
+#include "entities/Nudo.h"
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Numeros.h"
 

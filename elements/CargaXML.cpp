@@ -3,7 +3,7 @@
 
 #include "elements/Elemento.h"
 #include "model/Estructura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "elements/Esfuerzo.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Numeros.h"
 
 #include <cmath>

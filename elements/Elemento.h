@@ -12,7 +12,7 @@
 // a Deformada or an EnergiaElem add to it and never clear it.
 #pragma once
 
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "numerics/Mat.h"
 #include "numerics/Vec.h"
 

@@ -7,8 +7,8 @@
 
 #include "elements/Unidades.h"
 #include "model/Estructura.h"
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 

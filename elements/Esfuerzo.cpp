@@ -3,8 +3,8 @@
 #include "elements/Esfuerzo.h"
 
 #include "elements/Elemento.h"
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 
 #include <cmath>
 #include <iomanip>

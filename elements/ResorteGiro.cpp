@@ -3,8 +3,8 @@
 
 #include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
-#include "model/Codigos.h"
-#include "model/Nudo.h"
+#include "entities/Codigos.h"
+#include "entities/Nudo.h"
 #include "platform/core/Numeros.h"
 
 #include <ostream>

@@ -5,9 +5,9 @@
 #include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
 #include "elements/VigaPlana.h"
-#include "model/Codigos.h"
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Codigos.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 
 #include <ostream>

@@ -2,7 +2,7 @@
 // other units and finding a material by name.
 #include "model/Biblioteca.h"
 
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "elements/Unidades.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"

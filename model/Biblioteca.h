@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/FamiliaPerfilEstruc.h"
-#include "model/Material.h"
+#include "entities/Material.h"
 
 #include <memory>
 #include <string>

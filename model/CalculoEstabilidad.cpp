@@ -11,7 +11,7 @@
 #include "model/GeneradorAleatorio.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "numerics/Cholesky.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"

@@ -8,11 +8,11 @@
 
 #include "elements/Carga.h"
 #include "elements/Elemento.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/DeforImp.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "numerics/Cholesky.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"

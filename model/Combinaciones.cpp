@@ -10,7 +10,7 @@
 #include "model/FormasCombinacion.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 

@@ -1,10 +1,10 @@
 // Imposed displacements: text and the "Deformacion" element in both forms.
 #include "model/DeforImp.h"
 
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/Estructura.h"
 #include "model/Ligadura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"

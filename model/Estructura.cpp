@@ -5,7 +5,7 @@
 
 #include "elements/Carga.h"
 #include "elements/Elemento.h"
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "model/Biblioteca.h"
 #include "model/CombinacionHipotesis.h"
 #include "model/GrupoHipotesis.h"
@@ -15,9 +15,9 @@
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
 #include "model/ListaPropia.h"
-#include "model/Material.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/ErrorFatal.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "elements/Barra2.h"
 #include "elements/Barra3.h"
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "elements/ResorteGiro.h"
 #include "elements/Viga2.h"
 #include "elements/Viga2EA.h"

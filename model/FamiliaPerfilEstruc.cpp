@@ -1,7 +1,7 @@
 // FamiliaPerfilEstruc: deleting a profile and reading a library family.
 #include "model/FamiliaPerfilEstruc.h"
 
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 

@@ -3,7 +3,7 @@
 // read or created.
 #pragma once
 
-#include "model/PerfilEstruc.h"
+#include "entities/PerfilEstruc.h"
 
 #include <memory>
 #include <string>

@@ -5,16 +5,16 @@
 
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/CombinacionHipotesis.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
-#include "model/Material.h"
+#include "entities/Material.h"
 #include "model/NuevoPerfilBarra.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 
 #include <cmath>
 #include <fstream>

@@ -4,7 +4,7 @@
 
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/PerfilEstruc.h"
 
 #include <cmath>
 

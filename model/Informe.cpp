@@ -9,7 +9,7 @@
 #include "model/DeforImp.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Numeros.h"
 
 #include <iomanip>

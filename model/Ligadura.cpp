@@ -1,9 +1,9 @@
 // Supports: conditions, texts and the "Ligadura" element of the model file.
 #include "model/Ligadura.h"
 
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/Estructura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 

@@ -2,12 +2,12 @@
 // "Opciones" element.
 #include "model/Estructura.h"
 
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "elements/Unidades.h"
 #include "model/Biblioteca.h"
 #include "model/FamiliaPerfilEstruc.h"
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "xml/XmlUtil.h"

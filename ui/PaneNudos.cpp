@@ -1,9 +1,9 @@
 #include "ui/PaneNudos.h"
 
 #include "app/FrazolDoc.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/Estructura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/FrameWndEx.h"
 #include "resources/frazol/Ids.h"

@@ -8,12 +8,12 @@
 #include "app/FrazolDoc.h"
 #include "elements/Carga.h"
 #include "elements/Elemento.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
-#include "model/Material.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 
 #include <cmath>

@@ -6,14 +6,14 @@
 
 #include "app/FrazolDoc.h"
 #include "elements/Elemento.h"
-#include "elements/Globales.h"
-#include "model/Codigos.h"
+#include "entities/Globales.h"
+#include "entities/Codigos.h"
 #include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 
 #include <cmath>

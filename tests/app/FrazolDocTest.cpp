@@ -4,11 +4,11 @@
 #include "app/EstadoFrazol.h"
 #include "app/FrazolApp.h"
 #include "app/FrazolDoc.h"
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "model/Biblioteca.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Programa.h"
@@ -20,8 +20,8 @@
 #include "ui/DialogPropiedadesPorDefecto.h"
 #include "ui/MainFrame.h"
 #include "model/FamiliaPerfilEstruc.h"
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "elements/Carga.h"
-#include "model/Codigos.h"
-#include "model/Nudo.h"
+#include "entities/Codigos.h"
+#include "entities/Nudo.h"
 #include "numerics/Vec.h"
 
 #include <gtest/gtest.h>

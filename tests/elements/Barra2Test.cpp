@@ -3,10 +3,10 @@
 #include "elements/Barra2.h"
 #include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
-#include "model/Codigos.h"
-#include "model/Material.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Codigos.h"
+#include "entities/Material.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // attributes of their file elements.
 #include "elements/Barra2.h"
 #include "elements/Carga.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "tests/elements/ElementosDePrueba.h"

@@ -4,9 +4,9 @@
 #include "elements/Barra2.h"
 #include "elements/Elemento.h"
 #include "model/Estructura.h"
-#include "model/Material.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 #include "tests/elements/ElementosDePrueba.h"
 

@@ -4,10 +4,10 @@
 #include "elements/Barra2.h"
 #include "elements/Esfuerzo.h"
 #include "model/FormasPrograma.h"
-#include "model/Material.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
-#include "model/PuntoTensiones.h"
+#include "entities/Material.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
+#include "entities/PuntoTensiones.h"
 
 #include <gtest/gtest.h>
 

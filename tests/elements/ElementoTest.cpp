@@ -2,7 +2,7 @@
 // end displacements, copies, texts, local axes and buckling lengths.
 #include "elements/Barra2.h"
 #include "model/Estructura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "tests/elements/ElementosDePrueba.h"
 
 #include <gtest/gtest.h>

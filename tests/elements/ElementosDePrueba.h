@@ -4,7 +4,7 @@
 #pragma once
 
 #include "elements/Elemento.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 
 class ElementoDePrueba : public Elemento {
 public:

@@ -2,9 +2,9 @@
 // abscissas, extremes, text, names, and the strain energy of a two-node element.
 #include "elements/Barra2.h"
 #include "elements/Esfuerzo.h"
-#include "model/Material.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "tests/elements/ElementosDePrueba.h"
 
 #include <gtest/gtest.h>

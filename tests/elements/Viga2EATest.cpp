@@ -4,8 +4,8 @@
 #include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
 #include "elements/Viga2EA.h"
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 #include "tests/elements/AyudaVigas.h"
 

@@ -3,8 +3,8 @@
 // kind, internal forces, deflected shapes and energy terms.
 #include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 #include "tests/elements/AyudaVigas.h"
 

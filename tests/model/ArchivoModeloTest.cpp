@@ -9,7 +9,7 @@
 #include "elements/Viga3.h"
 #include "model/Biblioteca.h"
 #include "model/GrupoHipotesis.h"
-#include "model/PuntoTensiones.h"
+#include "entities/PuntoTensiones.h"
 #include "platform/core/Mensajes.h"
 #include "tests/model/ModeloDePrueba.h"
 #include "tests/xml/CarpetaTemporal.h"

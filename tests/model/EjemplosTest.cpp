@@ -4,11 +4,11 @@
 #include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
 #include "model/Biblioteca.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Mensajes.h"
 
 #include <gtest/gtest.h>

@@ -5,15 +5,15 @@
 
 #include "elements/Barra2.h"
 #include "elements/Carga.h"
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
-#include "model/Material.h"
-#include "model/Nudo.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Profiles: stresses at the check points of every shape (Navier and
 // Jourawski, worked by hand), texts, drawing depth, copies and families.
 #include "model/FamiliaPerfilEstruc.h"
-#include "model/PerfilEstruc.h"
+#include "entities/PerfilEstruc.h"
 
 #include <gtest/gtest.h>
 

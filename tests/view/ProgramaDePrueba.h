@@ -7,7 +7,7 @@
 #include "app/FrazolApp.h"
 #include "app/FrazolDoc.h"
 #include "model/Estructura.h"
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 #include "platform/core/Mensajes.h"
 #include "platform/qt/Grabacion.h"
 #include "platform/qt/RegistroRecursos.h"

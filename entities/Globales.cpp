@@ -1,5 +1,5 @@
 // Process-wide settings of the element library.
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 
 int NumPuntosCalcuEsfu = 11;
 int NumPuntosCalcuDefor = 11;

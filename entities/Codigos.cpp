@@ -1,5 +1,5 @@
 // Texts of the load and degree-of-freedom enumerations.
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 
 namespace {
 

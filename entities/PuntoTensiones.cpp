@@ -1,5 +1,5 @@
 // PuntoTensiones: the model file's "PuntoTension" element.
-#include "model/PuntoTensiones.h"
+#include "entities/PuntoTensiones.h"
 
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"

@@ -1,5 +1,5 @@
 // Nodes: numbering state, equation lookups and the node's report line.
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // compressive N, 1 otherwise); tau by Jourawski, V·S/(I·t). The points of the
 // built-in shapes are 0 the centroid, 1 and 2 the extreme fibres (+ and −),
 // and for bending about Y of I-sections and channels a fourth point.
-#include "model/PerfilEstruc.h"
+#include "entities/PerfilEstruc.h"
 
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"

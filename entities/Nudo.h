@@ -6,7 +6,7 @@
 // and within a kind by order number.
 #pragma once
 
-#include "model/ViewGiro.h"
+#include "entities/ViewGiro.h"
 #include "numerics/Vec.h"
 
 #include <iosfwd>

@@ -1,7 +1,7 @@
 // The model file's Material, Perfil and PuntoTension elements: writing,
 // reading back, and the entities a reader rejects.
-#include "model/Material.h"
-#include "model/PerfilEstruc.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "tests/xml/CarpetaTemporal.h"
 
 #include "platform/core/Mensajes.h"

@@ -1,7 +1,7 @@
 // Material: the model file's "Material" element.
-#include "model/Material.h"
+#include "entities/Material.h"
 
-#include "elements/Globales.h"
+#include "entities/Globales.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"

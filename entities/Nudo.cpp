@@ -1,7 +1,7 @@
 // Node numbering and its line in the results report.
-#include "model/Nudo.h"
+#include "entities/Nudo.h"
 
-#include "model/Codigos.h"
+#include "entities/Codigos.h"
 #include "platform/core/Numeros.h"
 
 #include <ostream>

@@ -3,7 +3,7 @@
 // forces. Values are in the model's units of length.
 #pragma once
 
-#include "model/PuntoTensiones.h"
+#include "entities/PuntoTensiones.h"
 
 #include <memory>
 #include <string>
