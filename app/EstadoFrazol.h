@@ -1,36 +1,12 @@
-// One step of the undo history: a deep copy of the model, without results,
-// and the document values that go with it.
+// One step of the plane-frame program's undo history: the shared step and
+// the grid spacing.
 #pragma once
 
-#include <memory>
-#include <string>
+#include "app/EstadoDocumento.h"
 
-class CFrazolDoc;
-class Estructura;
-class Hipotesis;
-
-// Capacity of the undo history (50 unless the initialisation file says
-// otherwise; a value below 1 counts as 50).
-extern int MAX_ESTADOS;
-
-class EstadoFrazol {
+class EstadoFrazol : public EstadoDocumento {
 public:
-    EstadoFrazol();
-    ~EstadoFrazol();
-    EstadoFrazol(const EstadoFrazol&) = delete;
-    EstadoFrazol& operator=(const EstadoFrazol&) = delete;
+    int Captura(const std::string& texto, const CDocumentoEstructura& doc) override;
 
-    // Copies the document's model and values under the action text; 0 when
-    // the copy cannot be made.
-    int Captura(const std::string& texto, const CFrazolDoc& doc);
-
-    std::string Accion;
-    std::unique_ptr<::Estructura> Estructura;
-    int SiguienteNudo = 1;
-    int SiguienteElemento = 1;
-    int SiguienteHipotesis = 1;
     float Malla = 100.0f;
-    int CalculoEstatico = 0;
-    int CalculoEstabilidad = 0;
-    Hipotesis* HipotesisActiva = nullptr;   // inside the copy
 };

@@ -23,24 +23,6 @@ CFrazolApp::CFrazolApp()
     OnCommand(ID_APP_ABOUT, this, &CFrazolApp::OnAcercaDe);
 }
 
-std::string GetVersionFichero(const std::string&, char separador)
-{
-    std::string version = TextoVersion();
-    for (char& c : version)
-        if (c == '.')
-            c = separador;
-    return version;
-}
-
-std::string GetRutaInicializacion()
-{
-    QString carpeta = QCoreApplication::applicationDirPath();
-    if (carpeta.isEmpty())
-        ErrorFatal("Error en la ruta de los ficheros de inicialización\nRuta: " +
-                   QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
-    return QFile::encodeName(carpeta).toStdString() + "/";
-}
-
 bool CFrazolApp::InitInstance()
 {
     // Numbers in files and reports are always written in the C locale.

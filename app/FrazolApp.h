@@ -3,6 +3,7 @@
 // the about box.
 #pragma once
 
+#include "app/VersionPrograma.h"
 #include "platform/qt/WinAppEx.h"
 
 #include <string>
@@ -19,10 +20,3 @@ public:
     // Index of the visual style, read by the main frame (0: the default).
     unsigned AppLook = 0;
 };
-
-// The program's version, its parts joined by separador ("7.3.0" with '.').
-// The file name is kept for the callers; every file of the program shares
-// one version.
-std::string GetVersionFichero(const std::string& fichero, char separador);
-// The folder of the running program, ending in '/'.
-std::string GetRutaInicializacion();

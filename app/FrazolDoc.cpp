@@ -1,225 +1,51 @@
 #include "app/FrazolDoc.h"
 
 #include "app/EstadoFrazol.h"
-#include "app/FrazolApp.h"
-#include "elements/Elemento.h"
 #include "entities/Globales.h"
-#include "elements/Unidades.h"
-#include "entities/Nudo.h"
-#include "model/FamiliaPerfilEstruc.h"
-#include "model/Biblioteca.h"
 #include "model/Estructura.h"
-#include "model/Hipotesis.h"
-#include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
-#include "platform/core/Programa.h"
-#include "platform/qt/Cursores.h"
-#include "platform/qt/FileDialog.h"
-#include "platform/qt/PropertySheet.h"
-#include "platform/qt/WinAppEx.h"
 #include "resources/frazol/Ids.h"
-#include "resources/frazol/RecursosFrazol.h"
-#include "ui/DialogSelecHipo.h"
-#include "ui/DialogUnidades.h"
-#include "ui/MainFrame.h"
-#include "ui/PropertyPageOpcionesCalculo.h"
-#include "ui/PropertyPageOpcionesPandeo.h"
 #include "view/FrazolView.h"
 #include "xml/XmlUtil.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <algorithm>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-void SaleDelPrograma(int codigo)
+DatosPrograma CFrazolDoc::DatosFrazol()
 {
-    std::exit(codigo);
+    DatosPrograma d;
+    d.Programa = "frazol";
+    d.Producto = "Frazol";
+    d.Raiz = "FRAZOL";
+    d.RaizIni = "FRAZOL_INI";
+    d.ClaseDoc = "CFrazolDoc";
+    d.GuionesInforme = 57;
+    d.FalloPrevio = "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo";
+    d.SufijoDesconocido = "se ignora";
+    d.Ids.Deshacer = ID_DESHACER;
+    d.Ids.CalcularEstatico = ID_CALCULAR_ESTATICO;
+    d.Ids.CalcularEstabilidad = ID_CALCULAR_ESTABILIDAD;
+    d.Ids.OpcionesCalculo = ID_OPCIONES_CALCULO;
+    d.Ids.Unidades = ID_UNIDADES;
+    d.Ids.GuardarResultados = ID_GUARDAR_RESULTADOS;
+    d.Ids.ListaHipotesis = ID_LIST_HIPO_MAIN;
+    d.Ids.HipotesisActiva = ID_HIPOTESIS_ACTIVA;
+    d.Ids.Subtitulo = IDS_SUBTITULO;
+    return d;
 }
 
-// The folder of the initialisation file and the libraries.
-std::string CarpetaInicializacion()
+CFrazolDoc::CFrazolDoc() : CDocumentoEstructura(DatosFrazol())
 {
-    return CarpetaPrograma().empty() ? GetRutaInicializacion() : CarpetaPrograma();
-}
-
-bool Legible(const std::string& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return f.is_open();
-}
-
-// Analysis flags read from a file: only 1 means done.
-int LeeBandera(const std::string& texto)
-{
-    return LeeEntero(texto) == 1 ? 1 : 0;
-}
-
-std::string FechaActual()
-{
-    char texto[128];
-    std::time_t ahora = std::time(nullptr);
-    std::tm* local = std::localtime(&ahora);
-    if (!local || std::strftime(texto, sizeof texto, "%A %d %B, %Y, %H:%M:%S", local) == 0)
-        return {};
-    return texto;
-}
-
-}  // namespace
-
-void (*CFrazolDoc::SalidaFatal)(int codigo) = &SaleDelPrograma;
-
-// ---------------------------------------------------------------------------
-// Lifetime
-
-CFrazolDoc::CFrazolDoc()
-{
-    Estructura = std::make_unique<::Estructura>();
-    SizeMalla = -1.0f;
-    const std::string carpeta = CarpetaInicializacion();
-    RutaMateriales = carpeta + "materiales.xml";
-    RutaPerfiles = carpeta + "perfiles.xml";
-    LeeIni(carpeta + "frazol_ini.xml");
-
-    Biblioteca = std::make_unique<::Biblioteca>();
-    Estructura->Biblioteca = Biblioteca.get();
-    if (Biblioteca->LeeArchivoMateriales(RutaMateriales) < 0 ||
-        Biblioteca->LeeArchivoPerfiles(RutaPerfiles) < 0) {
-        SalidaFatal(-1);
-        std::exit(-1);
-    }
-    Biblioteca->CambiaUnidades(Estructura->UnidadesL, Estructura->UnidadesF);
-    PonDefectosBarras(*Estructura);
+    Inicializa();
     Malla = MallaPorDefecto();
-
-    OnCommand(ID_DESHACER, this, &CFrazolDoc::OnDeshacer);
-    OnUpdateCommandUI(ID_DESHACER, this, &CFrazolDoc::OnUpdateDeshacer);
-    OnCommand(ID_CALCULAR_ESTATICO, this, &CFrazolDoc::OnCalcularEstatico);
-    OnUpdateCommandUI(ID_CALCULAR_ESTATICO, this, &CFrazolDoc::OnUpdateCalcularEstatico);
-    OnCommand(ID_CALCULAR_ESTABILIDAD, this, &CFrazolDoc::OnCalcularEstabilidad);
-    OnUpdateCommandUI(ID_CALCULAR_ESTABILIDAD, this, &CFrazolDoc::OnUpdateCalcularEstabilidad);
-    OnCommand(ID_OPCIONES_CALCULO, this, &CFrazolDoc::OnOpcionesCalculo);
-    OnUpdateCommandUI(ID_OPCIONES_CALCULO, [](CCmdUI* ui) { ui->Enable(true); });
-    OnCommand(ID_UNIDADES, this, &CFrazolDoc::OnUnidades);
-    OnUpdateCommandUI(ID_UNIDADES, this, &CFrazolDoc::OnUpdateUnidades);
-    OnCommand(ID_GUARDAR_RESULTADOS, this, &CFrazolDoc::OnGuardarResultados);
-    OnUpdateCommandUI(ID_GUARDAR_RESULTADOS, [](CCmdUI* ui) { ui->Enable(true); });
-    OnCommand(ID_LIST_HIPO_MAIN, this, &CFrazolDoc::OnChangeHipotesis);
-    OnNotify(ID_LIST_HIPO_MAIN, CBN_SELENDOK, [this] { OnChangeHipotesis(); });
-    OnUpdateCommandUI(ID_LIST_HIPO_MAIN, [](CCmdUI* ui) { ui->Enable(true); });
-    OnCommand(ID_HIPOTESIS_ACTIVA, this, &CFrazolDoc::SetComboBoxHipo);
-    OnUpdateCommandUI(ID_HIPOTESIS_ACTIVA, this, &CFrazolDoc::OnUpdateHipotesisActiva);
 }
 
-CFrazolDoc::~CFrazolDoc()
+CFrazolView* CFrazolDoc::VistaPlana() const
 {
-    if (CMainFrame* marco = Marco(); marco && marco->Doc == this)
-        marco->Doc = nullptr;
-    ListaEstados.clear();
-    Estructura.reset();
-    Biblioteca.reset();
+    return dynamic_cast<CFrazolView*>(Vista());
 }
 
-void CFrazolDoc::PonDefectosBarras(::Estructura& modelo)
+void CFrazolDoc::LeeIniPropio(XMLUTIL::NodeRef raiz)
 {
-    modelo.FamiliaPerfilDefecto = nullptr;
-    modelo.PerfilDefecto = nullptr;
-    modelo.MaterialDefecto = nullptr;
-    modelo.OrientacionDefecto = 0;
-    ::Biblioteca* b = modelo.Biblioteca;
-    if (!b)
-        return;
-    if (!b->ListaFamilias.empty()) {
-        modelo.FamiliaPerfilDefecto = b->ListaFamilias.front().get();
-        if (!modelo.FamiliaPerfilDefecto->ListaPerfiles.empty())
-            modelo.PerfilDefecto = modelo.FamiliaPerfilDefecto->ListaPerfiles.front().get();
-    }
-    if (!b->ListaMateriales.empty())
-        modelo.MaterialDefecto = b->ListaMateriales.front().get();
-}
-
-void CFrazolDoc::LeeIni(const std::string& ruta)
-{
-    if (!Legible(ruta))
-        return;
-    XMLUTIL::NodeRef raiz;
-    try {
-        XMLUTIL::Parser parser;
-        parser.ParseFile(ruta);
-        raiz = parser.GetRoot();
-    } catch (const XMLUTIL::Error& e) {
-        AfxMessageBox(Formatea("Error en archivo %s\n%s", ruta.c_str(), e.what()), MB_OK | MB_ICONERROR);
-        return;
-    }
-    if (!raiz) {
-        AfxMessageBox(Formatea("Error en archivo %s\nNo contiene informacion", ruta.c_str()), MB_OK | MB_ICONERROR);
-        return;
-    }
-    if (raiz->GetName() != "FRAZOL_INI") {
-        AfxMessageBox(Formatea("Error en archivo %s\nNo contiene ningún nodo con nombre FRAZOL_INI", ruta.c_str()),
-                      MB_OK | MB_ICONERROR);
-        return;
-    }
-    const std::string carpeta = CarpetaInicializacion();
-    auto valor = [&raiz](const char* nombre, std::string& texto) {
-        XMLUTIL::AttributeRef a = raiz->GetAttribute(nombre);
-        if (!a)
-            return false;
-        texto = a->GetValue();
-        return true;
-    };
-    std::string texto;
-    if (valor("MAX_ESTADOS", texto)) {
-        MAX_ESTADOS = LeeEntero(texto);
-        if (MAX_ESTADOS < 1)
-            MAX_ESTADOS = 50;
-    }
-    if (valor("NumPuntosCalcuEsfu", texto)) {
-        NumPuntosCalcuEsfu = LeeEntero(texto);
-        if (NumPuntosCalcuEsfu < 2)
-            NumPuntosCalcuEsfu = 11;
-    }
-    if (valor("NumPuntosCalcuDefor", texto)) {
-        NumPuntosCalcuDefor = LeeEntero(texto);
-        if (NumPuntosCalcuDefor < 2)
-            NumPuntosCalcuDefor = 11;
-    }
-    if (valor("ArchivoPerfiles", texto))
-        RutaPerfiles = carpeta + texto;
-    if (valor("ArchivoMateriales", texto))
-        RutaMateriales = carpeta + texto;
-    if (valor("UnidadesLongitud", texto)) {
-        if (texto == "mm")
-            Estructura->UnidadesL = 0;
-        else if (texto == "cm")
-            Estructura->UnidadesL = 1;
-        else if (texto == "m")
-            Estructura->UnidadesL = 2;
-        else
-            AfxMessageBox(Formatea("Error en archivo %s\nUnidades de longitud %s incorrectas", ruta.c_str(),
-                                   texto.c_str()), MB_OK | MB_ICONERROR);
-    }
-    if (valor("UnidadesFuerza", texto)) {
-        if (texto == "N")
-            Estructura->UnidadesF = 0;
-        else if (texto == "kg")
-            Estructura->UnidadesF = 1;
-        else if (texto == "Tm")
-            Estructura->UnidadesF = 2;
-        else
-            AfxMessageBox(Formatea("Error en archivo %s\nUnidades de fuerza %s incorrectas", ruta.c_str(),
-                                   texto.c_str()), MB_OK | MB_ICONERROR);
-    }
-    if (valor("SizeMalla", texto))
-        SizeMalla = static_cast<float>(LeeReal(texto));
+    if (XMLUTIL::AttributeRef a = raiz->GetAttribute("SizeMalla"))
+        SizeMalla = static_cast<float>(LeeReal(a->GetValue()));
 }
 
 float CFrazolDoc::MallaPorDefecto() const
@@ -233,244 +59,22 @@ float CFrazolDoc::MallaPorDefecto() const
     }
 }
 
-void CFrazolDoc::LimpiaSeleccion()
+void CFrazolDoc::AlCrearDocumento()
 {
-    NudoSeleccionado = nullptr;
-    ElementoSeleccionado = nullptr;
-    LigaduraSeleccionada = nullptr;
-    HipotesisCargaSeleccionada = nullptr;
-    CargaSeleccionada = nullptr;
-    FuerzaNodalSeleccionada = nullptr;
-    DeforImpSeleccionada = nullptr;
-}
-
-CMainFrame* CFrazolDoc::Marco()
-{
-    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-}
-
-CFrazolView* CFrazolDoc::Vista() const
-{
-    for (CView* v : GetViews())
-        if (auto* vista = dynamic_cast<CFrazolView*>(v))
-            return vista;
-    return nullptr;
-}
-
-bool CFrazolDoc::OnNewDocument()
-{
-    if (!CDocument::OnNewDocument())
-        return false;
-    SiguienteNudo = SiguienteElemento = SiguienteHipotesis = 1;
-    HipotesisActiva = nullptr;
-    CalculoEstatico = CalculoEstabilidad = 0;
-    LimpiaSeleccion();
     Malla = MallaPorDefecto();
-    if (CFrazolView* vista = Vista())
-        vista->SetValoresPorDefecto(Estructura->UnidadesL, Estructura->UnidadesF);
-    if (CMainFrame* marco = Marco())
-        marco->Doc = this;
-    return true;
 }
 
-void CFrazolDoc::DeleteContents()
+void CFrazolDoc::AlVaciarDocumento()
 {
-    ListaEstados.clear();
-    Estructura->BorraTodo();
-    if (Estructura->Biblioteca)
-        PonDefectosBarras(*Estructura);
-    SiguienteNudo = SiguienteElemento = SiguienteHipotesis = 1;
-    CalculoEstatico = CalculoEstabilidad = 0;
     // Never a grid of -1: without a size from the initialisation file, the
     // spacing of the model's units.
     Malla = MallaPorDefecto();
-    LimpiaSeleccion();
-    if (CMainFrame* marco = Marco()) {
-        marco->PaneNudos.Arbol.DeleteAllItems();
-        marco->PaneElementos.Arbol.DeleteAllItems();
-        marco->PaneCargas.Arbol.DeleteAllItems();
-        marco->PaneLigaduras.Arbol.DeleteAllItems();
-    }
-    HipotesisActiva = nullptr;
-    if (Marco())
-        UpdateComboBoxHipo();
-    if (CFrazolView* vista = Vista())
-        vista->Invalidate();
 }
 
-// ---------------------------------------------------------------------------
-// Shared steps after the model was replaced
-
-void CFrazolDoc::RehaceGDL()
+void CFrazolDoc::AlCambiarUnidades()
 {
-    Estructura->BorraNumeracion();
-    for (const auto& e : Estructura->ListaElementos)
-        e->DefineGDLNudos();
-}
-
-void CFrazolDoc::AjustaBiblioteca()
-{
-    if (Biblioteca && (Biblioteca->UnidadesL != Estructura->UnidadesL ||
-                       Biblioteca->UnidadesF != Estructura->UnidadesF))
-        Biblioteca->CambiaUnidades(Estructura->UnidadesL, Estructura->UnidadesF);
-}
-
-void CFrazolDoc::ActualizaPaneles(bool cargasAntesQueLigaduras)
-{
-    CMainFrame* marco = Marco();
-    if (!marco)
-        return;
-    ::Estructura* modelo = Estructura.get();
-    marco->PaneNudos.UpdateListaNudos(modelo);
-    marco->PaneNudos.Doc = this;
-    marco->PaneElementos.UpdateListaBarras(modelo);
-    marco->PaneElementos.Doc = this;
-    auto cargas = [&] {
-        marco->PaneCargas.UpdateListaCargas(modelo);
-        marco->PaneCargas.Doc = this;
-    };
-    if (cargasAntesQueLigaduras)
-        cargas();
-    marco->PaneLigaduras.UpdateListaLigaduras(modelo);
-    marco->PaneLigaduras.Doc = this;
-    if (!cargasAntesQueLigaduras)
-        cargas();
-}
-
-void CFrazolDoc::RepiteCalculos(int estatico, int estabilidad)
-{
-    if (estatico == 1) {
-        CWaitCursor espera;
-        CalculoEstatico = 0;
-        if (Estructura->CalculaEstatico()) {
-            CalculoEstatico = 1;
-            UpdateAllViews(nullptr);
-        }
-    } else {
-        RehaceGDL();
-    }
-    // Stability results exist only on top of static ones: the flag is set
-    // again only by an analysis that ran.
-    CalculoEstabilidad = 0;
-    if (estabilidad == 1)
-        OnCalcularEstabilidad();
-}
-
-// ---------------------------------------------------------------------------
-// Model files
-
-bool CFrazolDoc::OnOpenDocument(const std::string& ruta)
-{
-    if (!Legible(ruta)) {
-        AfxMessageBox("Error: imposible abrir en modo lectura el archivo\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
-    const std::filesystem::path camino(ruta);
-    std::string nombre = camino.filename().string();
-    if (nombre.empty()) {
-        nombre = "??";
-    } else {
-        std::error_code error;
-        std::filesystem::path carpeta = std::filesystem::absolute(camino, error).parent_path();
-        if (!error && !carpeta.empty())
-            std::filesystem::current_path(carpeta, error);
-    }
-
-    DeleteContents();
-    SetModifiedFlag(true);
-    // A model opened from the command line comes without a new document first.
-    if (CMainFrame* marco = Marco())
-        marco->Doc = this;
-
-    XMLUTIL::NodeRef raiz;
-    try {
-        XMLUTIL::Parser parser;
-        parser.ParseFile(ruta);
-        raiz = parser.GetRoot();
-    } catch (const XMLUTIL::Error& e) {
-        AfxMessageBox(Formatea("Error de formato XML en archivo:\n%s\n%s", ruta.c_str(), e.what()),
-                      MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (!raiz) {
-        AfxMessageBox("Error en archivo:\n" + ruta + "\nNo contiene informacion xml válida", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (raiz->GetName() != "FRAZOL") {
-        AfxMessageBox("Error en archivo:\n" + ruta +
-                          "\nNo contiene informacion de frazol (El nodo raiz debe ser FRAZOL)",
-                      MB_OK | MB_ICONERROR);
-        return false;
-    }
-    (void)raiz->GetAttribute("Version");
-    CompruebaNodosRaiz(raiz, nombre);
-    Estructura->LeeXML(raiz, nombre);
-    AjustaBiblioteca();
-    LeeOpciones(raiz);
-    if (CFrazolView* vista = Vista()) {
-        vista->SetValoresPorDefecto(Estructura->UnidadesL, Estructura->UnidadesF);
-        vista->LeeOpcionesGraficas(raiz);
-    }
-    ActualizaContadores();
-    HipotesisActiva = Estructura->ListaHipotesis.empty() ? nullptr : Estructura->ListaHipotesis.front().get();
-    if (Marco())
-        UpdateComboBoxHipo();
-    RepiteCalculos(CalculoEstatico, CalculoEstabilidad);
-    if (CFrazolView* vista = Vista())
-        vista->Centra();
-    ActualizaPaneles(true);
-    SetModifiedFlag(false);
-    return true;
-}
-
-bool CFrazolDoc::OnSaveDocument(const std::string& ruta)
-{
-    // The old file is checked for writing without emptying it: it is only
-    // replaced once the new one has been written in full.
-    if (std::FILE* f = std::fopen(ruta.c_str(), "ab"))
-        std::fclose(f);
-    else {
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
-
-    XMLUTIL::NodeRef raiz = XMLUTIL::Node::Create("FRAZOL");
-    raiz->AddAttribute("Version", GetVersionFichero("frazol", ' '));
-    raiz->AddAttribute("Fecha", FechaActual());
-    Estructura->EscribeXML(raiz);
-    EscribeOpciones(raiz);
-    if (CFrazolView* vista = Vista())
-        vista->EscribeOpcionesGraficas(raiz);
-    else
-        AfxMessageBox("No se puede almacenar información de la view", MB_OK | MB_ICONWARNING);
-
-    std::string temporal = ruta + ".XXXXXX";
-    const int descriptor = mkstemp(temporal.data());
-    if (descriptor < 0) {
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
-    close(descriptor);
-    // The new file gets the old one's permissions, or the usual ones.
-    {
-        std::error_code error;
-        const auto estado = std::filesystem::status(ruta, error);
-        if (!error && std::filesystem::exists(estado)) {
-            std::filesystem::permissions(temporal, estado.permissions(), error);
-        } else {
-            const mode_t mascara = umask(0);
-            umask(mascara);
-            chmod(temporal.c_str(), 0666 & ~mascara);
-        }
-    }
-    if (!XMLUTIL::WriteFile(temporal, raiz) || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
-        std::remove(temporal.c_str());
-        AfxMessageBox("Error: imposible escribir el fichero\n" + ruta + "\nEl archivo anterior no se ha modificado",
-                      MB_OK | MB_ICONERROR);
-        return false;
-    }
-    SetModifiedFlag(false);
-    return true;
+    const int l = Estructura->UnidadesL;
+    Malla = l == 0 ? 1000.0f : l == 2 ? 1.0f : 100.0f;
 }
 
 void CFrazolDoc::EscribeOpciones(XMLUTIL::NodeRef raiz) const
@@ -484,340 +88,27 @@ void CFrazolDoc::EscribeOpciones(XMLUTIL::NodeRef raiz) const
         raiz->AddChild(opciones);
     }
     opciones->AddAttribute("SizeMalla", Malla);
-    opciones->AddAttribute("CalculoEstatico", CalculoEstatico);
-    opciones->AddAttribute("CalculoEstabilidad", CalculoEstabilidad);
+    CDocumentoEstructura::EscribeOpciones(raiz);
 }
 
 void CFrazolDoc::LeeOpciones(XMLUTIL::NodeRef raiz)
 {
-    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren()) {
-        if (hijo->GetName() != TagOpciones)
-            continue;
-        if (XMLUTIL::AttributeRef a = hijo->GetAttribute("SizeMalla"))
-            Malla = static_cast<float>(LeeReal(a->GetValue()));
-        if (XMLUTIL::AttributeRef a = hijo->GetAttribute("CalculoEstatico"))
-            CalculoEstatico = LeeBandera(a->GetValue());
-        if (XMLUTIL::AttributeRef a = hijo->GetAttribute("CalculoEstabilidad"))
-            CalculoEstabilidad = LeeBandera(a->GetValue());
-    }
+    CDocumentoEstructura::LeeOpciones(raiz);
+    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren())
+        if (hijo->GetName() == TagOpciones)
+            if (XMLUTIL::AttributeRef a = hijo->GetAttribute("SizeMalla"))
+                Malla = static_cast<float>(LeeReal(a->GetValue()));
     if (!(Malla > 0.0f))
         Malla = MallaPorDefecto();
 }
 
-void CFrazolDoc::CompruebaNodosRaiz(XMLUTIL::NodeRef raiz, const std::string& archivo)
+std::unique_ptr<EstadoDocumento> CFrazolDoc::NuevoEstado() const
 {
-    static const char* const aceptados[] = {"Nudo", "Elemento", "Material", "Perfil", "Ligadura",
-                                            "Hipotesis", "GrupoHipotesis", "Opciones", "OpcionesGraficas"};
-    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren()) {
-        bool conocido = false;
-        for (const char* n : aceptados)
-            conocido = conocido || hijo->GetName() == n;
-        if (!conocido)
-            AfxMessageBox(Formatea("Nudo desconocido en archivo: %s\nNudo \"%s\" se ignora", archivo.c_str(),
-                                   hijo->GetName().c_str()), MB_OK | MB_ICONWARNING);
-    }
+    return std::make_unique<EstadoFrazol>();
 }
 
-void CFrazolDoc::ActualizaContadores()
+void CFrazolDoc::RestauraEstado(const EstadoDocumento& estado)
 {
-    int nudo = 0, elemento = 0, hipotesis = 0;
-    for (const auto& n : Estructura->ListaNudos)
-        nudo = std::max(nudo, n->ID);
-    for (const auto& e : Estructura->ListaElementos)
-        elemento = std::max(elemento, e->ID);
-    for (const auto& h : Estructura->ListaHipotesis)
-        hipotesis = std::max(hipotesis, h->ID);
-    SiguienteNudo = nudo + 1;
-    SiguienteElemento = elemento + 1;
-    SiguienteHipotesis = hipotesis + 1;
-}
-
-// ---------------------------------------------------------------------------
-// Undo
-
-void CFrazolDoc::AlmacenaEstado(const std::string& texto)
-{
-    auto estado = std::make_unique<EstadoFrazol>();
-    if (!estado->Captura(texto, *this))
-        return;
-    const std::size_t maximo = MAX_ESTADOS >= 1 ? static_cast<std::size_t>(MAX_ESTADOS) : 50;
-    while (ListaEstados.size() >= maximo)
-        ListaEstados.pop_back();
-    ListaEstados.push_front(std::move(estado));
-}
-
-void CFrazolDoc::AlmacenaEstado(const std::string& texto, int numero)
-{
-    AlmacenaEstado(texto + Formatea("%d", numero));
-}
-
-void CFrazolDoc::OnDeshacer()
-{
-    if (ListaEstados.empty())
-        return;
-    std::unique_ptr<EstadoFrazol> estado = std::move(ListaEstados.front());
-    ListaEstados.pop_front();
-    Estructura = std::move(estado->Estructura);
-    SiguienteNudo = estado->SiguienteNudo;
-    SiguienteElemento = estado->SiguienteElemento;
-    SiguienteHipotesis = estado->SiguienteHipotesis;
-    Malla = estado->Malla;
-    CalculoEstatico = estado->CalculoEstatico;
-    CalculoEstabilidad = estado->CalculoEstabilidad;
-    HipotesisActiva = estado->HipotesisActiva;
-    LimpiaSeleccion();
-    estado.reset();
-    AjustaBiblioteca();
-    SetModifiedFlag(true);
-    UpdateAllViews(nullptr);
-    RehaceGDL();
-    ActualizaPaneles(false);
-    if (Marco())
-        UpdateComboBoxHipo();
-    RepiteCalculos(CalculoEstatico, CalculoEstabilidad);
-}
-
-void CFrazolDoc::OnUpdateDeshacer(CCmdUI* ui)
-{
-    if (ListaEstados.empty()) {
-        ui->SetText("No se puede deshacer");
-        ui->Enable(false);
-    } else {
-        ui->SetText("&Deshacer " + ListaEstados.front()->Accion + "\tCtrl+Z");
-        ui->Enable(true);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Analyses
-
-void CFrazolDoc::OnCalcularEstatico()
-{
-    CWaitCursor espera;
-    CalculoEstatico = 0;
-    if (Estructura->CalculaEstatico()) {
-        CalculoEstatico = 1;
-        UpdateAllViews(nullptr);
-    } else {
-        CalculoEstabilidad = 0;
-    }
-}
-
-void CFrazolDoc::OnUpdateCalcularEstatico(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaElementos.empty() && !Estructura->ListaLigaduras.empty());
-}
-
-void CFrazolDoc::OnCalcularEstabilidad()
-{
-    if (CalculoEstatico == 0) {
-        OnCalcularEstatico();
-        if (CalculoEstatico == 0) {
-            CalculoEstabilidad = 0;
-            AfxMessageBox("Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo",
-                          MB_OK | MB_ICONERROR);
-            return;
-        }
-    }
-    CWaitCursor espera;
-    CalculoEstabilidad = 0;
-    if (Estructura->CalculaEstabilidad()) {
-        CalculoEstabilidad = 1;
-        UpdateAllViews(nullptr);
-    }
-}
-
-void CFrazolDoc::OnUpdateCalcularEstabilidad(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaElementos.empty() && !Estructura->ListaLigaduras.empty() &&
-               !Estructura->ListaHipotesis.empty());
-}
-
-void CFrazolDoc::OnOpcionesCalculo()
-{
-    CPropertySheet hoja("Opciones de cálculo");
-    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
-    CPropertyPageOpcionesCalculo calculo;
-    CPropertyPageOpcionesPandeo pandeo;
-    calculo.m_psp.dwFlags &= ~PSP_HASHELP;
-    pandeo.m_psp.dwFlags &= ~PSP_HASHELP;
-    calculo.PuntosEsfuerzos = NumPuntosCalcuEsfu;
-    calculo.PuntosDeformada = NumPuntosCalcuDefor;
-    calculo.TolerEstabilidad = static_cast<float>(Estructura->TolerEstabilidad);
-    calculo.TolerPivot = static_cast<float>(Estructura->TolerPivot);
-    calculo.MaxIteraciones = Estructura->MaxIterEstabilidad;
-    pandeo.BetaXY = Estructura->BetaXY;
-    pandeo.BetaXZ = Estructura->BetaXZ;
-    pandeo.PandeoXY = Estructura->CodPandeoXY;
-    pandeo.PandeoXZ = Estructura->CodPandeoXZ;
-    hoja.AddPage(&calculo);
-    hoja.AddPage(&pandeo);
-    if (hoja.DoModal() != IDOK)
-        return;
-
-    bool actualizar = false;
-    // Fewer than two points would leave a diagram without its ends.
-    const int puntosEsfu = calculo.PuntosEsfuerzos >= 2 ? calculo.PuntosEsfuerzos : 11;
-    const int puntosDefor = calculo.PuntosDeformada >= 2 ? calculo.PuntosDeformada : 11;
-    if (puntosEsfu != NumPuntosCalcuEsfu || puntosDefor != NumPuntosCalcuDefor) {
-        CalculoEstatico = CalculoEstabilidad = 0;
-        NumPuntosCalcuEsfu = puntosEsfu;
-        NumPuntosCalcuDefor = puntosDefor;
-        actualizar = true;
-    }
-    if (static_cast<double>(calculo.TolerPivot) != Estructura->TolerPivot) {
-        Estructura->TolerPivot = calculo.TolerPivot;
-        CalculoEstatico = 0;
-        CalculoEstabilidad = 0;   // no stability results without static ones
-        actualizar = true;
-    }
-    if (static_cast<double>(calculo.TolerEstabilidad) != Estructura->TolerEstabilidad ||
-        calculo.MaxIteraciones != Estructura->MaxIterEstabilidad) {
-        Estructura->TolerEstabilidad = calculo.TolerEstabilidad;
-        Estructura->MaxIterEstabilidad = calculo.MaxIteraciones;
-        CalculoEstabilidad = 0;
-        actualizar = true;
-    }
-    if (actualizar)
-        UpdateAllViews(nullptr);
-    Estructura->BetaXY = pandeo.BetaXY;
-    Estructura->BetaXZ = pandeo.BetaXZ;
-    Estructura->CodPandeoXY = pandeo.PandeoXY;
-    Estructura->CodPandeoXZ = pandeo.PandeoXZ;
-    SetModifiedFlag(true);
-}
-
-void CFrazolDoc::OnUnidades()
-{
-    CDialogUnidades dialogo;
-    dialogo.UnidadLongitud = Estructura->UnidadesL;
-    dialogo.UnidadFuerza = Estructura->UnidadesF;
-    if (dialogo.DoModal() != IDOK)
-        return;
-    const int l = dialogo.UnidadLongitud;
-    const int f = dialogo.UnidadFuerza;
-    if (l < 0 || l > 2 || f < 0 || f > 2)
-        return;
-    Biblioteca->CambiaUnidades(l, f);
-    Estructura->UnidadesL = l;
-    Estructura->UnidadesF = f;
-    Malla = l == 0 ? 1000.0f : l == 2 ? 1.0f : 100.0f;
-    if (CFrazolView* vista = Vista()) {
-        vista->SetValoresPorDefecto(l, f);
-        vista->UpdatePanelUnidades();
-    }
-}
-
-void CFrazolDoc::OnUpdateUnidades(CCmdUI* ui)
-{
-    const ::Estructura& m = *Estructura;
-    ui->Enable(m.ListaNudos.empty() && m.ListaHipotesis.empty() && m.ListaLigaduras.empty() &&
-               m.ListaMateriales.empty() && (!m.FamiliaEspecial || m.FamiliaEspecial->ListaPerfiles.empty()));
-}
-
-void CFrazolDoc::OnGuardarResultados()
-{
-    CFileDialog dialogo(false, "txt", "frazol.txt", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
-                        "Ficheros de texto (*.txt)|*.txt|Todos los ficheros (*.*)|*.*||");
-    dialogo.SetTitle("Guardar resultados en fichero");
-    if (dialogo.DoModal() != IDOK)
-        return;
-    EscribeInforme(dialogo.GetPathName());
-}
-
-bool CFrazolDoc::EscribeInforme(const std::string& ruta)
-{
-    std::ofstream os(ruta, std::ios::binary | std::ios::trunc);
-    if (!os.is_open()) {
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
-    os << "Frazol " << GetVersionFichero("frazol", '.') << "  - " << RecursosFrazol().Cadena(IDS_SUBTITULO)
-       << "\r\n";
-    os << "---------------------------------------------------------\r\n\r\n";
-    os << "Documento: " << GetTitle() << "\r\n";
-    Estructura->EscribeDatos(os);
-    if (CalculoEstatico == 1)
-        Estructura->EscribeResultados(os);
-    else
-        os << "\r\nNo se ha efectuado el cálculo estático\r\n";
-    if (CalculoEstabilidad == 1)
-        Estructura->EscribeEstabilidad(os);
-    else
-        os << "\r\nNo se ha efectuado el cálculo de estabilidad\r\n";
-    os.close();
-    if (os.fail()) {
-        AfxMessageBox("Error al escribir el fichero de resultados\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// Active load case
-
-void CFrazolDoc::UpdateComboBoxHipo()
-{
-    CMainFrame* marco = Marco();
-    if (!marco) {
-        AfxMessageBox("CFrazolDoc::UpdateComboBoxHipo\nno encuentra el frame");
-        return;
-    }
-    CMFCToolBarComboBoxButton* combo = CMainFrame::GetComboBoxListaHipotesis();
-    combo->RemoveAllItems();
-    marco->ResetComboBoxListaHipotesis();
-    for (const auto& h : Estructura->ListaHipotesis)
-        combo->AddItem(h->Nombre, reinterpret_cast<std::uintptr_t>(h.get()));
-    if (!HipotesisActiva)
-        return;
-    for (int i = 0; i < combo->GetCount(); ++i)
-        if (combo->GetItemData(i) == reinterpret_cast<std::uintptr_t>(HipotesisActiva))
-            combo->SelectItem(i);
-}
-
-void CFrazolDoc::OnChangeHipotesis()
-{
-    if (!Marco()) {
-        AfxMessageBox("CFrazolDoc::OnChangeHipotesis\nno encuentra el frame");
-        return;
-    }
-    CMFCToolBarComboBoxButton* combo = CMainFrame::GetComboBoxListaHipotesis();
-    Hipotesis* h = nullptr;
-    if (combo->GetCurSel() >= 0)
-        h = reinterpret_cast<Hipotesis*>(combo->GetItemData(combo->GetCurSel()));
-    HipotesisActiva = h;
-    if (h)
-        UpdateAllViews(nullptr);
-    else
-        AfxMessageBox("CFrazolDoc::OnChangeHipotesis\nno encuentra la hipótesis");
-}
-
-void CFrazolDoc::SetComboBoxHipo()
-{
-    CDialogSelecHipo dialogo;
-    dialogo.Estructura = Estructura.get();
-    dialogo.Hipotesis = HipotesisActiva;
-    if (dialogo.DoModal() != IDOK)
-        return;
-    HipotesisActiva = dialogo.Hipotesis;
-    UpdateAllViews(nullptr);
-    if (!Marco()) {
-        AfxMessageBox("CFrazolDoc::SetComboBoxHipo\nno encuentra el frame");
-        return;
-    }
-    CMFCToolBarComboBoxButton* combo = CMainFrame::GetComboBoxListaHipotesis();
-    int encontrado = -1;
-    for (int i = 0; i < combo->GetCount(); ++i)
-        if (combo->GetItemData(i) == reinterpret_cast<std::uintptr_t>(HipotesisActiva))
-            encontrado = i;
-    if (encontrado >= 0)
-        combo->SelectItem(encontrado);
-    else
-        AfxMessageBox("CFrazolDoc::SetComboBoxHipo\nno encuentra la hipótesis");
-}
-
-void CFrazolDoc::OnUpdateHipotesisActiva(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaHipotesis.empty());
+    if (const auto* plano = dynamic_cast<const EstadoFrazol*>(&estado))
+        Malla = plano->Malla;
 }

@@ -1,112 +1,69 @@
-// The plane-frame program's document: it owns the model and the library of
-// materials and profiles, reads the initialisation file, opens and saves model
-// files, keeps the undo history and the active load case, and runs the
-// analysis commands.
+// The plane-frame program's document: the shared document with the plane
+// program's words and commands, and the grid of the plane view, which travels
+// with the model file, the initialisation file and the undo history.
 #pragma once
 
-#include "platform/qt/Document.h"
+#include "app/DocumentoEstructura.h"
 
-#include <deque>
-#include <memory>
 #include <string>
 
-class Biblioteca;
-class Estructura;
-class EstadoFrazol;
-class Nudo;
-class Elemento;
-class Ligadura;
-class Hipotesis;
-class Carga;
-class FuerzaNodal;
-class DeforImp;
-class CCmdUI;
-class CMainFrame;
 class CFrazolView;
-namespace XMLUTIL { class NodeRef; }
+class Material;
+class PerfilEstruc;
+class CMainFrame;
 
-class CFrazolDoc : public CDocument {
+class CFrazolDoc : public CDocumentoEstructura {
 public:
-    // Loads the initialisation file of the program's folder and both
-    // libraries; a library that cannot be read ends the program (SalidaFatal).
     CFrazolDoc();
-    ~CFrazolDoc() override;
 
-    std::unique_ptr<::Biblioteca> Biblioteca;
-    std::string RutaPerfiles;
-    std::string RutaMateriales;
-    // Undo snapshots, the most recent first.
-    std::deque<std::unique_ptr<EstadoFrazol>> ListaEstados;
-    int SiguienteNudo = 1;
-    int SiguienteElemento = 1;
-    int SiguienteHipotesis = 1;
+    // The words, texts and command numbers of the plane-frame program.
+    static DatosPrograma DatosFrazol();
+
     float Malla = 100.0f;        // grid spacing in model length units
     float SizeMalla = -1.0f;     // from the initialisation file; -1: none given
-    int CalculoEstatico = 0;     // 1 while the static results are valid
-    int CalculoEstabilidad = 0;  // 1 while the stability results are valid (only with static ones)
-    std::unique_ptr<::Estructura> Estructura;
-    Hipotesis* HipotesisActiva = nullptr;
-    Nudo* NudoSeleccionado = nullptr;
-    Elemento* ElementoSeleccionado = nullptr;
-    Ligadura* LigaduraSeleccionada = nullptr;
-    Hipotesis* HipotesisCargaSeleccionada = nullptr;
-    Carga* CargaSeleccionada = nullptr;
-    FuerzaNodal* FuerzaNodalSeleccionada = nullptr;
-    DeforImp* DeforImpSeleccionada = nullptr;
 
-    // How the program ends when a library cannot be loaded (exit code -1);
-    // tests replace it with one that throws.
-    static void (*SalidaFatal)(int codigo);
+    void EscribeOpciones(XMLUTIL::NodeRef raiz) const override;
+    void LeeOpciones(XMLUTIL::NodeRef raiz) override;
 
-    // The document's settings from the initialisation file at ruta.
-    void LeeIni(const std::string& ruta);
-    bool OnNewDocument() override;
-    void DeleteContents() override;
-    bool OnOpenDocument(const std::string& ruta) override;
-    bool OnSaveDocument(const std::string& ruta) override;
-    void EscribeOpciones(XMLUTIL::NodeRef raiz) const;
-    void LeeOpciones(XMLUTIL::NodeRef raiz);
-    void CompruebaNodosRaiz(XMLUTIL::NodeRef raiz, const std::string& archivo);
-    void ActualizaContadores();
-    // The defaults for new bars from the model's library: first family, its
-    // first profile, orientation 0, first material.
-    static void PonDefectosBarras(::Estructura& modelo);
+    // Creation commands (FrazolDocCrear.cpp). The end types of a bar: 0
+    // pinned, 1 rigid; modo 1 starts a dialog on the selected object.
+    void OnCrearNudo();
+    void CreaBarra(int extremo1, int extremo2);
+    void OnCrearResorte();
+    void CreaLigadura(int modo);
+    void OnCrearApoyoElastico();
+    void OnCrearPerfil();
+    void OnRepetirNudo();
+    void OnRepetirBarra();
+    void OnUpdateCrearBarra(CCmdUI* ui);
+    void OnUpdateHayNudos(CCmdUI* ui);
+    void OnUpdateHayBarras(CCmdUI* ui);
 
-    // Undo history.
-    void AlmacenaEstado(const std::string& texto);
-    void AlmacenaEstado(const std::string& texto, int numero);
-    void OnDeshacer();
-    void OnUpdateDeshacer(CCmdUI* ui);
+    // Steps the view's mouse tools share with the commands: a node at a
+    // point (refused, with a message, where one already stands), and the
+    // refusal text of a bar between two nodes (empty when it can be made).
+    void CreaNudo(double x, double y);
+    bool PuedeCrearNudo(double x, double y) const;
+    std::string CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil, int orientacion,
+                               bool flexion) const;
+    // Appends a new bar of the kind the end types and the foundation give,
+    // numbered SiguienteElemento, and raises the counter.
+    Elemento* AnadeBarra(int extremo1, int extremo2, int fundacion, double balasto, Nudo* n1, Nudo* n2,
+                         PerfilEstruc* perfil, Material* material);
+    // The node standing at a point; null when none.
+    Nudo* NudoEnPunto(double x, double y) const;
 
-    // Analyses, options, units, results report.
-    void OnCalcularEstatico();
-    void OnUpdateCalcularEstatico(CCmdUI* ui);
-    void OnCalcularEstabilidad();
-    void OnUpdateCalcularEstabilidad(CCmdUI* ui);
-    void OnOpcionesCalculo();
-    void OnUnidades();
-    void OnUpdateUnidades(CCmdUI* ui);
-    void OnGuardarResultados();
-    // Writes the results report to ruta; false, after a message, when the
-    // file cannot be opened or written.
-    bool EscribeInforme(const std::string& ruta);
-
-    // Active load case.
-    void UpdateComboBoxHipo();
-    void OnChangeHipotesis();
-    void SetComboBoxHipo();
-    void OnUpdateHipotesisActiva(CCmdUI* ui);
-
-private:
-    static CMainFrame* Marco();
-    CFrazolView* Vista() const;
-    void LimpiaSeleccion();
+protected:
+    CFrazolView* VistaPlana() const;
+    // Appends a node numbered SiguienteNudo and raises the counter.
+    Nudo* AnadeNudo(double x, double y);
+    void RegistraComandosCreacion();
     float MallaPorDefecto() const;
-    // Degrees of freedom of the nodes as the elements put them (hinges drawn).
-    void RehaceGDL();
-    // The library in the model's units (after the model was replaced).
-    void AjustaBiblioteca();
-    void ActualizaPaneles(bool cargasAntesQueLigaduras);
-    // The analyses re-run after opening a file or undoing.
-    void RepiteCalculos(int estatico, int estabilidad);
+
+    void LeeIniPropio(XMLUTIL::NodeRef raiz) override;
+    std::unique_ptr<EstadoDocumento> NuevoEstado() const override;
+    void RestauraEstado(const EstadoDocumento& estado) override;
+    void AlCrearDocumento() override;
+    void AlVaciarDocumento() override;
+    void AlCambiarUnidades() override;
 };

@@ -1,7 +1,7 @@
 #include "ui/DialogFontSize.h"
 
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CDialogFontSize::CDialogFontSize(CWnd* padre) : CDialog(IDD_FONT_SIZE, padre) {}
 

@@ -7,7 +7,7 @@
 #include "entities/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CDialogPropiedadesPorDefecto::CDialogPropiedadesPorDefecto() : CDialog(IDD_PROPIEDADES_POR_DEFECTO)
 {

@@ -3,7 +3,7 @@
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CDialogSelecHipo::CDialogSelecHipo() : CDialog(IDD_SELEC_HIPO) {}
 

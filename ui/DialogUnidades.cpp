@@ -1,7 +1,7 @@
 #include "ui/DialogUnidades.h"
 
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CDialogUnidades::CDialogUnidades() : CDialog(IDD_UNIDADES) {}
 

@@ -1,6 +1,6 @@
 #include "ui/MainFrame.h"
 
-#include "app/FrazolDoc.h"
+#include "app/DocumentoEstructura.h"
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "platform/qt/WinAppEx.h"
@@ -9,7 +9,6 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
-#include <QToolBar>
 
 // The pictures live in a static library: their registration must be pulled in.
 static void RegistraIconos()
@@ -17,7 +16,9 @@ static void RegistraIconos()
     Q_INIT_RESOURCE(frazol);
 }
 
-CMainFrame::CMainFrame() : CFrameWndEx(RecursosFrazol())
+CMainFrame::CMainFrame()
+    : CMarcoEstructura(RecursosFrazol(), IDR_RESULTADOS, ID_LIST_HIPO_MAIN,
+                       RecursosFrazol().Cadena(IDS_ERROR_COMBO_HIPOTESIS))
 {
     RegistraIconos();
 }
@@ -54,17 +55,6 @@ int CMainFrame::OnCreate()
     return 0;
 }
 
-void CMainFrame::OnResetToolBar(int idBarra)
-{
-    if (idBarra != IDR_RESULTADOS)
-        return;
-    ToolBarResultados.ReplaceButton(ID_LIST_HIPO_MAIN, [] {
-        return std::make_unique<CMFCToolBarComboBoxButton>(ID_LIST_HIPO_MAIN, 320);
-    });
-    if (Doc)
-        Doc->UpdateComboBoxHipo();
-}
-
 bool CMainFrame::CreaPaneles()
 {
     struct Panel {
@@ -95,27 +85,50 @@ bool CMainFrame::CreaPaneles()
     return true;
 }
 
-CMFCToolBarComboBoxButton* CMainFrame::GetComboBoxListaHipotesis()
+void CMainFrame::VaciaPaneles()
 {
-    if (CFrameWndEx* marco = AfxGetMainWnd())
-        for (CMFCToolBarButton* b : marco->GetCommandButtons(ID_LIST_HIPO_MAIN))
-            if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b))
-                return combo;
-    ErrorFatal(RecursosFrazol().Cadena(IDS_ERROR_COMBO_HIPOTESIS));
+    PaneNudos.Arbol.DeleteAllItems();
+    PaneElementos.Arbol.DeleteAllItems();
+    PaneCargas.Arbol.DeleteAllItems();
+    PaneLigaduras.Arbol.DeleteAllItems();
 }
 
-CMFCToolBarButton* CMainFrame::ResetComboBoxListaHipotesis()
+void CMainFrame::ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras)
 {
-    CMFCToolBarButton* encontrado = nullptr;
-    for (int i = 0; i < ToolBarResultados.GetCount(); ++i)
-        if (ToolBarResultados.GetButton(i)->m_nID == ID_LIST_HIPO_MAIN)
-            encontrado = ToolBarResultados.GetButton(i);
-    if (!encontrado) {
-        AfxMessageBox("Error en CMainFrame::ResetComboBoxListaHipotesis\n"
-                      "No se encuentra el button ID_LIST_HIPO_MAIN");
-        return nullptr;
+    ::Estructura* modelo = doc->Estructura.get();
+    PaneNudos.UpdateListaNudos(modelo);
+    PaneNudos.Doc = doc;
+    PaneElementos.UpdateListaBarras(modelo);
+    PaneElementos.Doc = doc;
+    auto cargas = [&] {
+        PaneCargas.UpdateListaCargas(modelo);
+        PaneCargas.Doc = doc;
+    };
+    if (cargasAntesQueLigaduras)
+        cargas();
+    PaneLigaduras.UpdateListaLigaduras(modelo);
+    PaneLigaduras.Doc = doc;
+    if (!cargasAntesQueLigaduras)
+        cargas();
+}
+
+void CMainFrame::ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles)
+{
+    ::Estructura* modelo = doc->Estructura.get();
+    if (paneles & CDocumentoEstructura::PanelNudos) {
+        PaneNudos.UpdateListaNudos(modelo);
+        PaneNudos.Doc = doc;
     }
-    if (QToolBar* barra = ToolBarResultados.Barra())
-        barra->update();
-    return encontrado;
+    if (paneles & CDocumentoEstructura::PanelElementos) {
+        PaneElementos.UpdateListaBarras(modelo);
+        PaneElementos.Doc = doc;
+    }
+    if (paneles & CDocumentoEstructura::PanelLigaduras) {
+        PaneLigaduras.UpdateListaLigaduras(modelo);
+        PaneLigaduras.Doc = doc;
+    }
+    if (paneles & CDocumentoEstructura::PanelCargas) {
+        PaneCargas.UpdateListaCargas(modelo);
+        PaneCargas.Doc = doc;
+    }
 }

@@ -10,7 +10,7 @@
 
 #include <string>
 
-class CFrazolDoc;
+class CDocumentoEstructura;
 
 class CPaneArbol : public CDockablePane {
 public:
@@ -25,7 +25,7 @@ public:
     void OnContextMenu(QWidget* ventana, QPoint pantalla) override;
 
     // Written by the document right after each rebuild it asks for.
-    CFrazolDoc* Doc = nullptr;
+    CDocumentoEstructura* Doc = nullptr;
     // The tree; its window is a QTreeWidget.
     CTreeCtrl Arbol;
     // The pictures of the node and element trees (the others have none).

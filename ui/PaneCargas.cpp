@@ -1,6 +1,6 @@
 #include "ui/PaneCargas.h"
 
-#include "app/FrazolDoc.h"
+#include "app/DocumentoEstructura.h"
 #include "elements/Carga.h"
 #include "model/DeforImp.h"
 #include "model/Estructura.h"

@@ -1,6 +1,6 @@
 #include "ui/PaneElementos.h"
 
-#include "app/FrazolDoc.h"
+#include "app/DocumentoEstructura.h"
 #include "elements/Elemento.h"
 #include "model/Estructura.h"
 #include "entities/Material.h"

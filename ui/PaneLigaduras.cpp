@@ -1,6 +1,6 @@
 #include "ui/PaneLigaduras.h"
 
-#include "app/FrazolDoc.h"
+#include "app/DocumentoEstructura.h"
 #include "model/Estructura.h"
 #include "model/Ligadura.h"
 #include "resources/frazol/Ids.h"

@@ -1,6 +1,6 @@
 #include "ui/PaneNudos.h"
 
-#include "app/FrazolDoc.h"
+#include "app/DocumentoEstructura.h"
 #include "entities/Codigos.h"
 #include "model/Estructura.h"
 #include "entities/Nudo.h"

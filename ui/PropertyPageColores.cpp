@@ -1,7 +1,7 @@
 #include "ui/PropertyPageColores.h"
 
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CPropertyPageColores::CPropertyPageColores() : CPropertyPage(IDD_COLORES)
 {

@@ -1,7 +1,7 @@
 #include "ui/PropertyPageEscalas.h"
 
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CPropertyPageEscalas::CPropertyPageEscalas() : CPropertyPage(IDD_ESCALAS)
 {

@@ -1,7 +1,7 @@
 #include "ui/PropertyPageOpcionesCalculo.h"
 
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CPropertyPageOpcionesCalculo::CPropertyPageOpcionesCalculo() : CPropertyPage(IDD_OPCIONES_CALCULO) {}
 

@@ -1,7 +1,7 @@
 #include "ui/PropertyPageOpcionesDibujo.h"
 
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CPropertyPageOpcionesDibujo::CPropertyPageOpcionesDibujo() : CPropertyPage(IDD_OPCIONES_DIBUJO) {}
 

@@ -1,7 +1,7 @@
 #include "ui/PropertyPageOpcionesPandeo.h"
 
 #include "platform/qt/DataExchange.h"
-#include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 
 CPropertyPageOpcionesPandeo::CPropertyPageOpcionesPandeo() : CPropertyPage(IDD_OPCIONES_PANDEO)
 {

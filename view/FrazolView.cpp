@@ -104,15 +104,9 @@ bool CFrazolView::ResultadosEstaticos() const
 
 void CFrazolView::OnInitialUpdate()
 {
-    CView::OnInitialUpdate();
+    CVistaEstructura::OnInitialUpdate();
     MainFrame = GetParentFrame();
     UpdatePanelUnidades();
-}
-
-void CFrazolView::SetPanel(int indice, const std::string& texto)
-{
-    if (MainFrame && MainFrame->GetStatusBar())
-        MainFrame->GetStatusBar()->SetPaneText(indice, texto);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/qt/Gdiplus.h"
-#include "platform/qt/View.h"
+#include "view/VistaEstructura.h"
 
 #include <QCursor>
 
@@ -46,7 +46,7 @@ struct ZOOMW {
     float XMin, XMax, YMin, YMax;
 };
 
-class CFrazolView : public CView {
+class CFrazolView : public CVistaEstructura {
 public:
     CFrazolView();
     ~CFrazolView() override;
@@ -126,21 +126,19 @@ public:
     // --- Zoom, centring, status panes ---
     void AlmacenaZoom();
     void OnDeshacerZoom();
-    void Centra();
+    void Centra() override;
     void OnAmpliar();
     void OnReducir();
     void OnAmpliarImagen();
     void OnReducirImagen();
     bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override;
-    void UpdatePanelPerfil();
-    void UpdatePanelUnidades();
-    // Writes a status pane of the main frame (nothing without one).
-    void SetPanel(int indice, const std::string& texto);
+    void UpdatePanelPerfil() override;
+    void UpdatePanelUnidades() override;
 
     // --- Graphic options ---
-    void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza);
-    void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz);
-    void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz);
+    void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza) override;
+    void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
+    void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
     void LeeColores(XMLUTIL::NodeRef nodo);
     void LeeAppLook(XMLUTIL::NodeRef nodo);
     void LeeIni(const std::string& ruta);
@@ -174,7 +172,6 @@ public:
     int AjustarMalla = 1;
     std::list<std::unique_ptr<ZOOMW>> ListaZoom;   // newest first
     QCursor Cursores[MODO_EMPOTRAMIENTO + 1];     // one per mouse mode
-    CFrameWndEx* MainFrame = nullptr;
 
     // Display toggles.
     int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;

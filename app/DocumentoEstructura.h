@@ -1,0 +1,170 @@
+// What the plane-frame and the space-frame documents share: the model and the
+// library of materials and profiles, the initialisation file, opening and
+// saving model files, the undo history, the active load case, the analysis
+// commands, units and the results report. Each program's document adds what
+// it has alone (the plane grid, its view and panes) and names the commands
+// through DatosPrograma, so this class includes no program's resource ids.
+#pragma once
+
+#include "platform/qt/Document.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+class Biblioteca;
+class Estructura;
+class EstadoDocumento;
+class Nudo;
+class Elemento;
+class Ligadura;
+class Hipotesis;
+class Carga;
+class FuerzaNodal;
+class DeforImp;
+class CCmdUI;
+class CMarcoEstructura;
+class CVistaEstructura;
+namespace XMLUTIL { class NodeRef; }
+
+// The commands the shared document handles, by each program's own numbers
+// (0: the program has no such command).
+struct IdsDocumento {
+    int Deshacer = 0;
+    int CalcularEstatico = 0;
+    int CalcularEstabilidad = 0;
+    int OpcionesCalculo = 0;
+    int Unidades = 0;
+    int GuardarResultados = 0;
+    int ListaHipotesis = 0;      // the load-case combo box of the toolbar
+    int HipotesisActiva = 0;     // "choose the active load case" dialog
+    int CrearMaterial = 0;
+    int CrearHipotesis = 0;
+    int CrearSumaHipotesis = 0;
+    int Subtitulo = 0;           // string: the program's descriptive title
+};
+
+// The words and texts in which the two programs' documents differ.
+struct DatosPrograma {
+    std::string Programa;        // "frazol": version file, ini and report names
+    std::string Producto;        // "Frazol": first word of the report
+    std::string Raiz;            // root of the model file: "FRAZOL"
+    std::string RaizIni;         // root of the initialisation file: "FRAZOL_INI"
+    std::string ClaseDoc;        // the class name in internal messages
+    int GuionesInforme = 57;     // hyphens under the report's first line
+    std::string FalloPrevio;     // stability command after a failed static run
+    std::string SufijoDesconocido;  // end of the unknown-child message
+    IdsDocumento Ids;
+};
+
+class CDocumentoEstructura : public CDocument {
+public:
+    // An empty model; the program's document then calls Inicializa.
+    explicit CDocumentoEstructura(DatosPrograma datos);
+    ~CDocumentoEstructura() override;
+
+    const DatosPrograma Datos;
+    std::unique_ptr<::Biblioteca> Biblioteca;
+    std::string RutaPerfiles;
+    std::string RutaMateriales;
+    // Undo snapshots, the most recent first.
+    std::deque<std::unique_ptr<EstadoDocumento>> ListaEstados;
+    int SiguienteNudo = 1;
+    int SiguienteElemento = 1;
+    int SiguienteHipotesis = 1;
+    int CalculoEstatico = 0;     // 1 while the static results are valid
+    int CalculoEstabilidad = 0;  // 1 while the stability results are valid (only with static ones)
+    std::unique_ptr<::Estructura> Estructura;
+    Hipotesis* HipotesisActiva = nullptr;
+    Nudo* NudoSeleccionado = nullptr;
+    Elemento* ElementoSeleccionado = nullptr;
+    Ligadura* LigaduraSeleccionada = nullptr;
+    Hipotesis* HipotesisCargaSeleccionada = nullptr;
+    Carga* CargaSeleccionada = nullptr;
+    FuerzaNodal* FuerzaNodalSeleccionada = nullptr;
+    DeforImp* DeforImpSeleccionada = nullptr;
+
+    // How the program ends when a library cannot be loaded (exit code -1);
+    // tests replace it with one that throws.
+    static void (*SalidaFatal)(int codigo);
+
+    // The document's settings from the initialisation file at ruta.
+    void LeeIni(const std::string& ruta);
+    bool OnNewDocument() override;
+    void DeleteContents() override;
+    bool OnOpenDocument(const std::string& ruta) override;
+    bool OnSaveDocument(const std::string& ruta) override;
+    virtual void EscribeOpciones(XMLUTIL::NodeRef raiz) const;
+    virtual void LeeOpciones(XMLUTIL::NodeRef raiz);
+    void CompruebaNodosRaiz(XMLUTIL::NodeRef raiz, const std::string& archivo);
+    void ActualizaContadores();
+    // The defaults for new bars from the model's library: first family, its
+    // first profile, orientation 0, first material.
+    static void PonDefectosBarras(::Estructura& modelo);
+
+    // Undo history.
+    void AlmacenaEstado(const std::string& texto);
+    void AlmacenaEstado(const std::string& texto, int numero);
+    void OnDeshacer();
+    void OnUpdateDeshacer(CCmdUI* ui);
+
+    // Analyses, options, units, results report.
+    void OnCalcularEstatico();
+    void OnUpdateCalcularEstatico(CCmdUI* ui);
+    void OnCalcularEstabilidad();
+    void OnUpdateCalcularEstabilidad(CCmdUI* ui);
+    void OnOpcionesCalculo();
+    void OnUnidades();
+    void OnUpdateUnidades(CCmdUI* ui);
+    void OnGuardarResultados();
+    // Writes the results report to ruta; false, after a message, when the
+    // file cannot be opened or written.
+    bool EscribeInforme(const std::string& ruta);
+
+    // Creation commands both programs have (the model's own materials, load
+    // cases, sums of load cases).
+    void OnCrearMaterial();
+    void OnCrearHipotesis();
+    void OnCrearSumaHipotesis();
+
+    // Active load case.
+    void UpdateComboBoxHipo();
+    void OnChangeHipotesis();
+    void SetComboBoxHipo();
+    void OnUpdateHipotesisActiva(CCmdUI* ui);
+
+    // The panes that the common road of an editing command rebuilds.
+    enum Paneles : unsigned { PanelNudos = 1, PanelElementos = 2, PanelLigaduras = 4, PanelCargas = 8 };
+
+protected:
+    // The common road of every editing command once the model has changed
+    // (the undo snapshot was pushed before): modified, redrawn, results
+    // invalid, the numbering rebuilt when elements or their ends changed,
+    // the panes rebuilt, and the load-case box refilled when cases changed.
+    void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
+    // Loads the initialisation file of the program's folder and both
+    // libraries; a library that cannot be read ends the program (SalidaFatal).
+    // Called by each program's constructor, so that its own keys are read.
+    void Inicializa();
+    // The program's main frame and view, when there are.
+    static CMarcoEstructura* Marco();
+    CVistaEstructura* Vista() const;
+    void LimpiaSeleccion();
+    // Degrees of freedom of the nodes as the elements put them (hinges drawn).
+    void RehaceGDL();
+    // The library in the model's units (after the model was replaced).
+    void AjustaBiblioteca();
+    void ActualizaPaneles(bool cargasAntesQueLigaduras);
+    // The analyses re-run after opening a file or undoing.
+    void RepiteCalculos(int estatico, int estabilidad);
+
+    // What each program adds: its own initialisation keys, the snapshot it
+    // keeps, what it restores from one, and its steps on a new, cleared or
+    // opened document and after a change of units.
+    virtual void LeeIniPropio(XMLUTIL::NodeRef raiz);
+    virtual std::unique_ptr<EstadoDocumento> NuevoEstado() const;
+    virtual void RestauraEstado(const EstadoDocumento& estado);
+    virtual void AlCrearDocumento() {}
+    virtual void AlVaciarDocumento() {}
+    virtual void AlCambiarUnidades() {}
+};

@@ -1,0 +1,105 @@
+// The creation commands both programs share, and the common road that every
+// editing command of either document follows once the model has changed.
+#include "app/DocumentoEstructura.h"
+
+#include "elements/Elemento.h"
+#include "elements/Unidades.h"
+#include "entities/Material.h"
+#include "model/Biblioteca.h"
+#include "model/Estructura.h"
+#include "model/Hipotesis.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+#include "ui/DialogCrearHipo.h"
+#include "ui/DialogCrearMaterial.h"
+#include "ui/DialogCrearSumaHipotesis.h"
+#include "ui/MarcoEstructura.h"
+
+void CDocumentoEstructura::TrasCambioModelo(unsigned paneles, bool renumerar, bool hipotesis)
+{
+    SetModifiedFlag(true);
+    CalculoEstatico = 0;
+    CalculoEstabilidad = 0;
+    if (renumerar)
+        RehaceGDL();
+    UpdateAllViews(nullptr);
+    if (CMarcoEstructura* marco = Marco()) {
+        marco->ActualizaPanel(this, paneles);
+        if (hipotesis)
+            UpdateComboBoxHipo();
+    }
+}
+
+void CDocumentoEstructura::OnCrearMaterial()
+{
+    CDialogCrearMaterial dialogo;
+    dialogo.Titulo = "Crear material";
+    dialogo.TextoAceptar = "Crear";
+    dialogo.Modificacion = dialogo.Predefinido = dialogo.NombreFijo = 0;
+    dialogo.TextoUnidades = "Unidades: " + GetNombreUnidadFuerza(Estructura->UnidadesF) + " - " +
+                            GetNombreUnidadLongitud(Estructura->UnidadesL);
+    dialogo.Nombre = Formatea("Material %d", static_cast<int>(Estructura->ListaMateriales.size()) + 1);
+    if (dialogo.DoModal() != IDOK)
+        return;
+    // Bars find their material by name, library first: a second material of
+    // one name would be reached by nobody.
+    bool existe = Biblioteca && Biblioteca->BuscaMaterial(dialogo.Nombre);
+    for (const auto& m : Estructura->ListaMateriales)
+        existe = existe || m->Nombre == dialogo.Nombre;
+    if (existe) {
+        AfxMessageBox(Formatea("El material %s ya existe!\nMaterial no creado", dialogo.Nombre.c_str()));
+        return;
+    }
+    AlmacenaEstado("crear material " + dialogo.Nombre);
+    auto material = std::make_unique<Material>();
+    material->Nombre = material->Codigo = dialogo.Nombre;
+    material->E = dialogo.E;
+    material->G = dialogo.G;
+    material->Alfa = dialogo.Alfa;
+    material->PesoEspecifico = dialogo.PesoEspecifico;
+    material->LimiteElastico = dialogo.LimiteElastico;
+    material->TipoMaterialCT = dialogo.TipoPandeo;
+    material->GammaM0 = dialogo.CoefSeguridad;
+    Estructura->MaterialDefecto = material.get();
+    Estructura->ListaMateriales.push_back(std::move(material));
+    // No element uses it yet: the results stay valid and nothing is redrawn.
+    SetModifiedFlag(true);
+}
+
+void CDocumentoEstructura::OnCrearHipotesis()
+{
+    CDialogCrearHipo dialogo;
+    dialogo.Titulo = Formatea("Hipotesis %d", SiguienteHipotesis);
+    dialogo.Numero = SiguienteHipotesis;
+    dialogo.PesoPropio = 0;
+    if (dialogo.DoModal() != IDOK)
+        return;
+    AlmacenaEstado("crear hipotesis " + dialogo.Titulo);
+    auto hipotesis = std::make_unique<Hipotesis>(dialogo.Numero, dialogo.Titulo);
+    hipotesis->AnadirPesoPropio = dialogo.PesoPropio;
+    HipotesisActiva = hipotesis.get();
+    Estructura->ListaHipotesis.push_back(std::move(hipotesis));
+    ++SiguienteHipotesis;
+    TrasCambioModelo(PanelCargas, false, true);
+}
+
+void CDocumentoEstructura::OnCrearSumaHipotesis()
+{
+    CDialogCrearSumaHipotesis dialogo;
+    dialogo.Nombre = Formatea("Hipotesis suma %d", SiguienteHipotesis);
+    dialogo.Estructura = Estructura.get();
+    if (dialogo.DoModal() != IDOK)
+        return;
+    if (dialogo.Terminos.empty()) {
+        AfxMessageBox("Hipotesis suma vacia\nNo creada");
+        return;
+    }
+    AlmacenaEstado("crear suma de hipótesis");
+    auto suma = std::make_unique<Hipotesis>(SiguienteHipotesis, dialogo.Nombre);
+    for (std::size_t k = 0; k < dialogo.Terminos.size(); ++k)
+        suma->SumaHipotesis(dialogo.Factores[k], *dialogo.Terminos[k]);
+    HipotesisActiva = suma.get();
+    Estructura->ListaHipotesis.push_back(std::move(suma));
+    ++SiguienteHipotesis;
+    TrasCambioModelo(PanelCargas, false, true);
+}
