@@ -33,6 +33,8 @@
 #include <fstream>
 #include <sstream>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -606,6 +608,22 @@ void CDocumentoEstructura::OnUpdateCalcularEstabilidad(CCmdUI* ui)
                !Estructura->ListaHipotesis.empty());
 }
 
+namespace {
+
+// The double a user means by a value typed in a float edit: the shortest
+// decimal that gives that float, read as a double (0.1f gives 0.1, not
+// 0.100000001490116).
+double RealEscrito(float valor)
+{
+    char texto[32];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+    double leido = valor;
+    std::from_chars(texto, fin, leido);
+    return leido;
+}
+
+}  // namespace
+
 void CDocumentoEstructura::OnOpcionesCalculo()
 {
     CPropertySheet hoja("Opciones de cálculo");
@@ -624,41 +642,56 @@ void CDocumentoEstructura::OnOpcionesCalculo()
     pandeo.BetaXZ = Estructura->BetaXZ;
     pandeo.PandeoXY = Estructura->CodPandeoXY;
     pandeo.PandeoXZ = Estructura->CodPandeoXZ;
+    // What the pages were given, to tell what the user changed: the
+    // tolerances travel as floats, and a model's double would never compare
+    // equal to what comes back.
+    const float tolerPivot = calculo.TolerPivot;
+    const float tolerEstabilidad = calculo.TolerEstabilidad;
     hoja.AddPage(&calculo);
     hoja.AddPage(&pandeo);
     if (hoja.DoModal() != IDOK)
         return;
 
+    // The pages refuse what the model cannot hold.
     bool actualizar = false;
-    // Fewer than two points would leave a diagram without its ends.
-    const int puntosEsfu = calculo.PuntosEsfuerzos >= 2 ? calculo.PuntosEsfuerzos : 11;
-    const int puntosDefor = calculo.PuntosDeformada >= 2 ? calculo.PuntosDeformada : 11;
-    if (puntosEsfu != NumPuntosCalcuEsfu || puntosDefor != NumPuntosCalcuDefor) {
+    if (calculo.PuntosEsfuerzos != NumPuntosCalcuEsfu || calculo.PuntosDeformada != NumPuntosCalcuDefor) {
         CalculoEstatico = CalculoEstabilidad = 0;
-        NumPuntosCalcuEsfu = puntosEsfu;
-        NumPuntosCalcuDefor = puntosDefor;
+        NumPuntosCalcuEsfu = calculo.PuntosEsfuerzos;
+        NumPuntosCalcuDefor = calculo.PuntosDeformada;
         actualizar = true;
     }
-    if (static_cast<double>(calculo.TolerPivot) != Estructura->TolerPivot) {
-        Estructura->TolerPivot = calculo.TolerPivot;
+    if (calculo.TolerPivot != tolerPivot) {
+        Estructura->TolerPivot = RealEscrito(calculo.TolerPivot);
         CalculoEstatico = 0;
         CalculoEstabilidad = 0;   // no stability results without static ones
         actualizar = true;
     }
-    if (static_cast<double>(calculo.TolerEstabilidad) != Estructura->TolerEstabilidad ||
-        calculo.MaxIteraciones != Estructura->MaxIterEstabilidad) {
-        Estructura->TolerEstabilidad = calculo.TolerEstabilidad;
+    if (calculo.TolerEstabilidad != tolerEstabilidad || calculo.MaxIteraciones != Estructura->MaxIterEstabilidad) {
+        if (calculo.TolerEstabilidad != tolerEstabilidad)
+            Estructura->TolerEstabilidad = RealEscrito(calculo.TolerEstabilidad);
         Estructura->MaxIterEstabilidad = calculo.MaxIteraciones;
         CalculoEstabilidad = 0;
         actualizar = true;
     }
     if (actualizar)
         UpdateAllViews(nullptr);
-    Estructura->BetaXY = pandeo.BetaXY;
-    Estructura->BetaXZ = pandeo.BetaXZ;
-    Estructura->CodPandeoXY = pandeo.PandeoXY;
-    Estructura->CodPandeoXZ = pandeo.PandeoXZ;
-    SetModifiedFlag(true);
+    bool cambiado = actualizar;
+    // A beta counts as changed when its text on the page changed.
+    auto beta = [&cambiado](double pagina, double& modelo) {
+        if (Formatea("%.15g", pagina) != Formatea("%.15g", modelo)) {
+            modelo = pagina;
+            cambiado = true;
+        }
+    };
+    beta(pandeo.BetaXY, Estructura->BetaXY);
+    beta(pandeo.BetaXZ, Estructura->BetaXZ);
+    if (pandeo.PandeoXY != Estructura->CodPandeoXY || pandeo.PandeoXZ != Estructura->CodPandeoXZ) {
+        Estructura->CodPandeoXY = pandeo.PandeoXY;
+        Estructura->CodPandeoXZ = pandeo.PandeoXZ;
+        cambiado = true;
+    }
+    if (cambiado)
+        SetModifiedFlag(true);
 }
 
 void CDocumentoEstructura::OnUnidades()

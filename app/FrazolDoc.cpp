@@ -8,6 +8,8 @@
 #include "view/FrazolView.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
+
 DatosPrograma CFrazolDoc::DatosFrazol()
 {
     DatosPrograma d;
@@ -94,11 +96,22 @@ void CFrazolDoc::EscribeOpciones(XMLUTIL::NodeRef raiz) const
 void CFrazolDoc::LeeOpciones(XMLUTIL::NodeRef raiz)
 {
     CDocumentoEstructura::LeeOpciones(raiz);
-    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren())
-        if (hijo->GetName() == TagOpciones)
-            if (XMLUTIL::AttributeRef a = hijo->GetAttribute("SizeMalla"))
-                Malla = static_cast<float>(LeeReal(a->GetValue()));
-    if (!(Malla > 0.0f))
+    // Without a spacing of its own, the model takes the default of the units
+    // it was read in. A negative spacing turns the general axes round; zero
+    // or a value that is not finite would leave no grid, and is not kept.
+    bool leida = false;
+    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren()) {
+        if (hijo->GetName() != TagOpciones)
+            continue;
+        if (XMLUTIL::AttributeRef a = hijo->GetAttribute("SizeMalla")) {
+            const float malla = static_cast<float>(LeeReal(a->GetValue()));
+            if (malla != 0.0f && std::isfinite(malla)) {
+                Malla = malla;
+                leida = true;
+            }
+        }
+    }
+    if (!leida)
         Malla = MallaPorDefecto();
 }
 

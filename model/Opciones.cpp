@@ -1,6 +1,7 @@
 // The calculation options of a model: the attributes of the model file's
 // "Opciones" element.
 #include "model/Estructura.h"
+#include "model/Opciones.h"
 
 #include "entities/Globales.h"
 #include "elements/Unidades.h"
@@ -15,14 +16,6 @@
 #include <string>
 
 namespace {
-
-// Accepted values of the options that the analyses divide by or loop over:
-// a diagram needs two points at least (its spacing is L / (n - 1)), and a
-// tolerance must be positive. Outside these a value is refused and the
-// option keeps what it had.
-constexpr int MinPuntos = 2;
-constexpr int MaxPuntos = 1001;
-constexpr int MaxDebugEstabilidad = 2;   // 0 none, 1 iterations, 2 vectors too
 
 void Incorrecto(const std::string& nombre, const std::string& valor)
 {
@@ -93,20 +86,28 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
         } else if (nombre == "OrientacionDefecto") {
             OrientacionDefecto = LeeEntero(valor);
         } else if (nombre == "MaxIterEstabilidad") {
-            MaxIterEstabilidad = LeeEntero(valor);
+            const int iteraciones = LeeEntero(valor);
+            if (IteracionesEstabilidadValidas(iteraciones))
+                MaxIterEstabilidad = iteraciones;
+            else
+                Incorrecto(nombre, valor);
         } else if (nombre == "DebugEstabilidad") {
             const int nivel = LeeEntero(valor);
-            if (nivel >= 0 && nivel <= MaxDebugEstabilidad)
+            if (nivel >= MinDebugEstabilidad)
                 DebugEstabilidad = nivel;
             else
                 Incorrecto(nombre, valor);
-        } else if (nombre == "CodPandeoXY") {
-            CodPandeoXY = LeeEntero(valor);
-        } else if (nombre == "CodPandeoXZ") {
-            CodPandeoXZ = LeeEntero(valor);
+        } else if (nombre == "CodPandeoXY" || nombre == "CodPandeoXZ") {
+            const int codigo = LeeEntero(valor);
+            if (!CodPandeoValido(codigo))
+                Incorrecto(nombre, valor);
+            else if (nombre == "CodPandeoXY")
+                CodPandeoXY = codigo;
+            else
+                CodPandeoXZ = codigo;
         } else if (nombre == "NumPuntosCalcuEsfu" || nombre == "NumPuntosCalcuDefor") {
             const int puntos = LeeEntero(valor);
-            if (puntos < MinPuntos || puntos > MaxPuntos)
+            if (!PuntosCalculoValidos(puntos))
                 Incorrecto(nombre, valor);
             else if (nombre == "NumPuntosCalcuEsfu")
                 NumPuntosCalcuEsfu = puntos;
@@ -114,7 +115,7 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
                 NumPuntosCalcuDefor = puntos;
         } else if (nombre == "TolerPivot" || nombre == "TolerEstabilidad") {
             const double toler = LeeReal(valor);
-            if (!(toler > 0.0))
+            if (!ToleranciaValida(toler))
                 Incorrecto(nombre, valor);
             else if (nombre == "TolerPivot")
                 TolerPivot = toler;

@@ -1,5 +1,6 @@
 #include "ui/DialogFontSize.h"
 
+#include "model/Opciones.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 
@@ -9,5 +10,6 @@ void CDialogFontSize::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_TAMANO_LETRA, TamanoLetra);
+    DDV_MinMaxFloat(pDX, TamanoLetra, static_cast<float>(MinTamanoLetra), static_cast<float>(MaxTamanoLetra));
     DDX_Text(pDX, IDC_UNIDADES_LETRA, Unidades);
 }

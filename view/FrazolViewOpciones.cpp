@@ -8,6 +8,7 @@
 #include "app/FrazolDoc.h"
 #include "elements/Unidades.h"
 #include "model/Estructura.h"
+#include "model/Opciones.h"
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
@@ -378,7 +379,8 @@ void CFrazolView::LeeOpcionesGraficas(XMLUTIL::NodeRef raiz)
         if (hay)
             GruesoLineaDefor = static_cast<float>(LeeReal(texto));
         texto = Valor(nodo, "SizeFont", hay);
-        if (hay)
+        // A size no text can be drawn with keeps the current one.
+        if (hay && TamanoLetraValido(LeeReal(texto)))
             CambiaTamanoLetra(static_cast<float>(LeeReal(texto)));
     }
 }

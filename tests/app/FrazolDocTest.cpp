@@ -766,7 +766,7 @@ TEST_F(Documento, DefaultPropertiesDialogListsLibraryAndOwnObjects)
 // ---------------------------------------------------------------------------
 // Calculation option pages
 
-TEST_F(Documento, CalculationPagesSpinsBetaEditsAndPointCountsBelowTwo)
+TEST_F(Documento, CalculationPagesSpinsAndBetaEdits)
 {
     Globales g;
     auto doc = Crea();
@@ -775,7 +775,7 @@ TEST_F(Documento, CalculationPagesSpinsBetaEditsAndPointCountsBelowTwo)
     GuionDialogos guion;
     guion.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
         ControlesGuion p = h.Pagina();
-        // The arrows stop at the spin limits; typed values pass as typed.
+        // The arrows stop at the spin limits; typed values may go further.
         p.Escribe(IDC_PUNTOS_ESFUERZOS, "998");
         p.Gira(IDC_SPIN_PUNTOS_ESFUERZOS, 1);
         p.Gira(IDC_SPIN_PUNTOS_ESFUERZOS, 1);
@@ -785,7 +785,7 @@ TEST_F(Documento, CalculationPagesSpinsBetaEditsAndPointCountsBelowTwo)
         p.Gira(IDC_SPIN_MAX_ITERACIONES, -1);
         EXPECT_EQ(p.Lee(IDC_MAX_ITERACIONES), "1");
         p.Escribe(IDC_PUNTOS_ESFUERZOS, "1000");
-        p.Escribe(IDC_PUNTOS_DEFORMADA, "1");   // fewer than two: the default
+        p.Escribe(IDC_PUNTOS_DEFORMADA, "1");   // one point: the values at end 1
         ASSERT_TRUE(h.ActivaPagina(1));
         ControlesGuion q = h.Pagina();
         EXPECT_TRUE(q.Habilitado(IDC_BETA_XY));
@@ -798,10 +798,154 @@ TEST_F(Documento, CalculationPagesSpinsBetaEditsAndPointCountsBelowTwo)
     doc->OnOpcionesCalculo();
     EXPECT_TRUE(guion.Inesperados.empty());
     EXPECT_EQ(NumPuntosCalcuEsfu, 1000);
-    EXPECT_EQ(NumPuntosCalcuDefor, 11);
+    EXPECT_EQ(NumPuntosCalcuDefor, 1);
     EXPECT_EQ(doc->Estructura->MaxIterEstabilidad, 1);
     EXPECT_EQ(doc->Estructura->CodPandeoXY, 1);
     EXPECT_EQ(doc->Estructura->BetaXY, 0.5);   // kept although its edit was disabled
-    // The tolerances travel as floats: 1e-5 comes back as the float nearest it.
-    EXPECT_EQ(doc->Estructura->TolerPivot, static_cast<double>(1e-5f));
+    // A tolerance left alone is the model's own, not the float it was shown as.
+    EXPECT_EQ(doc->Estructura->TolerPivot, 1e-5);
+}
+
+TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
+{
+    const std::string puntos = "Introduzca un número entero entre 1 y 1001.";
+    const std::string tolerancia = "Introduzca un número entre 1e-30 y 1e+30.";
+    const std::string iteraciones = "Introduzca un número entero entre 1 y 2147483647.";
+    struct Caso {
+        int Control;
+        const char* Texto;
+        const std::string* Rechazo;   // null: accepted
+    } casos[] = {
+        {IDC_PUNTOS_ESFUERZOS, "0", &puntos},        {IDC_PUNTOS_ESFUERZOS, "1", nullptr},
+        {IDC_PUNTOS_ESFUERZOS, "1001", nullptr},     {IDC_PUNTOS_ESFUERZOS, "2000", &puntos},
+        {IDC_PUNTOS_DEFORMADA, "-3", &puntos},       {IDC_PUNTOS_DEFORMADA, "1", nullptr},
+        {IDC_PUNTOS_DEFORMADA, "1002", &puntos},     {IDC_TOLER_PIVOT, "0", &tolerancia},
+        {IDC_TOLER_PIVOT, "-1e-5", &tolerancia},     {IDC_TOLER_PIVOT, "1e-30", nullptr},
+        {IDC_TOLER_PIVOT, "1e-31", &tolerancia},     {IDC_TOLER_PIVOT, "1e30", nullptr},
+        {IDC_TOLER_ESTABILIDAD, "-1", &tolerancia},  {IDC_TOLER_ESTABILIDAD, "0.001", nullptr},
+        {IDC_TOLER_ESTABILIDAD, "2e30", &tolerancia}, {IDC_MAX_ITERACIONES, "0", &iteraciones},
+        {IDC_MAX_ITERACIONES, "1", nullptr},
+    };
+    auto doc = Crea();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.Control) + " " + c.Texto);
+        Globales g;
+        Mensajes.Limpia();
+        GuionDialogos guion;
+        guion.RegistraHoja("Opciones de cálculo", [&c](HojaGuion& h) {
+            h.Pagina().Escribe(c.Control, c.Texto);
+            h.Acepta();
+            EXPECT_EQ(h.Abierto(), c.Rechazo != nullptr);
+            if (h.Abierto()) {
+                EXPECT_EQ(h.Pagina().IdFoco(), c.Control);   // the refused field takes the focus
+                h.Cancela();
+            }
+        });
+        doc->OnOpcionesCalculo();
+        EXPECT_TRUE(guion.Inesperados.empty());
+        if (c.Rechazo) {
+            EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{*c.Rechazo});
+        } else {
+            EXPECT_TRUE(Mensajes.Mensajes.empty());
+        }
+    }
+    // What the sheet accepted is what the model holds and writes back.
+    Globales g;
+    GuionDialogos guion;
+    guion.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
+        h.Pagina().Escribe(IDC_PUNTOS_ESFUERZOS, "1");
+        h.Pagina().Escribe(IDC_TOLER_PIVOT, "1e-30");
+        h.Pagina().Escribe(IDC_TOLER_ESTABILIDAD, "0.1");
+        h.Acepta();
+    });
+    doc->OnOpcionesCalculo();
+    EXPECT_EQ(NumPuntosCalcuEsfu, 1);
+    EXPECT_EQ(doc->Estructura->TolerPivot, 1e-30);
+    EXPECT_EQ(doc->Estructura->TolerEstabilidad, 0.1);   // not the float nearest 0.1
+    const std::string ruta = Carpeta + "limites.xml";
+    ASSERT_TRUE(doc->OnSaveDocument(ruta));
+    NumPuntosCalcuEsfu = 11;
+    auto otro = Crea();
+    Mensajes.Limpia();   // a document without a view says so when saved
+    ASSERT_TRUE(otro->OnOpenDocument(ruta));
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    EXPECT_EQ(NumPuntosCalcuEsfu, 1);
+    EXPECT_EQ(otro->Estructura->TolerPivot, 1e-30);
+}
+
+TEST_F(Documento, UnchangedCalculationSheetKeepsResultsAndTheModifiedFlag)
+{
+    Globales g;
+    auto doc = Crea();
+    const std::string ruta = Carpeta + "t.xml";
+    // Tolerances and a beta that no float holds exactly.
+    Escribe(ruta, Tirante("CalculoEstatico=\"1\" CalculoEstabilidad=\"1\" TolerPivot=\"3e-07\" "
+                          "TolerEstabilidad=\"0.0001\" BetaXY=\"0.7\" CodPandeoXY=\"3\""));
+    ASSERT_TRUE(doc->OnOpenDocument(ruta));
+    ASSERT_EQ(doc->CalculoEstatico, 1);
+    ASSERT_EQ(doc->CalculoEstabilidad, 1);
+    ASSERT_FALSE(doc->IsModified());
+    GuionDialogos guion;
+    guion.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
+        ASSERT_TRUE(h.ActivaPagina(1));
+        h.Acepta();
+    });
+    doc->OnOpcionesCalculo();
+    EXPECT_TRUE(guion.Inesperados.empty());
+    EXPECT_EQ(doc->CalculoEstatico, 1);
+    EXPECT_EQ(doc->CalculoEstabilidad, 1);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->Estructura->TolerPivot, 3e-7);
+    EXPECT_EQ(doc->Estructura->TolerEstabilidad, 1e-4);
+    EXPECT_EQ(doc->Estructura->BetaXY, 0.7);
+
+    // Typing the value already shown changes nothing either.
+    guion.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
+        h.Pagina().Escribe(IDC_TOLER_PIVOT, h.Pagina().Lee(IDC_TOLER_PIVOT));
+        h.Acepta();
+    });
+    doc->OnOpcionesCalculo();
+    EXPECT_EQ(doc->CalculoEstatico, 1);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// ---------------------------------------------------------------------------
+// Grid spacing of a model file
+
+TEST_F(Documento, GridSpacingMissingFromAFileIsTheDefaultOfTheUnitsRead)
+{
+    struct Caso {
+        const char* Opciones;
+        float Malla;
+    } casos[] = {
+        {"UnidadesL=\"mm\" UnidadesF=\"N\"", 1000.0f},
+        {"UnidadesL=\"cm\" UnidadesF=\"kg\"", 100.0f},
+        {"UnidadesL=\"m\" UnidadesF=\"kg\"", 1.0f},
+        {"UnidadesL=\"m\" UnidadesF=\"kg\" SizeMalla=\"0\"", 1.0f},   // no grid at all: the default
+        {"UnidadesL=\"m\" UnidadesF=\"kg\" SizeMalla=\"-0.5\"", -0.5f},
+    };
+    auto doc = Crea();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Opciones);
+        doc->Malla = 7.0f;   // what the model shown before had
+        const std::string ruta = Carpeta + "malla.xml";
+        Escribe(ruta, Cabecera() + " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n <Opciones " + c.Opciones +
+                          "/>\n</FRAZOL>\n");
+        ASSERT_TRUE(doc->OnOpenDocument(ruta));
+        EXPECT_EQ(doc->Malla, c.Malla);
+    }
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+}
+
+TEST_F(Documento, NegativeGridSpacingSurvivesSavingAndOpening)
+{
+    auto doc = Crea();
+    ASSERT_TRUE(doc->OnOpenDocument(Ejemplo("portico.xml")));
+    doc->Malla = -0.25f;   // as typed in the drawing sheet: the general axes point the other way
+    const std::string ruta = Carpeta + "negativa.xml";
+    ASSERT_TRUE(doc->OnSaveDocument(ruta));
+    EXPECT_NE(Lee(ruta).find("SizeMalla=\"-0.25\""), std::string::npos);
+    auto otro = Crea();
+    ASSERT_TRUE(otro->OnOpenDocument(ruta));
+    EXPECT_EQ(otro->Malla, -0.25f);
 }

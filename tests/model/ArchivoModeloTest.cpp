@@ -404,9 +404,11 @@ TEST_F(ArchivoModelo, ValoresFueraDeRangoSeRechazanYQuedaElAnterior)
 {
     ConBiblioteca c;
     const std::vector<std::pair<std::string, std::string>> malos = {
-        {"NumPuntosCalcuEsfu", "1"},   {"NumPuntosCalcuEsfu", "0"},     {"NumPuntosCalcuDefor", "-5"},
-        {"NumPuntosCalcuDefor", "1000000"}, {"TolerPivot", "0"},        {"TolerPivot", "-1e-5"},
-        {"TolerEstabilidad", "abc"},   {"DebugEstabilidad", "-1"},      {"DebugEstabilidad", "99999"},
+        {"NumPuntosCalcuEsfu", "0"},        {"NumPuntosCalcuDefor", "-5"},   {"NumPuntosCalcuDefor", "1002"},
+        {"NumPuntosCalcuDefor", "1000000"}, {"TolerPivot", "0"},             {"TolerPivot", "-1e-5"},
+        {"TolerPivot", "1e-31"},            {"TolerEstabilidad", "2e30"},    {"TolerEstabilidad", "abc"},
+        {"MaxIterEstabilidad", "0"},        {"DebugEstabilidad", "-1"},      {"CodPandeoXY", "4"},
+        {"CodPandeoXZ", "-1"},
     };
     for (const auto& [nombre, valor] : malos) {
         MessageRecorder mensajes;
@@ -418,17 +420,26 @@ TEST_F(ArchivoModelo, ValoresFueraDeRangoSeRechazanYQuedaElAnterior)
     EXPECT_EQ(NumPuntosCalcuDefor, PuntosDefor);
     EXPECT_DOUBLE_EQ(c.E.TolerPivot, 1e-5);
     EXPECT_DOUBLE_EQ(c.E.TolerEstabilidad, 1e-5);
+    EXPECT_EQ(c.E.MaxIterEstabilidad, 30);
     EXPECT_EQ(c.E.DebugEstabilidad, 0);
+    EXPECT_EQ(c.E.CodPandeoXY, 1);
+    EXPECT_EQ(c.E.CodPandeoXZ, 1);
 
-    // The limits themselves are accepted.
+    // The limits themselves are accepted: one point a diagram, any trace level
+    // from 0 up (2 and above add the vectors).
     MessageRecorder mensajes;
-    c.Lee({{"NumPuntosCalcuEsfu", "2"}, {"NumPuntosCalcuDefor", "21"}, {"DebugEstabilidad", "2"},
-           {"TolerPivot", "1e-12"}, {"UnidadesL", "cm"}, {"UnidadesF", "kg"}});
+    c.Lee({{"NumPuntosCalcuEsfu", "1"}, {"NumPuntosCalcuDefor", "1001"}, {"DebugEstabilidad", "99999"},
+           {"TolerPivot", "1e-30"}, {"TolerEstabilidad", "1e30"}, {"MaxIterEstabilidad", "1"},
+           {"CodPandeoXY", "0"}, {"CodPandeoXZ", "3"}, {"UnidadesL", "cm"}, {"UnidadesF", "kg"}});
     EXPECT_TRUE(mensajes.Mensajes.empty());
-    EXPECT_EQ(NumPuntosCalcuEsfu, 2);
-    EXPECT_EQ(NumPuntosCalcuDefor, 21);
-    EXPECT_EQ(c.E.DebugEstabilidad, 2);
-    EXPECT_DOUBLE_EQ(c.E.TolerPivot, 1e-12);
+    EXPECT_EQ(NumPuntosCalcuEsfu, 1);
+    EXPECT_EQ(NumPuntosCalcuDefor, 1001);
+    EXPECT_EQ(c.E.DebugEstabilidad, 99999);
+    EXPECT_DOUBLE_EQ(c.E.TolerPivot, 1e-30);
+    EXPECT_DOUBLE_EQ(c.E.TolerEstabilidad, 1e30);
+    EXPECT_EQ(c.E.MaxIterEstabilidad, 1);
+    EXPECT_EQ(c.E.CodPandeoXY, 0);
+    EXPECT_EQ(c.E.CodPandeoXZ, 3);
 }
 
 TEST_F(ArchivoModelo, SinOpcionesNadaCambia)

@@ -10,6 +10,7 @@
 #include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
 #include "entities/Codigos.h"
+#include "entities/Globales.h"
 #include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
@@ -346,6 +347,42 @@ TEST_F(VistaResultados, PortalExamplePictures)
     V->VerDiagramaFlector = 1;
     captura("resultados_portico_flector.png");
     EXPECT_GT(V->EscalaMomentos, 0);
+}
+
+// One point per element: every result layer of the portal example is drawn
+// with finite coordinates and no "nan" or "inf" in its texts.
+TEST_F(VistaResultados, OnePointDiagramsAreDrawnWithFiniteValues)
+{
+    struct Restaura {
+        int Esfu = NumPuntosCalcuEsfu, Defor = NumPuntosCalcuDefor;
+        ~Restaura()
+        {
+            NumPuntosCalcuEsfu = Esfu;
+            NumPuntosCalcuDefor = Defor;
+        }
+    } restaura;
+    const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
+    const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
+    ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
+    NumPuntosCalcuEsfu = NumPuntosCalcuDefor = 1;   // the example carries its own counts
+    E = Doc->Estructura.get();
+    ASSERT_FALSE(E->ListaHipotesis.empty());
+    Calcula(E->ListaHipotesis[0].get());
+    V->VerBarras = V->VerApoyos = 1;
+    V->VerDeformada = V->VerReacciones = V->VerValoresReacciones = 1;
+    V->VerDiagramaAxial = V->VerDiagramaCortante = V->VerDiagramaFlector = 1;
+    V->VerPuntosInflexion = V->VerTensionVonMises = 1;
+    V->Centra();
+    Rec.Vacia();
+    CDC dc(&Rec, 800, 800);
+    V->OnDraw(&dc);
+    ASSERT_FALSE(Rec.DeTipo(Primitiva::Linea).empty());
+    for (const Primitiva& p : Rec.Primitivas()) {
+        for (const PointF& q : p.puntos)
+            EXPECT_TRUE(std::isfinite(q.X) && std::isfinite(q.Y)) << "primitiva " << p.tipo << " " << p.texto;
+        EXPECT_EQ(p.texto.find("nan"), std::string::npos) << p.texto;
+        EXPECT_EQ(p.texto.find("inf"), std::string::npos) << p.texto;
+    }
 }
 
 // A column 500 high, fixed at its foot, with 10 pressing down on its head: a

@@ -1077,6 +1077,50 @@ TEST_F(Vista, FontSizeDialog)
     EXPECT_TRUE(guion.Inesperados.empty());
 }
 
+TEST_F(Vista, FontSizeOutsideWhatTextCanBeDrawnWithIsRefused)
+{
+    // The dialog refuses with the standard range message and stays open.
+    const std::string rango = "Introduzca un número entre 1e-30 y 1e+30.";
+    struct Caso {
+        const char* Texto;
+        bool Aceptado;
+    } casos[] = {{"-5", false}, {"0", false}, {"1e-31", false}, {"2e30", false}, {"1e-30", true}, {"1e30", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        V->CambiaTamanoLetra(30);
+        Mensajes.Limpia();
+        GuionDialogos guion;
+        guion.Registra(IDD_FONT_SIZE, [&c](DialogoGuion& d) {
+            d.Escribe(IDC_TAMANO_LETRA, c.Texto);
+            d.Acepta();
+            EXPECT_EQ(d.Abierto(), !c.Aceptado);
+            if (d.Abierto())
+                d.Cancela();
+        });
+        V->OnTamanoLetra();
+        EXPECT_TRUE(guion.Inesperados.empty());
+        if (c.Aceptado) {
+            EXPECT_TRUE(Mensajes.Mensajes.empty());
+            EXPECT_FLOAT_EQ(V->GetTamanoLetra(), std::stof(c.Texto));
+        } else {
+            EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{rango});
+            EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 30);
+        }
+    }
+
+    // A model file's size that no text can be drawn with keeps the current one.
+    for (const char* tamano : {"-5", "0", "nan", "abc"}) {
+        SCOPED_TRACE(tamano);
+        V->CambiaTamanoLetra(30);
+        XMLUTIL::NodeRef raiz = XMLUTIL::Node::Create("FRAZOL");
+        XMLUTIL::NodeRef opciones = XMLUTIL::Node::Create("OpcionesGraficas");
+        opciones->AddAttribute("SizeFont", tamano);
+        raiz->AddChild(opciones);
+        V->LeeOpcionesGraficas(raiz);
+        EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 30);
+    }
+}
+
 TEST_F(Vista, GridPixelsAndPickCross)
 {
     // Window 0..1000 in 100 x 100 pixels, grid 250: 5 x 5 black pixels every 25.
