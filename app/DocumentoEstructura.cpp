@@ -10,6 +10,7 @@
 #include "model/Biblioteca.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
+#include "platform/core/GuardaFichero.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/core/Programa.h"
@@ -36,9 +37,6 @@
 #include <charconv>
 #include <cmath>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 void SaleDelPrograma(int codigo)
@@ -64,14 +62,46 @@ int LeeBandera(const std::string& texto)
     return LeeEntero(texto) == 1 ? 1 : 0;
 }
 
+// The local date and time of a save, "Monday 04 July, 2022, 09:05:00": the
+// names are the C locale's whatever locale the user runs, so the file's
+// ISO-8859-1 text never carries another language or another encoding.
 std::string FechaActual()
 {
-    char texto[128];
-    std::time_t ahora = std::time(nullptr);
-    std::tm* local = std::localtime(&ahora);
-    if (!local || std::strftime(texto, sizeof texto, "%A %d %B, %Y, %H:%M:%S", local) == 0)
+    static const char* const dias[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+                                       "Thursday", "Friday", "Saturday"};
+    static const char* const meses[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    const std::time_t ahora = std::time(nullptr);
+    std::tm local{};
+    if (ahora == static_cast<std::time_t>(-1) || !localtime_r(&ahora, &local) || local.tm_wday < 0 ||
+        local.tm_wday > 6 || local.tm_mon < 0 || local.tm_mon > 11)
         return {};
+    char texto[96];
+    std::snprintf(texto, sizeof texto, "%s %02d %s, %d, %02d:%02d:%02d", dias[local.tm_wday], local.tm_mday,
+                  meses[local.tm_mon], local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
     return texto;
+}
+
+// Writes a file through GuardaFichero and tells the user why it failed.
+bool GuardaConAviso(const std::string& ruta, const std::string& contenido)
+{
+    switch (GuardaFichero(ruta, contenido)) {
+    case ResultadoGuardado::Guardado:
+        return true;
+    case ResultadoGuardado::NoEsFichero:
+        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta +
+                          "\nNo es un fichero normal (carpeta, tubería o dispositivo)",
+                      MB_OK | MB_ICONERROR);
+        return false;
+    case ResultadoGuardado::NoSePuedeAbrir:
+        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
+        return false;
+    case ResultadoGuardado::FalloEscritura:
+        break;
+    }
+    AfxMessageBox("Error: imposible escribir el fichero\n" + ruta + "\nEl archivo anterior no se ha modificado",
+                  MB_OK | MB_ICONERROR);
+    return false;
 }
 
 }  // namespace
@@ -398,15 +428,6 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
 
 bool CDocumentoEstructura::OnSaveDocument(const std::string& ruta)
 {
-    // The old file is checked for writing without emptying it: it is only
-    // replaced once the new one has been written in full.
-    if (std::FILE* f = std::fopen(ruta.c_str(), "ab"))
-        std::fclose(f);
-    else {
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
-
     XMLUTIL::NodeRef raiz = XMLUTIL::Node::Create(Datos.Raiz);
     raiz->AddAttribute("Version", GetVersionFichero(Datos.Programa, ' '));
     raiz->AddAttribute("Fecha", FechaActual());
@@ -417,31 +438,11 @@ bool CDocumentoEstructura::OnSaveDocument(const std::string& ruta)
     else
         AfxMessageBox("No se puede almacenar información de la view", MB_OK | MB_ICONWARNING);
 
-    std::string temporal = ruta + ".XXXXXX";
-    const int descriptor = mkstemp(temporal.data());
-    if (descriptor < 0) {
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
+    // The old file is replaced only once the new one is whole on disk.
+    std::ostringstream texto;
+    XMLUTIL::WriteDocument(texto, raiz);
+    if (!GuardaConAviso(ruta, texto.str()))
         return false;
-    }
-    close(descriptor);
-    // The new file gets the old one's permissions, or the usual ones.
-    {
-        std::error_code error;
-        const auto estado = std::filesystem::status(ruta, error);
-        if (!error && std::filesystem::exists(estado)) {
-            std::filesystem::permissions(temporal, estado.permissions(), error);
-        } else {
-            const mode_t mascara = umask(0);
-            umask(mascara);
-            chmod(temporal.c_str(), 0666 & ~mascara);
-        }
-    }
-    if (!XMLUTIL::WriteFile(temporal, raiz) || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
-        std::remove(temporal.c_str());
-        AfxMessageBox("Error: imposible escribir el fichero\n" + ruta + "\nEl archivo anterior no se ha modificado",
-                      MB_OK | MB_ICONERROR);
-        return false;
-    }
     SetModifiedFlag(false);
     return true;
 }
@@ -734,11 +735,7 @@ void CDocumentoEstructura::OnGuardarResultados()
 
 bool CDocumentoEstructura::EscribeInforme(const std::string& ruta)
 {
-    std::ofstream os(ruta, std::ios::binary | std::ios::trunc);
-    if (!os.is_open()) {
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
+    std::ostringstream os;
     const Recursos* recursos = GetRecursos();
     os << Datos.Producto << " " << GetVersionFichero(Datos.Programa, '.') << "  - "
        << (recursos ? recursos->Cadena(Datos.Ids.Subtitulo) : std::string()) << "\r\n";
@@ -753,12 +750,7 @@ bool CDocumentoEstructura::EscribeInforme(const std::string& ruta)
         Estructura->EscribeEstabilidad(os);
     else
         os << "\r\nNo se ha efectuado el cálculo de estabilidad\r\n";
-    os.close();
-    if (os.fail()) {
-        AfxMessageBox("Error al escribir el fichero de resultados\n" + ruta, MB_OK | MB_ICONERROR);
-        return false;
-    }
-    return true;
+    return GuardaConAviso(ruta, os.str());
 }
 
 // ---------------------------------------------------------------------------

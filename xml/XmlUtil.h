@@ -210,6 +210,8 @@ std::string Utf8ToLatin1(const char* utf8);   // zero-terminated
 // be opened, written or closed; true otherwise.
 bool WriteFile(const char* path, NodeRef root);
 inline bool WriteFile(const std::string& path, NodeRef root) { return WriteFile(path.c_str(), root); }
+// The same document (declaration and tree) to a stream.
+void WriteDocument(std::ostream& out, NodeRef root);
 
 // One element with everything inside it, starting with indent.
 void WriteNode(std::ostream& out, NodeRef node, const std::string& indent);

@@ -81,10 +81,15 @@ bool WriteFile(const char* path, NodeRef root)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
-    out << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n";
-    WriteNode(out, root, "");
+    WriteDocument(out, root);
     out.close();
     return !out.fail();
+}
+
+void WriteDocument(std::ostream& out, NodeRef root)
+{
+    out << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n";
+    WriteNode(out, root, "");
 }
 
 }  // namespace XMLUTIL

@@ -73,17 +73,23 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::string& ruta, bool vi
         if (!Doc->OnNewDocument())
             return nullptr;
     } else {
-        bool estabaModificado = Doc->IsModified();
+        // The user has kept or given up the changes by now. A document that
+        // clears its contents marks itself modified, so the flag tells a
+        // failure before the file was read from one after.
+        const bool estabaModificado = Doc->IsModified();
+        Doc->SetModifiedFlag(false);
         if (!Doc->OnOpenDocument(ruta)) {
-            // The document told the user why. If its contents were already
-            // cleared, start again from an empty document.
-            if (Doc->IsModified() && !estabaModificado) {
+            // The document told the user why. Cleared contents never keep the
+            // old file's name: a later save would overwrite it with them.
+            if (Doc->IsModified()) {
                 Doc->Ruta.clear();
                 Doc->Titulo = "Sin título";
                 Doc->OnNewDocument();
                 for (CView* v : Doc->GetViews())
                     v->OnInitialUpdate();
                 ActualizaTitulo();
+            } else {
+                Doc->SetModifiedFlag(estabaModificado);
             }
             return nullptr;
         }

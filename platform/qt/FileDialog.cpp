@@ -5,7 +5,9 @@
 #include "platform/qt/Latin1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -77,25 +79,43 @@ std::string CFileDialog::GetFileTitle() const
     return punto == std::string::npos ? nombre : nombre.substr(0, punto);
 }
 
+bool CFileDialog::ConfirmaReemplazo(const std::string& ruta)
+{
+    QFileInfo fichero(QFile::decodeName(QByteArray::fromStdString(ruta)));
+    if (!fichero.exists() && !fichero.isSymLink())
+        return true;
+    return AfxMessageBox(ALatin1(fichero.fileName()) + " ya existe.\n¿Desea reemplazarlo?",
+                         MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+bool CFileDialog::PideNombre(const QString& inicial, std::string& elegida)
+{
+    if (GuionDialogos* guion = GuionDialogos::Activo())
+        return guion->RespuestaArchivo({Abrir, Filtro, Extension, Nombre}, elegida) && !elegida.empty();
+    QWidget* padre = Padre && Padre->Widget() ? Padre->Widget() : QApplication::activeWindow();
+    const QString filtro = DesdeLatin1(FiltroQt(Filtro));
+    const QString titulo = DesdeLatin1(Titulo);
+    // The question about replacing a file is asked here, on the name that
+    // will be written, default extension included.
+    const QFileDialog::Options opciones = QFileDialog::DontConfirmOverwrite;
+    const QString q = Abrir ? QFileDialog::getOpenFileName(padre, titulo, inicial, filtro, nullptr, opciones)
+                            : QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr, opciones);
+    if (q.isEmpty())
+        return false;
+    elegida = QFile::encodeName(q).toStdString();
+    return true;
+}
+
 int CFileDialog::DoModal()
 {
-    std::string elegida;
-    if (GuionDialogos* guion = GuionDialogos::Activo()) {
-        if (!guion->RespuestaArchivo({Abrir, Filtro, Extension, Nombre}, elegida) || elegida.empty())
+    QString inicial = DesdeLatin1(Nombre);
+    for (;;) {
+        std::string elegida;
+        if (!PideNombre(inicial, elegida))
             return IDCANCEL;
-    } else {
-        QWidget* padre = Padre && Padre->Widget() ? Padre->Widget() : QApplication::activeWindow();
-        const QString filtro = DesdeLatin1(FiltroQt(Filtro));
-        const QString titulo = DesdeLatin1(Titulo);
-        QFileDialog::Options opciones;
-        if (!(Flags & OFN_OVERWRITEPROMPT))
-            opciones |= QFileDialog::DontConfirmOverwrite;
-        const QString q = Abrir ? QFileDialog::getOpenFileName(padre, titulo, DesdeLatin1(Nombre), filtro, nullptr, opciones)
-                                : QFileDialog::getSaveFileName(padre, titulo, DesdeLatin1(Nombre), filtro, nullptr, opciones);
-        if (q.isEmpty())
-            return IDCANCEL;
-        elegida = ALatin1(q);
+        Ruta = Abrir ? elegida : ConExtension(elegida, Extension);
+        if (Abrir || !(Flags & OFN_OVERWRITEPROMPT) || ConfirmaReemplazo(Ruta))
+            return IDOK;
+        inicial = QFile::decodeName(QByteArray::fromStdString(Ruta));   // choose again
     }
-    Ruta = Abrir ? elegida : ConExtension(elegida, Extension);
-    return IDOK;
 }

@@ -1,6 +1,7 @@
 // CFileDialog: the open and save file dialogs with the framework's filter
 // strings ("Archivos XML (*.xml)|*.xml|Todos (*.*)|*.*||") and default
-// extension; paths in and out are ISO-8859-1. Scripted in tests through
+// extension. The proposed name is ISO-8859-1 text; the chosen path is in the
+// file system's encoding, ready to open. Scripted in tests through
 // GuionDialogos::RespondeArchivo.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include "platform/qt/Wnd.h"
 
 #include <string>
+
+class QString;
 
 constexpr unsigned OFN_HIDEREADONLY = 0x0004;
 constexpr unsigned OFN_OVERWRITEPROMPT = 0x0002;
@@ -31,8 +34,13 @@ public:
     static std::string FiltroQt(const std::string& filtro);
     // The name with the default extension added when it has none.
     static std::string ConExtension(const std::string& ruta, const std::string& extension);
+    // True when ruta may be written: it does not exist, or the user agreed
+    // to replace it.
+    static bool ConfirmaReemplazo(const std::string& ruta);
 
 private:
+    bool PideNombre(const QString& inicial, std::string& elegida);
+
     bool Abrir;
     std::string Extension, Nombre, Filtro, Titulo, Ruta;
     unsigned Flags;

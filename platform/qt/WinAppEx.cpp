@@ -3,6 +3,7 @@
 #include "platform/qt/DestinosDibujo.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/Document.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/FrameWndEx.h"
 #include "platform/qt/Latin1.h"
 #include "resources/IdsMarco.h"
@@ -201,8 +202,6 @@ void CWinAppEx::SetGuionNombreFichero(GuionNombreFichero guion)
 
 bool CWinAppEx::DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemplate* plantilla)
 {
-    if (GuionFichero)
-        return GuionFichero(nombre, abrir);
     QString filtro;
     QString extension;
     if (plantilla) {
@@ -213,14 +212,32 @@ bool CWinAppEx::DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemp
         filtro += QStringLiteral(";;");
     filtro += QStringLiteral("Todos los archivos (*)");
     QWidget* padre = m_pMainWnd ? m_pMainWnd->Widget() : nullptr;
-    QString inicial = QFile::decodeName(QByteArray::fromStdString(nombre));
-    QString r = abrir ? QFileDialog::getOpenFileName(padre, QStringLiteral("Abrir"), inicial, filtro)
-                      : QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar como"), inicial, filtro);
-    if (r.isEmpty())
-        return false;
-    if (!abrir && !extension.isEmpty() && QFileInfo(r).suffix().isEmpty())
-        r += extension;
-    nombre = QFile::encodeName(r).toStdString();
-    return true;
+    std::string propuesta = nombre;
+    for (;;) {
+        QString r;
+        if (GuionFichero) {
+            std::string elegida = propuesta;
+            if (!GuionFichero(elegida, abrir))
+                return false;
+            r = QFile::decodeName(QByteArray::fromStdString(elegida));
+        } else {
+            // Replacing a file is asked below, on the name with its extension.
+            const QString inicial = QFile::decodeName(QByteArray::fromStdString(propuesta));
+            r = abrir ? QFileDialog::getOpenFileName(padre, QStringLiteral("Abrir"), inicial, filtro)
+                      : QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar como"), inicial, filtro,
+                                                     nullptr, QFileDialog::DontConfirmOverwrite);
+        }
+        if (r.isEmpty())
+            return false;
+        if (!abrir && !extension.isEmpty() && QFileInfo(r).suffix().isEmpty())
+            r += extension;
+        const std::string elegida = QFile::encodeName(r).toStdString();
+        if (abrir || CFileDialog::ConfirmaReemplazo(elegida)) {
+            nombre = elegida;
+            return true;
+        }
+        if (GuionFichero)
+            return false;   // a script answers once: a refused name cancels
+        propuesta = elegida;   // choose another name
+    }
 }
-

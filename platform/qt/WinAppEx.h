@@ -68,8 +68,10 @@ public:
     void OnFilePrintSetup();
     void OnAppExit();
 
-    // Asks for a file name to open or to save (through the hook in tests);
-    // false when cancelled.
+    // Asks for a file name to open or to save; false when cancelled. A name
+    // to save gets the template's extension when it has none, and an existing
+    // file is replaced only after the user agreed. In tests the hook stands
+    // in for the dialog alone.
     virtual bool DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemplate* plantilla);
     using GuionNombreFichero = std::function<bool(std::string& nombre, bool abrir)>;
     static void SetGuionNombreFichero(GuionNombreFichero guion);

@@ -23,12 +23,17 @@
 #include "entities/Material.h"
 #include "entities/PerfilEstruc.h"
 
+#include <QLocale>
+#include <QMainWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +41,7 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -313,14 +319,10 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     ASSERT_TRUE(doc->OnOpenDocument(Ejemplo("portico.xml")));
     doc->SetModifiedFlag(true);
 
-    // A folder cannot be written as a file.
-    EXPECT_FALSE(doc->OnSaveDocument(Carpeta));
-    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
-    EXPECT_EQ(Mensajes.Mensajes[0].Texto, "Error: imposible abrir en modo escritura el fichero\n" + Carpeta);
-
-    // A write that fails half-way (the file size limit) leaves the old file whole.
-    Mensajes.Limpia();
+    // A write that fails half-way (the file size limit) leaves the old file
+    // whole, and a new file is not created at all.
     const std::string ruta = Carpeta + "viejo.xml";
+    const std::string nuevo = Carpeta + "nuevo.xml";
     Escribe(ruta, "contenido anterior");
     rlimit anterior{};
     getrlimit(RLIMIT_FSIZE, &anterior);
@@ -329,26 +331,107 @@ TEST_F(Documento, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     auto senal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limite);
     const bool guardado = doc->OnSaveDocument(ruta);
+    const bool creado = doc->OnSaveDocument(nuevo);
     setrlimit(RLIMIT_FSIZE, &anterior);
     std::signal(SIGXFSZ, senal);
     EXPECT_FALSE(guardado);
+    EXPECT_FALSE(creado);
     EXPECT_EQ(Lee(ruta), "contenido anterior");
     EXPECT_TRUE(doc->IsModified());
     // Without a view the file has no graphic options, and says so first.
+    const std::string aviso = "No se puede almacenar información de la view";
     EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
-                                     "No se puede almacenar información de la view",
-                                     "Error: imposible escribir el fichero\n" + ruta +
-                                         "\nEl archivo anterior no se ha modificado"}));
-    int ficheros = 0;
+                                     aviso, "Error: imposible escribir el fichero\n" + ruta +
+                                                "\nEl archivo anterior no se ha modificado",
+                                     aviso, "Error: imposible escribir el fichero\n" + nuevo +
+                                                "\nEl archivo anterior no se ha modificado"}));
+    std::vector<std::string> ficheros;   // nothing new, no temporary file left behind
     for (const auto& f : fs::directory_iterator(Carpeta))
-        ficheros += f.path().filename().string().rfind("viejo.xml", 0) == 0;
-    EXPECT_EQ(ficheros, 1);   // no temporary file left behind
+        ficheros.push_back(f.path().filename().string());
+    std::sort(ficheros.begin(), ficheros.end());
+    EXPECT_EQ(ficheros, (std::vector<std::string>{"materiales.xml", "perfiles.xml", "viejo.xml"}));
 
     fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(doc->OnSaveDocument(ruta));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(fs::status(ruta).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_NE(Lee(ruta).find("<FRAZOL Version="), std::string::npos);
+}
+
+// A link is saved through to its file and stays a link; what is not a regular
+// file (a folder, a pipe, a device) is refused at once, a pipe without
+// waiting for a reader; a name near the length limit saves.
+TEST_F(Documento, SaveWritesThroughLinksAndRefusesWhatIsNotAFile)
+{
+    auto doc = Crea();
+    ASSERT_TRUE(doc->OnOpenDocument(Ejemplo("portico.xml")));
+    fs::create_directory(Carpeta + "modelos");
+    const std::string real = Carpeta + "modelos/real.xml";
+    Escribe(real, "contenido anterior");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("modelos/real.xml", Carpeta + "enlace.xml");
+    ASSERT_TRUE(doc->OnSaveDocument(Carpeta + "enlace.xml"));
+    EXPECT_TRUE(fs::is_symlink(Carpeta + "enlace.xml"));
+    EXPECT_EQ(Lee(real).rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<FRAZOL Version=", 0), 0u);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Carpeta + "modelos"), fs::directory_iterator()), 1);
+
+    const std::string tuberia = Carpeta + "tuberia";
+    ASSERT_EQ(mkfifo(tuberia.c_str(), 0644), 0);
+    fs::create_symlink("tuberia", Carpeta + "a_tuberia.xml");
+    for (const std::string& ruta : {tuberia, Carpeta + "a_tuberia.xml", Carpeta + "modelos", std::string("/dev/null")}) {
+        Mensajes.Limpia();
+        doc->SetModifiedFlag(true);
+        EXPECT_FALSE(doc->OnSaveDocument(ruta)) << ruta;
+        EXPECT_TRUE(doc->IsModified()) << ruta;
+        EXPECT_EQ(Mensajes.Textos().back(), "Error: imposible abrir en modo escritura el fichero\n" + ruta +
+                                                "\nNo es un fichero normal (carpeta, tubería o dispositivo)");
+    }
+    EXPECT_TRUE(fs::is_fifo(tuberia));
+
+    // 250 characters and the extension: the longest names a folder holds.
+    Mensajes.Limpia();
+    const std::string largo = Carpeta + std::string(250, 'p') + ".xml";
+    ASSERT_TRUE(doc->OnSaveDocument(largo));
+    auto otro = Crea();
+    ASSERT_TRUE(otro->OnOpenDocument(largo));
+    EXPECT_EQ(otro->Estructura->ListaNudos.size(), 4u);
+}
+
+// The date of saving is written with the C library's English names and
+// format whatever language the user runs, so the file stays ISO-8859-1.
+TEST_F(Documento, DateOfSavingIsInEnglishWhateverTheLocale)
+{
+    auto doc = Crea();
+    const std::string ruta = Carpeta + "fecha.xml";
+    const std::string anterior = std::setlocale(LC_ALL, nullptr);
+    const QLocale localeQt;
+    // A Spanish user where the system has the locale; the format is checked either way.
+    for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "es_ES"})
+        if (std::setlocale(LC_ALL, nombre))
+            break;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const std::time_t antes = std::time(nullptr);
+    const bool guardado = doc->OnSaveDocument(ruta);
+    const std::time_t despues = std::time(nullptr);
+    QLocale::setDefault(localeQt);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(guardado);
+
+    std::smatch m;
+    const std::string texto = Lee(ruta);
+    ASSERT_TRUE(std::regex_search(texto, m, std::regex("<FRAZOL Version=\"[^\"]*\" Fecha=\"([^\"]*)\"")));
+    std::vector<std::string> validas;
+    for (std::time_t t = antes; t <= despues; ++t) {
+        char c[128];
+        std::strftime(c, sizeof c, "%A %d %B, %Y, %H:%M:%S", std::localtime(&t));
+        validas.push_back(c);
+    }
+    std::setlocale(LC_ALL, anterior.c_str());
+    EXPECT_NE(std::find(validas.begin(), validas.end(), m[1].str()), validas.end()) << m[1].str();
+    EXPECT_TRUE(std::regex_match(m[1].str(), std::regex("[A-Z][a-z]+day [0-3][0-9] [A-Z][a-z]+, [0-9]{4}, "
+                                                        "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+        << m[1].str();
 }
 
 // ---------------------------------------------------------------------------
@@ -706,6 +789,103 @@ TEST_F(DocumentoEnMarco, AnalysisCommandsAreEnabledByTheModelAndRunTheAnalyses)
     EXPECT_TRUE(Doc->Estructura->ListaNudos.empty());
     EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis()->GetCount(), 0);
     EXPECT_EQ(Mensajes.Mensajes.size(), 1u);
+}
+
+// Whatever the user answered about the changes, an open that fails after
+// clearing the model leaves a new untitled model: "Guardar" then asks for a
+// name instead of writing the empty model over the old file. A file that
+// cannot be read at all leaves the model, its name and its changes alone.
+TEST_F(DocumentoEnMarco, FailedOpenLeavesAnUntitledModelWhateverWasAnswered)
+{
+    const std::string carpeta = Ajustes.path().toStdString() + "/";
+    const std::string modelo = carpeta + "portico.xml", roto = carpeta + "roto.xml";
+    fs::copy_file(Ejemplo("portico.xml"), modelo);
+    const std::string original = Lee(modelo);
+    Escribe(roto, "<DREMIX/>");
+    int pedidos = 0;
+    CWinAppEx::SetGuionNombreFichero([&](std::string&, bool abrir) {
+        EXPECT_FALSE(abrir);
+        ++pedidos;
+        return false;
+    });
+
+    for (int respuesta : {IDNO, IDYES}) {
+        ASSERT_NE(App->OpenDocumentFile(modelo), nullptr);
+        Doc->SetModifiedFlag(true);
+        Mensajes.Limpia();
+        Mensajes.Responde(IDNO);
+        EXPECT_EQ(App->OpenDocumentFile(carpeta + "falta.xml"), nullptr);
+        EXPECT_EQ(Doc->GetPathName(), modelo);
+        EXPECT_TRUE(Doc->IsModified());
+        EXPECT_EQ(Doc->Estructura->ListaNudos.size(), 4u);
+
+        Mensajes.Limpia();
+        Mensajes.Responde(respuesta);
+        EXPECT_EQ(App->OpenDocumentFile(roto), nullptr) << respuesta;
+        EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
+                                         "¿Desea guardar los cambios en portico.xml?",
+                                         "Error en archivo:\n" + roto +
+                                             "\nNo contiene informacion de frazol (El nodo raiz debe ser FRAZOL)"}));
+        EXPECT_EQ(Doc->GetPathName(), "") << respuesta;
+        EXPECT_EQ(Doc->GetTitle(), "Sin título");
+        EXPECT_FALSE(Doc->IsModified());
+        EXPECT_TRUE(Doc->Estructura->ListaNudos.empty());
+        EXPECT_EQ(Marco->Ventana()->windowTitle().left(10), QString::fromUtf16(u"Sin título"));
+
+        // "Yes" saved the model before the open; "No" left the file as it was.
+        const std::string guardado = Lee(modelo);
+        EXPECT_EQ(guardado == original, respuesta == IDNO);
+        EXPECT_NE(guardado.find("<Nudo "), std::string::npos);
+        pedidos = 0;
+        EXPECT_TRUE(Marco->EjecutaComando(ID_FILE_SAVE));
+        EXPECT_EQ(pedidos, 1);
+        EXPECT_EQ(Lee(modelo), guardado) << respuesta;
+    }
+    CWinAppEx::SetGuionNombreFichero(nullptr);
+}
+
+// "Guardar como..." and "Guardar resultados..." ask about the name that will
+// be written, with the extension the dialog adds; No writes nothing.
+TEST_F(DocumentoEnMarco, SaveAsAndReportAskBeforeReplacingTheNameWithItsExtension)
+{
+    const std::string carpeta = Ajustes.path().toStdString() + "/";
+    Escribe(carpeta + "viejo.xml", "modelo anterior");
+    Escribe(carpeta + "informe.txt", "informe anterior");
+    CWinAppEx::SetGuionNombreFichero([&](std::string& nombre, bool) {
+        nombre = carpeta + "viejo";
+        return true;
+    });
+    Mensajes.Responde(IDNO);
+    EXPECT_TRUE(Marco->EjecutaComando(ID_FILE_SAVE_AS));
+    ASSERT_EQ(Mensajes.Textos(), std::vector<std::string>{"viejo.xml ya existe.\n¿Desea reemplazarlo?"});
+    EXPECT_EQ(Mensajes.Mensajes[0].Tipo & MB_TYPEMASK, MB_YESNO);
+    EXPECT_EQ(Lee(carpeta + "viejo.xml"), "modelo anterior");
+    EXPECT_EQ(Doc->GetPathName(), "");
+
+    Mensajes.Limpia();
+    Mensajes.Responde(IDYES);
+    EXPECT_TRUE(Marco->EjecutaComando(ID_FILE_SAVE_AS));
+    EXPECT_EQ(Doc->GetPathName(), carpeta + "viejo.xml");
+    EXPECT_NE(Lee(carpeta + "viejo.xml").find("<FRAZOL "), std::string::npos);
+    CWinAppEx::SetGuionNombreFichero(nullptr);
+
+    // No brings the dialog back; here it is cancelled.
+    GuionDialogos guion;
+    guion.RespondeArchivo(carpeta + "informe");
+    guion.RespondeArchivo("");
+    Mensajes.Limpia();
+    Mensajes.Responde(IDNO);
+    EXPECT_TRUE(Marco->EjecutaComando(ID_GUARDAR_RESULTADOS));
+    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"informe.txt ya existe.\n¿Desea reemplazarlo?"});
+    EXPECT_EQ(Lee(carpeta + "informe.txt"), "informe anterior");
+    EXPECT_EQ(guion.PeticionesArchivo.size(), 2u);
+
+    guion.RespondeArchivo(carpeta + "informe");
+    Mensajes.Limpia();
+    Mensajes.Responde(IDYES);
+    EXPECT_TRUE(Marco->EjecutaComando(ID_GUARDAR_RESULTADOS));
+    EXPECT_EQ(Lee(carpeta + "informe.txt").rfind("Frazol ", 0), 0u);
+    EXPECT_TRUE(guion.Inesperados.empty());
 }
 
 // ---------------------------------------------------------------------------

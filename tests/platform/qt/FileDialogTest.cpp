@@ -1,7 +1,17 @@
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/GuionDialogos.h"
 
+#include "platform/core/Mensajes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 TEST(DialogoArchivo, FiltersInQtForm)
 {
@@ -46,4 +56,34 @@ TEST(DialogoArchivo, ScriptedAnswers)
     EXPECT_EQ(guion.PeticionesArchivo[0].Extension, "xml");
 
     EXPECT_EQ(CFileDialog::ConExtension("/tmp/a.b/c", "xml"), "/tmp/a.b/c.xml");
+}
+
+// The real dialog: the chosen path comes in the file system's encoding, even
+// with characters that ISO-8859-1 lacks; the default extension is added and
+// the question about replacing is asked on that name, and No shows the
+// dialog again.
+TEST(DialogoArchivo, RealDialogGivesTheFileSystemPathAndAsksOnTheFinalName)
+{
+    QTemporaryDir carpeta;
+    const QString nombre = carpeta.path() + QString::fromUtf16(u"/cálculo €");
+    std::ofstream(QFile::encodeName(nombre + QStringLiteral(".txt")).toStdString()) << "anterior";
+    std::vector<QString> respuestas = {nombre, nombre + QStringLiteral("2")};
+    std::size_t respondidas = 0;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo || respondidas >= respuestas.size())
+            return;
+        dialogo->selectFile(respuestas[respondidas++]);
+        static_cast<QDialog*>(dialogo)->accept();   // public in the base, the dialog's own check runs
+    });
+    reloj.start(20);
+
+    MessageRecorder mensajes;
+    mensajes.Responde(IDNO);
+    CFileDialog guardar(false, "txt", "frazol.txt", OFN_OVERWRITEPROMPT, "Ficheros de texto (*.txt)|*.txt||");
+    ASSERT_EQ(guardar.DoModal(), IDOK);
+    EXPECT_EQ(respondidas, 2u);
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"cálculo ?.txt ya existe.\n¿Desea reemplazarlo?"});
+    EXPECT_EQ(guardar.GetPathName(), QFile::encodeName(nombre + QStringLiteral("2.txt")).toStdString());
 }
