@@ -184,12 +184,12 @@ void CFrazolDoc::LeeIni(const std::string& ruta)
     }
     if (valor("NumPuntosCalcuEsfu", texto)) {
         NumPuntosCalcuEsfu = LeeEntero(texto);
-        if (NumPuntosCalcuEsfu < 2)
+        if (!PuntosCalcuValidos(NumPuntosCalcuEsfu))
             NumPuntosCalcuEsfu = 11;
     }
     if (valor("NumPuntosCalcuDefor", texto)) {
         NumPuntosCalcuDefor = LeeEntero(texto);
-        if (NumPuntosCalcuDefor < 2)
+        if (!PuntosCalcuValidos(NumPuntosCalcuDefor))
             NumPuntosCalcuDefor = 11;
     }
     if (valor("ArchivoPerfiles", texto))

@@ -31,3 +31,10 @@ inline constexpr char TagDeformacion[] = "Deformacion";
 // 11 at start, then set from the initialisation file and the model's options.
 extern int NumPuntosCalcuEsfu;
 extern int NumPuntosCalcuDefor;
+
+// The point counts that every source of the two settings accepts (the model's
+// options, the initialisation file). Every element keeps n values of each
+// diagram for every load case, so n has an upper bound as well.
+inline constexpr int MinPuntosCalcu = 2;
+inline constexpr int MaxPuntosCalcu = 1001;
+inline constexpr bool PuntosCalcuValidos(int n) { return n >= MinPuntosCalcu && n <= MaxPuntosCalcu; }

@@ -12,16 +12,14 @@
 #include "platform/core/Numeros.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
 
 // Accepted values of the options that the analyses divide by or loop over:
-// a diagram needs two points at least (its spacing is L / (n - 1)), and a
-// tolerance must be positive. Outside these a value is refused and the
-// option keeps what it had.
-constexpr int MinPuntos = 2;
-constexpr int MaxPuntos = 1001;
+// the point counts of PuntosCalcuValidos, a finite positive tolerance.
+// Outside these a value is refused and the option keeps what it had.
 constexpr int MaxDebugEstabilidad = 2;   // 0 none, 1 iterations, 2 vectors too
 
 void Incorrecto(const std::string& nombre, const std::string& valor)
@@ -106,7 +104,7 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
             CodPandeoXZ = LeeEntero(valor);
         } else if (nombre == "NumPuntosCalcuEsfu" || nombre == "NumPuntosCalcuDefor") {
             const int puntos = LeeEntero(valor);
-            if (puntos < MinPuntos || puntos > MaxPuntos)
+            if (!PuntosCalcuValidos(puntos))
                 Incorrecto(nombre, valor);
             else if (nombre == "NumPuntosCalcuEsfu")
                 NumPuntosCalcuEsfu = puntos;
@@ -114,16 +112,20 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
                 NumPuntosCalcuDefor = puntos;
         } else if (nombre == "TolerPivot" || nombre == "TolerEstabilidad") {
             const double toler = LeeReal(valor);
-            if (!(toler > 0.0))
+            if (!(toler > 0.0) || !std::isfinite(toler))
                 Incorrecto(nombre, valor);
             else if (nombre == "TolerPivot")
                 TolerPivot = toler;
             else
                 TolerEstabilidad = toler;
-        } else if (nombre == "BetaXY") {
-            BetaXY = LeeReal(valor);
-        } else if (nombre == "BetaXZ") {
-            BetaXZ = LeeReal(valor);
+        } else if (nombre == "BetaXY" || nombre == "BetaXZ") {
+            const double beta = LeeReal(valor);
+            if (!std::isfinite(beta))
+                Incorrecto(nombre, valor);
+            else if (nombre == "BetaXY")
+                BetaXY = beta;
+            else
+                BetaXZ = beta;
         } else if (nombre == "UnidadesL") {
             const int i = IndiceUnidad(valor, GetNombreUnidadLongitud);
             leidaL = i >= 0;

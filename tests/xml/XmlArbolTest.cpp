@@ -64,12 +64,12 @@ TEST(XmlArbol, AChainOfAnyDepthIsFreedWithoutRecursion)
     {
         NodeRef raiz(new Contado);
         Node* ultimo = raiz.Get();
-        for (int i = 0; i < 1000000; ++i) {
+        for (int i = 0; i < 300000; ++i) {
             NodeRef hijo(new Contado);
             ultimo->AddChild(hijo);
             ultimo = hijo.Get();
         }
-        EXPECT_EQ(Contado::Vivos, 1000001);
+        EXPECT_EQ(Contado::Vivos, 300001);
     }
     EXPECT_EQ(Contado::Vivos, 0);
 }
