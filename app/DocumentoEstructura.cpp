@@ -10,6 +10,7 @@
 #include "model/Biblioteca.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
+#include "model/Opciones.h"
 #include "platform/core/GuardaFichero.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
@@ -217,12 +218,12 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
     }
     if (valor("NumPuntosCalcuEsfu", texto)) {
         NumPuntosCalcuEsfu = LeeEntero(texto);
-        if (NumPuntosCalcuEsfu < 2)
+        if (!PuntosCalculoValidos(NumPuntosCalcuEsfu))
             NumPuntosCalcuEsfu = 11;
     }
     if (valor("NumPuntosCalcuDefor", texto)) {
         NumPuntosCalcuDefor = LeeEntero(texto);
-        if (NumPuntosCalcuDefor < 2)
+        if (!PuntosCalculoValidos(NumPuntosCalcuDefor))
             NumPuntosCalcuDefor = 11;
     }
     if (valor("ArchivoPerfiles", texto))

@@ -46,8 +46,11 @@ CFrazolView* CFrazolDoc::VistaPlana() const
 
 void CFrazolDoc::LeeIniPropio(XMLUTIL::NodeRef raiz)
 {
-    if (XMLUTIL::AttributeRef a = raiz->GetAttribute("SizeMalla"))
-        SizeMalla = static_cast<float>(LeeReal(a->GetValue()));
+    // A spacing that is not a finite number counts as none given.
+    if (XMLUTIL::AttributeRef a = raiz->GetAttribute("SizeMalla")) {
+        const float malla = static_cast<float>(LeeReal(a->GetValue()));
+        SizeMalla = std::isfinite(malla) ? malla : -1.0f;
+    }
 }
 
 float CFrazolDoc::MallaPorDefecto() const

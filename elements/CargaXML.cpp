@@ -9,6 +9,7 @@
 #include "xml/ExcepObjetoMalDefinido.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -32,7 +33,11 @@ double Carga::LeeValor(XMLUTIL::NodeRef nodo, const char* nombre) const
     if (!a)
         throw ExcepObjetoMalDefinido(TagCargaBarra, Elemento ? Elemento->GetNumero() : 0, "Atributo", nombre,
                                      "no definido");
-    return LeeReal(a->GetValue());
+    const double valor = LeeReal(a->GetValue());
+    if (!std::isfinite(valor))
+        throw ExcepObjetoMalDefinido(TagCargaBarra, Elemento ? Elemento->GetNumero() : 0, "Atributo", nombre,
+                                     "incorrecto");
+    return valor;
 }
 
 void Carga::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
@@ -83,8 +88,7 @@ void Carga::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     case 4:
         Param[0] = LeeValor(nodo, "Tm");
         Param[1] = LeeValor(nodo, "Tgy");
-        a = nodo->GetAttribute("Tgz");
-        Param[2] = a ? LeeReal(a->GetValue()) : 0.0;
+        Param[2] = nodo->GetAttribute("Tgz") ? LeeValor(nodo, "Tgz") : 0.0;
         if (Elemento->GetTipo() == TipoBA3 && (Param[1] != 0.0 || Param[2] != 0.0)) {
             AfxMessageBox(Formatea("Elemento %d es de tipo barra articulada 3D\n"
                                    "No soporta gradientes térmicos - Se ignoran",
@@ -97,8 +101,8 @@ void Carga::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     case 5:
     case 6:
         for (int i = 0; i < 12; ++i)
-            if ((a = nodo->GetAttribute(AtributosParam[i])))
-                Param[i] = LeeReal(a->GetValue());
+            if (nodo->GetAttribute(AtributosParam[i]))
+                Param[i] = LeeValor(nodo, AtributosParam[i]);
         break;
     case 7:
         Param[0] = LeeValor(nodo, "M");
@@ -126,6 +130,8 @@ void FuerzaNodal::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
         Orden[d] = 0;
         if ((a = nodo->GetAttribute(AtributosFuerza[d]))) {
             Valor[d] = LeeReal(a->GetValue());
+            if (!std::isfinite(Valor[d]))
+                throw ExcepObjetoMalDefinido(TagFuerzaNudo, k, "Atributo", AtributosFuerza[d], "incorrecto");
             if ((a = nodo->GetAttribute(AtributosOrdenFuerza[d])))
                 Orden[d] = LeeEntero(a->GetValue());
         }

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -122,7 +123,10 @@ double Elemento::LeeValor(XMLUTIL::NodeRef nodo, const char* nombre, int numero)
     XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
     if (!a)
         throw ExcepObjetoMalDefinido(TagElemento, numero, "Atributo", nombre, "no definido");
-    return LeeReal(a->GetValue());
+    const double valor = LeeReal(a->GetValue());
+    if (!std::isfinite(valor))
+        throw ExcepObjetoMalDefinido(TagElemento, numero, "Atributo", nombre, "incorrecto");
+    return valor;
 }
 
 void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
@@ -169,10 +173,10 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
 
     if ((a = nodo->GetAttribute("OrientacionPerfil")))
         OrientacionPerfil = LeeEntero(a->GetValue());
-    if ((a = nodo->GetAttribute("Rigidez")))
-        Rigidez = LeeReal(a->GetValue());
-    if ((a = nodo->GetAttribute("Balasto")))
-        Rigidez = LeeReal(a->GetValue());
+    if (nodo->GetAttribute("Rigidez"))
+        Rigidez = LeeValor(nodo, "Rigidez", n);
+    if (nodo->GetAttribute("Balasto"))
+        Rigidez = LeeValor(nodo, "Balasto", n);
     if ((a = nodo->GetAttribute("EnergiaCortante")))
         EnergiaCortante = LeeEntero(a->GetValue());
     LeeOrdenes((a = nodo->GetAttribute("OrdenGDL1")) ? a->GetValue() : std::string(), OrdenGDL1);

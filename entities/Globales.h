@@ -31,3 +31,4 @@ inline constexpr char TagDeformacion[] = "Deformacion";
 // 11 at start, then set from the initialisation file and the model's options.
 extern int NumPuntosCalcuEsfu;
 extern int NumPuntosCalcuDefor;
+

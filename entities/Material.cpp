@@ -6,6 +6,8 @@
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
+
 void Material::EscribeXML(XMLUTIL::NodeRef nodo) const
 {
     nodo->AddAttribute("Codigo", Codigo);
@@ -36,13 +38,19 @@ void Material::LeeXML(XMLUTIL::NodeRef nodo)
             throw ExcepObjetoMalDefinido(TagMaterial, nombre, "Propiedad", atributo, "no definida");
         return a->GetValue();
     };
-    double e = LeeReal(numero("E"));
-    double g = LeeReal(numero("G"));
-    double alfa = LeeReal(numero("Alfa"));
-    double peso = LeeReal(numero("PesoEspecifico"));
-    double limite = LeeReal(numero("LimiteElastico"));
+    auto real = [&](const char* atributo) {
+        const double valor = LeeReal(numero(atributo));
+        if (!std::isfinite(valor))
+            throw ExcepObjetoMalDefinido(TagMaterial, nombre, "Propiedad", atributo, "incorrecta");
+        return valor;
+    };
+    double e = real("E");
+    double g = real("G");
+    double alfa = real("Alfa");
+    double peso = real("PesoEspecifico");
+    double limite = real("LimiteElastico");
     int tipo = LeeEntero(numero("TipoMaterialCT"));
-    double gamma = LeeReal(numero("GammaM0"));
+    double gamma = real("GammaM0");
 
     Codigo = codigo;
     Nombre = nombre;

@@ -222,13 +222,22 @@ std::string Requerido(const XMLUTIL::NodeRef& nodo, const char* nombre, const st
     return a->GetValue();
 }
 
+// A required property that must be a finite number.
+double RealRequerido(const XMLUTIL::NodeRef& nodo, const char* nombre, const std::string& id)
+{
+    const double valor = LeeReal(Requerido(nodo, nombre, id, "Propiedad", "no definida"));
+    if (!std::isfinite(valor))
+        throw ExcepObjetoMalDefinido(TagPerfil, id, "Propiedad", nombre, "incorrecta");
+    return valor;
+}
+
 }  // namespace
 
 void PerfilEstruc::LeeXML(XMLUTIL::NodeRef nodo)
 {
     Codigo = Requerido(nodo, "Codigo", "", "Atributo", "no definido");
     Nombre = Requerido(nodo, "Nombre", "", "Atributo", "no definido");
-    auto real = [&](const char* n) { return LeeReal(Requerido(nodo, n, Nombre, "Propiedad", "no definida")); };
+    auto real = [&](const char* n) { return RealRequerido(nodo, n, Nombre); };
     auto entero = [&](const char* n) { return LeeEntero(Requerido(nodo, n, Nombre, "Propiedad", "no definida")); };
     Area = real("Area");
     Ix = real("Ix");
@@ -259,7 +268,7 @@ void PerfilEstruc::LeeXML(XMLUTIL::NodeRef nodo)
 void PerfilEstruc::LeeXMLBiblioteca(XMLUTIL::NodeRef nodo)
 {
     Nombre = Requerido(nodo, "Nombre", "", "Propiedad", "no definida");
-    auto real = [&](const char* n) { return LeeReal(Requerido(nodo, n, Nombre, "Propiedad", "no definida")); };
+    auto real = [&](const char* n) { return RealRequerido(nodo, n, Nombre); };
     Codigo = Requerido(nodo, "Codigo", Nombre, "Propiedad", "no definida");
     Area = real("Area");
     Ix = real("Ix");

@@ -5,6 +5,8 @@
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
+
 void PuntoTensiones::EscribeXML(XMLUTIL::NodeRef nodo) const
 {
     nodo->AddAttribute("Y", Y);
@@ -21,15 +23,20 @@ void PuntoTensiones::EscribeXML(XMLUTIL::NodeRef nodo) const
 
 void PuntoTensiones::LeeXML(XMLUTIL::NodeRef nodo)
 {
+    auto finito = [](const char* nombre, double valor) {
+        if (!std::isfinite(valor))
+            throw ExcepObjetoMalDefinido("PuntoTension", "", "Propiedad", nombre, "incorrecta");
+        return valor;
+    };
     auto requerido = [&](const char* nombre) {
         XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
         if (!a)
             throw ExcepObjetoMalDefinido("PuntoTension", "", "Propiedad", nombre, "no definida");
-        return LeeReal(a->GetValue());
+        return finito(nombre, LeeReal(a->GetValue()));
     };
     auto opcional = [&](const char* nombre) {
         XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
-        return a ? LeeReal(a->GetValue()) : 0.0;
+        return a ? finito(nombre, LeeReal(a->GetValue())) : 0.0;
     };
     double y = requerido("Y");
     double anchoZ = requerido("AnchoZ");

@@ -9,6 +9,7 @@
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -83,15 +84,21 @@ std::unique_ptr<Material> LeeMaterialBiblioteca(const XMLUTIL::NodeRef& nodo)
             throw ExcepObjetoMalDefinido(TagMaterial, nombre, "Atributo", atributo, "no definido");
         return a->GetValue();
     };
+    auto real = [&](const char* atributo) {
+        const double valor = LeeReal(texto(atributo));
+        if (!std::isfinite(valor))
+            throw ExcepObjetoMalDefinido(TagMaterial, nombre, "Atributo", atributo, "incorrecto");
+        return valor;
+    };
     auto material = std::make_unique<Material>();
     material->Codigo = texto("Codigo");
     material->Nombre = nombre = texto("Nombre");
-    material->E = LeeReal(texto("E"));
-    material->G = LeeReal(texto("G"));
-    material->Alfa = LeeReal(texto("Alfa"));
-    material->PesoEspecifico = LeeReal(texto("PesoEspecifico"));
-    material->LimiteElastico = LeeReal(texto("LimiteElastico"));
-    material->GammaM0 = LeeReal(texto("GammaM0"));
+    material->E = real("E");
+    material->G = real("G");
+    material->Alfa = real("Alfa");
+    material->PesoEspecifico = real("PesoEspecifico");
+    material->LimiteElastico = real("LimiteElastico");
+    material->GammaM0 = real("GammaM0");
     material->TipoMaterialCT = LeeEntero(texto("TipoMaterialCT"));
     return material;
 }

@@ -9,6 +9,8 @@
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 
+#include <cmath>
+
 std::string DeforImp::GetTexto() const
 {
     const int id = Ligadura && Ligadura->Nudo ? Ligadura->Nudo->ID : 0;
@@ -55,6 +57,8 @@ void DeforImp::LeeXML(XMLUTIL::NodeRef nodo, Estructura* estructura)
     if (!atrValor)
         throw ExcepObjetoMalDefinido(entidad, n, "Atributo", "Valor", "no definido");
     Valor = LeeReal(atrValor->GetValue());
+    if (!std::isfinite(Valor))
+        throw ExcepObjetoMalDefinido(entidad, n, "Atributo", "Valor", "incorrecto");
 }
 
 void DeforImp::LeeXMLObsoleto(XMLUTIL::NodeRef nodo, Estructura* estructura)
@@ -82,4 +86,6 @@ void DeforImp::LeeXMLObsoleto(XMLUTIL::NodeRef nodo, Estructura* estructura)
     if (!atrValor)
         throw ExcepObjetoMalDefinido(entidad, s, "Atributo", "Valor", "no definido");
     Valor = LeeReal(atrValor->GetValue());
+    if (!std::isfinite(Valor))
+        throw ExcepObjetoMalDefinido(entidad, s, "Atributo", "Valor", "incorrecto");
 }

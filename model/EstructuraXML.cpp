@@ -20,6 +20,8 @@
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
+
 namespace {
 
 // Creates the child with that tag, appends it to padre and returns it.
@@ -68,6 +70,11 @@ void Nudo::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     Y = LeeReal(a->GetValue());
     a = nodo->GetAttribute("Z");
     Z = a ? LeeReal(a->GetValue()) : 0.0;
+    const double coordenadas[3] = {X, Y, Z};
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(coordenadas[i]))
+            throw ExcepObjetoMalDefinido(TagNudo, ID, "Coordenada", std::string(1, static_cast<char>('X' + i)),
+                                         "incorrecta");
 }
 
 void Hipotesis::EscribeXML(XMLUTIL::NodeRef nodo) const

@@ -6,6 +6,8 @@
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
+
 void GrupoHipotesis::Copia(const GrupoHipotesis& otro)
 {
     Nombre = otro.Nombre;
@@ -35,7 +37,10 @@ void GrupoHipotesis::LeeXML(XMLUTIL::NodeRef nodo, const Estructura* estructura)
         XMLUTIL::AttributeRef f = nodo->GetAttribute(nombre);
         if (!f)
             throw ExcepObjetoMalDefinido("GrupoHipotesis", Nombre, "Atributo", nombre, "no definido");
-        return LeeReal(f->GetValue());
+        const double valor = LeeReal(f->GetValue());
+        if (!std::isfinite(valor))
+            throw ExcepObjetoMalDefinido("GrupoHipotesis", Nombre, "Atributo", nombre, "incorrecto");
+        return valor;
     };
     GamaDesfResist = factor("GamaDesfResist");
     GamaFavoResist = factor("GamaFavoResist");

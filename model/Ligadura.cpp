@@ -7,6 +7,8 @@
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 
+#include <cmath>
+
 const char* const AtributosFijo[6] = {"DXFIJO", "DYFIJO", "DZFIJO", "GXFIJO", "GYFIJO", "GZFIJO"};
 const char* const AtributosElas[6] = {"DXELAS", "DYELAS", "DZELAS", "GXELAS", "GYELAS", "GZELAS"};
 const char* const AtributosOrden[6] = {"DXORDEN", "DYORDEN", "DZORDEN", "GXORDEN", "GYORDEN", "GZORDEN"};
@@ -157,6 +159,8 @@ void Ligadura::LeeXML(XMLUTIL::NodeRef nodo, Estructura* estructura)
             Tipo[d] = Fijo;
         if (XMLUTIL::AttributeRef a = nodo->GetAttribute(AtributosElas[d])) {
             K[d] = LeeReal(a->GetValue());
+            if (!std::isfinite(K[d]))
+                throw ExcepObjetoMalDefinido("Ligadura", id, "Atributo", AtributosElas[d], "incorrecto");
             Tipo[d] = Elastico;
         }
         if (XMLUTIL::AttributeRef a = nodo->GetAttribute(AtributosOrden[d]))

@@ -13,6 +13,7 @@
 #include "platform/core/Numeros.h"
 #include "xml/XmlUtil.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -121,10 +122,14 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
                 TolerPivot = toler;
             else
                 TolerEstabilidad = toler;
-        } else if (nombre == "BetaXY") {
-            BetaXY = LeeReal(valor);
-        } else if (nombre == "BetaXZ") {
-            BetaXZ = LeeReal(valor);
+        } else if (nombre == "BetaXY" || nombre == "BetaXZ") {
+            const double beta = LeeReal(valor);
+            if (!std::isfinite(beta))
+                Incorrecto(nombre, valor);
+            else if (nombre == "BetaXY")
+                BetaXY = beta;
+            else
+                BetaXZ = beta;
         } else if (nombre == "UnidadesL") {
             const int i = IndiceUnidad(valor, GetNombreUnidadLongitud);
             leidaL = i >= 0;

@@ -4,6 +4,8 @@
 
 #include "platform/core/Numeros.h"
 
+#include <cmath>
+
 namespace XMLUTIL {
 
 AttributeRef Attribute::Create(const std::string& name, const std::string& value)
@@ -20,6 +22,25 @@ NodeRef Node::Create(const std::string& name, const std::string& text)
     nodo->Name = name;
     nodo->Text = text;
     return nodo;
+}
+
+Node::~Node()
+{
+    // Children held only by this subtree are emptied before they go, so that
+    // deleting one never descends into the next level: the stack of pending
+    // handles replaces the call stack.
+    std::vector<NodeRef> pendientes = std::move(Children);
+    while (!pendientes.empty()) {
+        NodeRef hijo = std::move(pendientes.back());
+        pendientes.pop_back();
+        if (hijo->GetRefCount() == 1) {
+            for (NodeRef& nieto : hijo->Children)
+                pendientes.push_back(std::move(nieto));
+            hijo->Children.clear();
+        } else {
+            hijo->Parent = nullptr;   // lives on elsewhere, without this parent
+        }
+    }
 }
 
 void Node::AddChild(NodeRef child)
@@ -66,7 +87,7 @@ AttributeRef Node::AddAttribute(const char* name, float value)
 
 AttributeRef Node::AddAttribute(const char* name, double value)
 {
-    return AddAttribute(name, Formatea("%g", value));
+    return AddAttribute(name, Formatea("%g", std::isfinite(value) ? value : 0.0));
 }
 
 }  // namespace XMLUTIL

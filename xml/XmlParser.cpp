@@ -70,11 +70,14 @@ std::string Utf8ToLatin1(const char* utf8)
 }
 
 // What expat hands to the handlers: the parser, the root once the first start
-// tag is read, and the innermost element still open.
+// tag is read, the innermost element still open and how many are open. Too
+// deep a nesting stops expat and marks the state, so that ParseFile can say why.
 struct Parser::State {
     XML_Parser Expat = nullptr;
     NodeRef Root;
     NodeRef Current;
+    int Profundidad = 0;
+    bool DemasiadoProfundo = false;
 };
 
 namespace {
@@ -137,8 +140,10 @@ void Parser::ParseFile(const char* path)
             throw Error("Read error\n");
         const bool final = std::feof(archivo.f) != 0;
         if (XML_Parse(Estado->Expat, buffer, static_cast<int>(leidos), final) == XML_STATUS_ERROR) {
+            const std::string motivo = Estado->DemasiadoProfundo ? "elements nested too deeply"
+                                                                 : XML_ErrorString(XML_GetErrorCode(Estado->Expat));
             throw Error("Parse error at line " + std::to_string(XML_GetCurrentLineNumber(Estado->Expat)) + "\n" +
-                        XML_ErrorString(XML_GetErrorCode(Estado->Expat)) + "\n");
+                        motivo + "\n");
         }
         if (final)
             break;
@@ -148,6 +153,14 @@ void Parser::ParseFile(const char* path)
 void Parser::StartElement(void* state, const char* name, const char** atts)
 {
     State* estado = static_cast<State*>(state);
+    if (estado->DemasiadoProfundo)
+        return;
+    if (estado->Profundidad >= MaxProfundidad) {
+        estado->DemasiadoProfundo = true;
+        XML_StopParser(estado->Expat, XML_FALSE);
+        return;
+    }
+    ++estado->Profundidad;
     NodeRef nodo = Node::Create(Utf8ToLatin1(name));
     for (const char** a = atts; a && a[0]; a += 2)
         nodo->AddAttribute(Utf8ToLatin1(a[0]), Utf8ToLatin1(a[1]));
@@ -161,6 +174,9 @@ void Parser::StartElement(void* state, const char* name, const char** atts)
 void Parser::EndElement(void* state, const char*)
 {
     State* estado = static_cast<State*>(state);
+    if (estado->DemasiadoProfundo)
+        return;
+    --estado->Profundidad;
     if (estado->Current)
         estado->Current = estado->Current->GetParent();
 }
@@ -168,7 +184,7 @@ void Parser::EndElement(void* state, const char*)
 void Parser::CharacterData(void* state, const char* data, int length)
 {
     State* estado = static_cast<State*>(state);
-    if (estado->Current && length > 0)
+    if (!estado->DemasiadoProfundo && estado->Current && length > 0)
         estado->Current->AppendText(Utf8ToLatin1(data, static_cast<std::size_t>(length)));
 }
 

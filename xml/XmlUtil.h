@@ -124,6 +124,8 @@ private:
 class Node : public RefCountedObject {
 public:
     Node() = default;
+    // Releases the subtree without recursion, however deep it is.
+    ~Node() override;
     // A new node with that name and text; writers give an empty text.
     static NodeRef Create(const std::string& name, const std::string& text = "");
 
@@ -147,7 +149,9 @@ public:
     // looked for) and return its handle; a null name, or a null text value,
     // adds nothing and returns a null handle. Numbers are written in the C
     // locale: ints in decimal, floats and doubles as printf's "%g" (six
-    // significant digits, 1e-05, 1.23457e+06).
+    // significant digits, 1e-05, 1.23457e+06). A real that is not finite,
+    // which no reader accepts, is written as 0: a file never holds "inf" or
+    // "nan".
     AttributeRef AddAttribute(const char* name, const char* value);
     AttributeRef AddAttribute(const char* name, const std::string& value);
     AttributeRef AddAttribute(const char* name, int value);
@@ -175,6 +179,11 @@ public:
 // tree outlives the parser while some handle holds its root.
 class Parser {
 public:
+    // Deepest nesting of elements accepted (the root is level 1). No file of
+    // the programs goes beyond a few levels; a deeper document is refused as
+    // a parse error, so that no tree grows without bound.
+    static constexpr int MaxProfundidad = 256;
+
     Parser();   // throws Error("Could not create Parser")
     ~Parser();
     Parser(const Parser&) = delete;

@@ -1,6 +1,8 @@
 // Reading and writing numbers the same way whatever the user's locale.
 // Attribute texts are read leniently: the leading number of the text, 0 when
 // there is none, never an error. "inf", "nan" and hexadecimal are not numbers.
+// A real beyond a double's range ("1e400") reads as infinity of its sign: the
+// one result that is not finite, which every reader of a value refuses.
 #pragma once
 
 #include <string>

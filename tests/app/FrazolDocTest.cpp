@@ -175,7 +175,11 @@ TEST_F(Documento, InitialisationFileSetsUnitsGridAndSettings)
          "Unidades de longitud M incorrectas"},
         {"fuerza mala", "<FRAZOL_INI UnidadesFuerza=\"kN\"/>", 1, 1, 100.0f, 50, 11,
          "Unidades de fuerza kN incorrectas"},
-        {"valores bajos", "<FRAZOL_INI MAX_ESTADOS=\"0\" NumPuntosCalcuEsfu=\"1\"/>", 1, 1, 100.0f, 50, 11, nullptr},
+        {"valores bajos", "<FRAZOL_INI MAX_ESTADOS=\"0\" NumPuntosCalcuEsfu=\"0\"/>", 1, 1, 100.0f, 50, 11, nullptr},
+        // A count beyond what the model's options accept would exhaust memory
+        // with the first analysis: the default stays.
+        {"valores altos", "<FRAZOL_INI NumPuntosCalcuEsfu=\"2147483647\"/>", 1, 1, 100.0f, 50, 11, nullptr},
+        {"maximo", "<FRAZOL_INI NumPuntosCalcuEsfu=\"1001\"/>", 1, 1, 100.0f, 50, 1001, nullptr},
         {"otra raiz", "<DREMIX_INI UnidadesLongitud=\"m\"/>", 1, 1, 100.0f, 50, 11,
          "No contiene ningún nodo con nombre FRAZOL_INI"},
         {"xml roto", "<FRAZOL_INI UnidadesLongitud=\"m\"", 1, 1, 100.0f, 50, 11, "Error en archivo "},

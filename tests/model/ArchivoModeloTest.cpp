@@ -308,6 +308,118 @@ TEST_F(ArchivoModelo, LasEntidadesMalDefinidasSeAvisanYElRestoSeLee)
     EXPECT_EQ(e.ListaHipotesis[1]->AnadirPesoPropio, 0);
 }
 
+TEST_F(ArchivoModelo, UnNumeroQueDesbordaHaceMalDefinidaSuEntidad)
+{
+    // 1e400 is beyond a double: read as infinity it would move a node to
+    // infinity, or, written back and read again, to 0. Every entity that holds
+    // one is reported and left out; its good neighbours are read.
+    const std::string texto =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
+        "<FRAZOL>\n"
+        " <Nudo ID=\"1\" X=\"0\" Y=\"0\"/>\n"
+        " <Nudo ID=\"2\" X=\"400\" Y=\"0\"/>\n"
+        " <Nudo ID=\"3\" X=\"1e400\" Y=\"0\"/>\n"
+        " <Nudo ID=\"4\" X=\"0\" Y=\"0\" Z=\"-1e400\"/>\n"
+        " <Material Codigo=\"S1\" Nombre=\"Acero\" E=\"2.1e6\" G=\"8.1e5\" Alfa=\"1.2e-5\""
+        " PesoEspecifico=\"0.00785\" LimiteElastico=\"2600\" GammaM0=\"1.05\" TipoMaterialCT=\"235\"/>\n"
+        " <Material Codigo=\"S2\" Nombre=\"Rigido\" E=\"1e400\" G=\"8.1e5\" Alfa=\"1.2e-5\""
+        " PesoEspecifico=\"0.00785\" LimiteElastico=\"2600\" GammaM0=\"1.05\" TipoMaterialCT=\"235\"/>\n"
+        " <Perfil Codigo=\"P1\" Nombre=\"Propio\" Area=\"10\" Ix=\"1\" Iy=\"1\" Iz=\"100\" AcortY=\"5\""
+        " AcortZ=\"5\" TipoSeccion=\"0\" TipoSeccionPandeoCT=\"0\">\n"
+        "  <PuntoTension Y=\"2\" AnchoZ=\"1\" EstatZ=\"1e999\"/>\n"
+        "  <PuntoTension Y=\"5\" AnchoZ=\"1\" EstatZ=\"0\"/>\n"
+        " </Perfil>\n"
+        " <Perfil Codigo=\"P2\" Nombre=\"Enorme\" Area=\"10\" Ix=\"1\" Iy=\"1\" Iz=\"1e400\" AcortY=\"5\""
+        " AcortZ=\"5\" TipoSeccion=\"0\" TipoSeccionPandeoCT=\"0\"/>\n"
+        " <Elemento Tipo=\"VI2EE\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\"/>\n"
+        " <Elemento Tipo=\"VI2ELAS\" ID=\"2\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\" Balasto=\"1e400\"/>\n"
+        " <Elemento Tipo=\"VI2EA\" ID=\"3\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\" BetaPropio=\"1\""
+        " BetaXY=\"1\" BetaXZ=\"1e400\"/>\n"
+        " <Ligadura Nudo=\"1\" DXFIJO=\"\" DYFIJO=\"\" GZFIJO=\"\"/>\n"
+        " <Ligadura Nudo=\"2\" DYELAS=\"1e400\"/>\n"
+        " <Hipotesis ID=\"1\" Nombre=\"A\">\n"
+        "  <FuerzaNudo Nudo=\"2\" FY=\"-1e400\"/>\n"
+        "  <FuerzaNudo Nudo=\"2\" FX=\"3\"/>\n"
+        "  <CargaBarra Elemento=\"1\" Tipo=\"UNI\" Dir=\"YG\" q=\"1e400\"/>\n"
+        "  <CargaBarra Elemento=\"1\" Tipo=\"PUN\" Dir=\"YG\" F=\"1\" D=\"1e400\"/>\n"
+        "  <CargaBarra Elemento=\"1\" Tipo=\"TER\" Tm=\"1\" Tgy=\"0\" Tgz=\"1e400\"/>\n"
+        "  <CargaBarra Elemento=\"1\" Tipo=\"ERR\" P01=\"1e400\"/>\n"
+        "  <CargaBarra Elemento=\"1\" Tipo=\"UNI\" Dir=\"YG\" q=\"-2\"/>\n"
+        "  <Deformacion Nudo=\"1\" GDL=\"DY\" Valor=\"1e400\"/>\n"
+        " </Hipotesis>\n"
+        " <GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1e400\" GamaFavoResist=\"0\">\n"
+        "  <HipoComponente>1</HipoComponente>\n"
+        " </GrupoHipotesis>\n"
+        "</FRAZOL>\n";
+    MessageRecorder mensajes;
+    Estructura e;
+    Lee(e, Carpeta.Escribe("infinito.xml", texto), "infinito.xml");
+
+    auto entidad = [](const char* ent, const char* id, const char* motivo) {
+        return std::string("Error en archivo infinito.xml\nEntidad errónea: \"") + ent + " " + id +
+               "\".  Se ignora.\nMotivo: " + motivo;
+    };
+    const std::vector<std::string> esperados = {
+        entidad("Nudo", "3", "Coordenada X incorrecta"),
+        entidad("Nudo", "4", "Coordenada Z incorrecta"),
+        entidad("Material", "Rigido", "Propiedad E incorrecta"),
+        // A stress point is reported without the file's name.
+        "Error en archivo\nEntidad errónea: \"PuntoTension \".  Se ignora.\nMotivo: Propiedad EstatZ incorrecta",
+        entidad("Perfil", "Enorme", "Propiedad Iz incorrecta"),
+        entidad("Elemento", "2", "Atributo Balasto incorrecto"),
+        entidad("Elemento", "3", "Atributo BetaXZ incorrecto"),
+        entidad("Ligadura", "2", "Atributo DYELAS incorrecto"),
+        entidad("FuerzaNudo", "2", "Atributo FY incorrecto"),
+        entidad("CargaBarra", "1", "Atributo q incorrecto"),
+        entidad("CargaBarra", "1", "Atributo D incorrecto"),
+        entidad("CargaBarra", "1", "Atributo Tgz incorrecto"),
+        entidad("CargaBarra", "1", "Atributo P01 incorrecto"),
+        entidad("Deformacion en nudo", "1", "Atributo Valor incorrecto"),
+        entidad("GrupoHipotesis", "G", "Atributo GamaDesfResist incorrecto"),
+    };
+    EXPECT_EQ(mensajes.Textos(), esperados);
+
+    ASSERT_EQ(e.ListaNudos.size(), 2u);
+    EXPECT_EQ(e.ListaNudos[1]->ID, 2);
+    ASSERT_EQ(e.ListaMateriales.size(), 1u);
+    ASSERT_EQ(e.FamiliaEspecial->ListaPerfiles.size(), 1u);
+    EXPECT_EQ(e.FamiliaEspecial->ListaPerfiles[0]->ListaPuntos.size(), 1u);
+    ASSERT_EQ(e.ListaElementos.size(), 1u);
+    EXPECT_EQ(e.ListaLigaduras.size(), 1u);
+    ASSERT_EQ(e.ListaHipotesis.size(), 1u);
+    const Hipotesis& h = *e.ListaHipotesis[0];
+    ASSERT_EQ(h.ListaFuerzasNodales.size(), 1u);
+    EXPECT_DOUBLE_EQ(h.ListaFuerzasNodales[0]->Valor[DX], 3.0);
+    ASSERT_EQ(h.ListaCargas.size(), 1u);
+    EXPECT_DOUBLE_EQ(h.ListaCargas[0]->Param[0], -2.0);
+    EXPECT_TRUE(h.ListaDeforImp.empty());
+    EXPECT_TRUE(e.ListaGrupos.empty());
+}
+
+TEST_F(ArchivoModelo, ElEscritorNoDejaNuncaInfNiNan)
+{
+    // A value that is not finite should never reach a model; if one does, the
+    // file still holds numbers that read back without a message.
+    MessageRecorder mensajes;
+    ModeloCompleto m;
+    m.E.ListaNudos[3]->X = HUGE_VAL;
+    m.E.ListaNudos[3]->Y = -HUGE_VAL;
+    m.E.ListaNudos[3]->Z = std::nan("");
+    m.E.ListaHipotesis[1]->ListaFuerzasNodales[0]->Valor[DY] = std::nan("");
+    const std::string bytes = Escribe(m.E, "noFinito.xml");
+    EXPECT_EQ(bytes.find("inf"), std::string::npos);
+    EXPECT_EQ(bytes.find("nan"), std::string::npos);
+
+    Estructura leida;
+    Lee(leida, Carpeta.Archivo("noFinito.xml"), "noFinito.xml");
+    EXPECT_TRUE(mensajes.Mensajes.empty()) << mensajes.Mensajes.front().Texto;
+    ASSERT_EQ(leida.ListaNudos.size(), m.E.ListaNudos.size());
+    EXPECT_EQ(leida.ListaNudos[3]->X, 0.0);
+    EXPECT_EQ(leida.ListaNudos[3]->Y, 0.0);
+    EXPECT_EQ(leida.ListaNudos[3]->Z, 0.0);
+    EXPECT_EQ(leida.ListaHipotesis[1]->ListaFuerzasNodales[0]->Valor[DY], 0.0);
+}
+
 TEST_F(ArchivoModelo, UnaRaizVaciaDaUnModeloVacioSinMensajes)
 {
     MessageRecorder mensajes;
@@ -408,7 +520,8 @@ TEST_F(ArchivoModelo, ValoresFueraDeRangoSeRechazanYQuedaElAnterior)
         {"NumPuntosCalcuDefor", "1000000"}, {"TolerPivot", "0"},             {"TolerPivot", "-1e-5"},
         {"TolerPivot", "1e-31"},            {"TolerEstabilidad", "2e30"},    {"TolerEstabilidad", "abc"},
         {"MaxIterEstabilidad", "0"},        {"DebugEstabilidad", "-1"},      {"CodPandeoXY", "4"},
-        {"CodPandeoXZ", "-1"},
+        {"CodPandeoXZ", "-1"},              {"TolerEstabilidad", "1e400"},   {"BetaXY", "1e400"},
+        {"BetaXZ", "-1e400"},
     };
     for (const auto& [nombre, valor] : malos) {
         MessageRecorder mensajes;
@@ -424,6 +537,8 @@ TEST_F(ArchivoModelo, ValoresFueraDeRangoSeRechazanYQuedaElAnterior)
     EXPECT_EQ(c.E.DebugEstabilidad, 0);
     EXPECT_EQ(c.E.CodPandeoXY, 1);
     EXPECT_EQ(c.E.CodPandeoXZ, 1);
+    EXPECT_EQ(c.E.BetaXY, Estructura().BetaXY);
+    EXPECT_EQ(c.E.BetaXZ, Estructura().BetaXZ);
 
     // The limits themselves are accepted: one point a diagram, any trace level
     // from 0 up (2 and above add the vectors).

@@ -122,6 +122,24 @@ TEST_F(BibliotecaArchivos, MaterialMalDefinidoSeSalta)
     EXPECT_EQ(biblioteca.ListaMateriales[0]->Codigo, "S");
 }
 
+TEST_F(BibliotecaArchivos, UnNumeroQueDesbordaSaltaSuMaterialOSuPerfil)
+{
+    std::string enorme = MaterialXml("X", "Enorme");
+    enorme.replace(enorme.find("2.1e6"), 5, "1e400");
+    EXPECT_EQ(CargaMateriales(Materiales(" UnidadesF=\"kg\" UnidadesL=\"cm\"", enorme + MaterialXml("S", "Acero"))),
+              1);
+    std::string ancho = PerfilXml("I2");
+    ancho.replace(ancho.find("b=\"10\""), 6, "b=\"-1e400\"");
+    EXPECT_EQ(CargaPerfiles(Perfiles("cm", Familia(FamiliaI, PerfilXml("I1") + ancho))), 1);
+    EXPECT_EQ(biblioteca.ListaMateriales.size(), 1u);
+    EXPECT_EQ(biblioteca.ListaFamilias[0]->ListaPerfiles.size(), 1u);
+    const std::vector<std::string> esperados = {
+        "Error en archivo " + Ruta("materiales.xml") +
+            "\nEntidad err\xF3nea: \"Material Enorme\".  Se ignora.\nMotivo: Atributo E incorrecto",
+        "Error en archivo\nEntidad err\xF3nea: \"Perfil I2\".  Se ignora.\nMotivo: Propiedad b incorrecta"};
+    EXPECT_EQ(mensajes.Textos(), esperados);
+}
+
 TEST_F(BibliotecaArchivos, ArchivoDeMaterialesQueNoSirve)
 {
     const std::string ruta = Ruta("no_existe.xml");

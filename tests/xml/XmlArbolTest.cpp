@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using XMLUTIL::AttributeRef;
 using XMLUTIL::Node;
 using XMLUTIL::NodeRef;
@@ -55,6 +57,23 @@ TEST(XmlArbol, DroppingTheRootFreesTheWholeTree)
     EXPECT_EQ(Contado::Vivos, 0);
 }
 
+TEST(XmlArbol, AChainOfAnyDepthIsFreedWithoutRecursion)
+{
+    // Deep enough that releasing it level by level through the call stack
+    // would overflow it.
+    {
+        NodeRef raiz(new Contado);
+        Node* ultimo = raiz.Get();
+        for (int i = 0; i < 300000; ++i) {
+            NodeRef hijo(new Contado);
+            ultimo->AddChild(hijo);
+            ultimo = hijo.Get();
+        }
+        EXPECT_EQ(Contado::Vivos, 300001);
+    }
+    EXPECT_EQ(Contado::Vivos, 0);
+}
+
 TEST(XmlArbol, CreateAndChildrenInOrder)
 {
     NodeRef raiz = Node::Create("FRAZOL", "");
@@ -91,6 +110,9 @@ TEST(XmlArbol, NumbersAreStoredAsPrintfG)
         {100.0, "100"}, {0.1, "0.1"}, {2.5e-7, "2.5e-07"}, {1000.0, "1000"}, {0.5, "0.5"},
         {1e10, "1e+10"}, {0.00001, "1e-05"}, {0.0001, "0.0001"}, {1234567.0, "1.23457e+06"},
         {123456.0, "123456"}, {-2.25, "-2.25"}, {0.0, "0"}, {210000000.0, "2.1e+08"},
+        // No reader takes "inf" or "nan" as a number: a value that is not
+        // finite is stored as 0, never as those words.
+        {HUGE_VAL, "0"}, {-HUGE_VAL, "0"}, {std::nan(""), "0"},
     };
     NodeRef nodo = Node::Create("N");
     for (const Caso& c : casos)
@@ -100,6 +122,7 @@ TEST(XmlArbol, NumbersAreStoredAsPrintfG)
     // A float is widened first: 0.1f shows its six significant digits, not more.
     EXPECT_EQ(nodo->AddAttribute("f", 0.1f)->GetValue(), "0.1");
     EXPECT_EQ(nodo->AddAttribute("f", 1.0f / 3.0f)->GetValue(), "0.333333");
+    EXPECT_EQ(nodo->AddAttribute("f", static_cast<float>(HUGE_VAL))->GetValue(), "0");
 }
 
 TEST(XmlArbol, NullArgumentsAddNothing)

@@ -172,6 +172,54 @@ TEST(XmlParser, FailureLeavesThePartialTreeAndClosesTheFile)
     }
 }
 
+namespace {
+
+// n elements each inside the previous one, one start tag per line.
+std::string Anidados(int n)
+{
+    std::string bytes;
+    for (int i = 0; i < n; ++i)
+        bytes += "<E>\n";
+    for (int i = 0; i < n; ++i)
+        bytes += "</E>";
+    return bytes;
+}
+
+}  // namespace
+
+TEST(XmlParser, NestingBeyondTheBoundIsAParseError)
+{
+    CarpetaTemporal carpeta;
+    // 300,000 levels (about 2 MB): refused at the first level too many, on
+    // its line, instead of growing a tree that overflows the stack.
+    EXPECT_EQ(ErrorDe(carpeta, Anidados(300000)),
+              "Parse error at line " + std::to_string(Parser::MaxProfundidad + 1) +
+                  "\nelements nested too deeply\n");
+    EXPECT_EQ(ErrorDe(carpeta, Anidados(Parser::MaxProfundidad + 1)),
+              "Parse error at line " + std::to_string(Parser::MaxProfundidad + 1) +
+                  "\nelements nested too deeply\n");
+}
+
+TEST(XmlParser, TheDeepestAllowedTreeIsReadAndFreed)
+{
+    CarpetaTemporal carpeta;
+    NodeRef hoja;
+    {
+        NodeRef raiz = Analiza(carpeta, Anidados(Parser::MaxProfundidad));
+        int niveles = 1;
+        hoja = raiz;
+        while (!hoja->GetChildren().empty()) {
+            hoja = hoja->GetChildren()[0];
+            ++niveles;
+        }
+        EXPECT_EQ(niveles, Parser::MaxProfundidad);
+        EXPECT_EQ(hoja->GetRefCount(), 2);
+    }
+    // Every level above the leaf has gone with the root's last handle.
+    EXPECT_EQ(hoja->GetRefCount(), 1);
+    EXPECT_EQ(hoja->GetParent(), nullptr);
+}
+
 TEST(Utf8ToLatin1, DecodesWithinTheLength)
 {
     struct Caso { std::string utf8; std::string latin1; };
