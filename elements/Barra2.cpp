@@ -10,6 +10,7 @@
 #include "entities/PerfilEstruc.h"
 #include "platform/core/Numeros.h"
 
+#include <limits>
 #include <ostream>
 
 Barra2::Barra2()
@@ -289,7 +290,10 @@ void Barra2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf
     const double L = GetLongitud();
     const double E = Material->E;
     const double A = Perfil->Area;
+    // A section without inertia takes no part in the bending between the
+    // nodes (the bar needs only A): an infinite EI leaves the chord.
     const double I = InerciaViga(this);
+    const double EI = I > 0.0 ? E * I : std::numeric_limits<double>::infinity();
     const int m = def->NumPuntos;
     const double h = def->Dx;
     const int nE = esf->NumPuntos;
@@ -304,8 +308,8 @@ void Barra2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf
              (esf->GetValor(CompFlectorZ, k) * (2 * hE / 3 + L - xe) +
               esf->GetValor(CompFlectorZ, k + 1) * (hE / 3 + L - xe));
     }
-    const double theta1 = -S / (L * E * I);   // rotation at N1 relative to the chord
-    const double r = (u[3] - u[1]) / L;       // rotation of the chord
+    const double theta1 = -S / (L * EI);   // rotation at N1 relative to the chord
+    const double r = (u[3] - u[1]) / L;    // rotation of the chord
 
     Vec<double>& Ux = def->Valor[CompAxil - 1];
     Vec<double>& Uy = def->Valor[CompCortanteY - 1];
@@ -328,10 +332,10 @@ void Barra2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf
         const double Mx = esf->GetValorEnX(CompFlectorZ, x);
         ux += Nx * h / (E * A);
         Ux[i] += ux;
-        theta += (Mx + Mp) / 2 * h / (E * I);
+        theta += (Mx + Mp) / 2 * h / EI;
         Gz[i] += r + theta;
         Uy[i] += r * x;
-        v += pendiente * h + h * h / (E * I) * (Mp / 3 + Mx / 6) + fs * (Vx - Vp) * h / 2;
+        v += pendiente * h + h * h / EI * (Mp / 3 + Mx / 6) + fs * (Vx - Vp) * h / 2;
         Uy[i] += v;
         pendiente = theta + fs * Vx;
         Mp = Mx;

@@ -74,6 +74,39 @@ Nudo* NudoNumero(const Estructura* modelo, int k)
     return encontrado;
 }
 
+// A property that the stiffness or the results divide by: not positive (or
+// not a number) makes the element ill-defined.
+bool PropiedadValida(double valor)
+{
+    return valor > 0.0;
+}
+
+// The material's E and the profile's A for every bar and beam, and for a
+// beam the inertia of each plane it bends in: Iz in the plane frame, or Iy
+// when the profile is turned; Iy and Iz in space. A pin-jointed bar carries
+// no moment, so a profile without inertia serves it.
+void CompruebaPropiedades(const Elemento& e, const std::string& tipo, int n)
+{
+    if (!PropiedadValida(e.Material->E))
+        throw ExcepObjetoMalDefinido(TagElemento, n, "Material", e.Material->Codigo, "con E nulo o negativo");
+    auto perfil = [&](const char* propiedad, double valor) {
+        if (!PropiedadValida(valor))
+            throw ExcepObjetoMalDefinido(TagElemento, n, "Perfil", e.Perfil->Codigo,
+                                         std::string("con ") + propiedad + " nula o negativa");
+    };
+    perfil("Area", e.Perfil->Area);
+    if (tipo == TipoBA2 || tipo == TipoBA3)
+        return;
+    if (tipo == TipoVI3EE) {
+        perfil("Iy", e.Perfil->Iy);
+        perfil("Iz", e.Perfil->Iz);
+    } else if (e.OrientacionPerfil == 0) {
+        perfil("Iz", e.Perfil->Iz);
+    } else {
+        perfil("Iy", e.Perfil->Iy);
+    }
+}
+
 }  // namespace
 
 void Elemento::EscribeXML(XMLUTIL::NodeRef nodo) const
@@ -234,4 +267,5 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
         throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", "Perfil", "no existe");
     if (!Material)
         throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", "Material", "no existe");
+    CompruebaPropiedades(*this, tipo, n);
 }

@@ -160,13 +160,17 @@ void Elemento::CalculaEnergiaBarra(const Esfuerzo* esf, EnergiaElem* energia) co
     const double I = OrientacionPerfil == 0 ? Perfil->Iz : Perfil->Iy;
     const double As = OrientacionPerfil == 0 ? Perfil->AcortY : Perfil->AcortZ;
     const double h = esf->Dx;
+    // A pin-jointed bar may have a section without inertia: it stores no
+    // bending energy (a beam always has one, its reader sees to that).
+    const bool conFlexion = E * I > 0.0;
     double axil = 0.0, cortante = 0.0, flector = 0.0;
     for (int k = 0; k + 1 < esf->NumPuntos; ++k) {
         const double N = (esf->GetValor(CompAxil, k) + esf->GetValor(CompAxil, k + 1)) / 2;
         const double V = (esf->GetValor(CompCortanteY, k) + esf->GetValor(CompCortanteY, k + 1)) / 2;
         const double M = (esf->GetValor(CompFlectorZ, k) + esf->GetValor(CompFlectorZ, k + 1)) / 2;
         axil += h / 2 * N * N / (E * A);
-        flector += h / 2 * M * M / (E * I);
+        if (conFlexion)
+            flector += h / 2 * M * M / (E * I);
         if (EnergiaCortante)
             cortante += h / 2 * V * V / (As * G);
     }

@@ -17,12 +17,20 @@
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace {
 
 // Lines a report lists before it ends with "\n...".
 constexpr int MaxLineasInforme = 10;
+
+// A diagonal entry without stiffness; the count and the list of the report
+// both use this one test.
+bool RigidezNula(double diagonal)
+{
+    return diagonal <= 0.0;
+}
 
 // Appends one line to a report while fewer than the limit were written.
 void AnadeLinea(std::string& texto, int& lineas, const std::string& linea)
@@ -66,6 +74,8 @@ bool Estructura::CalculaEstatico()
         h->Desp = h->VectorCargas;
         ResuelveCholesky(Rigidez, h->Desp);
     }
+    if (!CompruebaDesplazamientosFinitos())
+        return false;
     for (const auto& h : ListaHipotesis)
         for (const auto& e : ListaElementos)
             h->AlmacenaEsfuerzos(e.get());
@@ -183,7 +193,7 @@ int Estructura::CompruebaRigidezNula() const
 {
     int c = 0;
     for (int i = 0; i < Rigidez.Filas; ++i)
-        if (Rigidez(i, i) <= 0.0)
+        if (RigidezNula(Rigidez(i, i)))
             ++c;
     if (c == 0)
         return 0;
@@ -194,7 +204,7 @@ int Estructura::CompruebaRigidezNula() const
         for (int d = 0; d < 6; ++d)
             for (int k = 0; k < nudo->NumGDL[d]; ++k) {
                 const int i = nudo->Indice[d] + k;
-                if (Rigidez(i, i) > 0.0)
+                if (!RigidezNula(Rigidez(i, i)))
                     continue;
                 const std::string dir = TextoGDL(d, 0);
                 AnadeLinea(texto, lineas,
@@ -205,6 +215,23 @@ int Estructura::CompruebaRigidezNula() const
     CierraInforme(texto, lineas);
     AfxMessageBox(texto, MB_OK | MB_ICONERROR);
     return c;
+}
+
+bool Estructura::CompruebaDesplazamientosFinitos()
+{
+    for (const auto& h : ListaHipotesis)
+        for (int i = 0; i < h->Desp.Terminos; ++i) {
+            if (std::isfinite(h->Desp[i]))
+                continue;
+            AfxMessageBox(std::string("Resultados no válidos: los desplazamientos no son números finitos\n") +
+                              Formatea("Hipótesis de cargas: %s\n", h->Nombre.c_str()) +
+                              "Revisar los valores de las cargas y las propiedades de materiales y perfiles",
+                          MB_OK | MB_ICONERROR);
+            for (const auto& otra : ListaHipotesis)
+                otra->Desp = Vec<double>();
+            return false;
+        }
+    return true;
 }
 
 bool Estructura::FactorizaRigidez()

@@ -119,6 +119,10 @@ public:
     int CompruebaOrdenesElementos() const;
     int CompruebaRigidezNula() const;
     bool FactorizaRigidez();
+    // False, with a message, when a case's displacements hold a value that is
+    // not finite (loads or stiffnesses beyond the range of the numbers); the
+    // displacements of every case are then discarded.
+    bool CompruebaDesplazamientosFinitos();
     void CalculaReacciones();
 
     // The model file's body under a root the document created: nodes, own

@@ -147,6 +147,14 @@ void SumaCombinacion(const Estructura& estructura, const CombinacionHipotesis& c
         listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
 }
 
+// Whether an extreme was reached by some combination (its mode is then set);
+// one that kept its start value (no point, no combination) leaves the
+// caller's indexes and mode as they were.
+bool Encontrado(const Extremo& e)
+{
+    return e.Modo != 0;
+}
+
 // Restores an element's profile on every way out of the design.
 class PerfilRestaurado {
 public:
@@ -274,10 +282,12 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
     sigma = r.Valor;
     tauY = r.Acomp[0];
     tauZ = 0.0;
-    i = r.Punto;
-    k = r.PuntoTension;
-    c = r.Indice;
-    modo = r.Modo;
+    if (Encontrado(r)) {
+        i = r.Punto;
+        k = r.PuntoTension;
+        c = r.Indice;
+        modo = r.Modo;
+    }
 }
 
 void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, int, bool,
@@ -333,9 +343,11 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
     valor = r.Valor;
     dx = r.Acomp[0];
     dotra = 0.0;
-    i = r.Punto;
-    c = r.Indice;
-    modo = r.Modo;
+    if (Encontrado(r)) {
+        i = r.Punto;
+        c = r.Indice;
+        modo = r.Modo;
+    }
 }
 
 void DeformacionPesimaLocalY(Estructura& estructura, Elemento* elemento, const CombinacionHipotesis* comb,
@@ -380,17 +392,14 @@ void DimensionaPerfilPlano(Estructura& estructura, NuevoPerfilBarra& registro, b
 
     // The comparison stress where the combined normal stress is pessimal for
     // the profile the bar has now; false when its profile has no stress point
-    // (the criterion cannot be shown to pass).
+    // (the criterion cannot be shown to pass; the stress is then the one of
+    // the extremes' start values).
     auto vonMises = [&](double& s) {
         double sigma = 0.0, tau = 0.0;
         int i = -1, k = -1, c = -1, m = 0;
         estructura.CalculaTensionPesima(barra, nullptr, sinListado, sigma, tau, i, k, c, m);
-        if (k < 0) {
-            s = 0.0;
-            return false;
-        }
         s = std::sqrt(sigma * sigma + 3.0 * tau * tau);
-        return true;
+        return k >= 0;
     };
     auto esbeltezReducida = [&]() {
         double chi = 1.0, lambda = 0.0;

@@ -33,15 +33,17 @@ struct FormasCombinacion {
     // the combinations (comb alone when given), with the shear stresses
     // combined by the same factors (tauZ 0 in plane frames), the force point
     // i, the stress point k, the combination index c and the mode. Without
-    // any stress point sigma stays -1e10 and i, k, c are -1, modo 0.
+    // any stress point (or combination) sigma is the maximum's start -1e10,
+    // tauY 0, and i, k, c and modo keep the caller's values.
     void (*TensionPesima)(Estructura& estructura, Elemento* elemento, const CombinacionHipotesis* comb,
                           std::ofstream& listado, double& sigma, double& tauY, double& tauZ, int& i,
                           int& k, int& c, int& modo);
     // Estructura::CalculaDeformacionPesimaLateral: the pessimal combined
     // lateral deflection in the direction dirDeforLat (2 local Y, 3 local Z),
     // with the axial deflection and, when otra, the other lateral one combined
-    // by the same factors; point i (-1 without deflection points),
-    // combination index c and mode.
+    // by the same factors; point i, combination index c and mode. Without
+    // deflection points (or combinations) valor is -1e10, dx 0, and i, c and
+    // modo keep the caller's values.
     void (*DeformacionPesimaLateral)(Estructura& estructura, Elemento* elemento, int dirDeforLat,
                                      bool otra, const CombinacionHipotesis* comb, std::ofstream& listado,
                                      double& valor, double& dx, double& dotra, int& i, int& c, int& modo);

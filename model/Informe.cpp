@@ -86,7 +86,10 @@ void Estructura::EscribeEstabilidad(std::ostream& os) const
         os << "\r\n" << "\r\n" << "Resultados del cálculo de estabilidad para la hipotesis " << std::setw(3) << i
            << "\r\n" << "-----------------------------------------------------------" << "\r\n";
         os << "\r\n" << "Carga crítica de estabilidad elástica  ";
-        EscribeReal(os, hipotesis.CargaCritica);
+        if (TieneCargaCritica(hipotesis.CargaCritica))
+            EscribeReal(os, hipotesis.CargaCritica);
+        else
+            os << "no existe (no hay esfuerzos axiles que la produzcan)";
         os << "\r\n";
         os << "(Relacion entre la carga critica de estabilidad y las cargas reales aplicadas)" << "\r\n";
         os << "\r\n" << "Modo de colapso por estabilidad" << "\r\n";

@@ -66,8 +66,9 @@ bool FactorizaCholesky(Mat<double>& A, double tol)
         // Rows of the panel: each one final in turn (its reduced pivot is
         // already on the diagonal), then applied to the rest of the panel.
         for (int k = k0; k < k1; ++k) {
+            // Written so that a NaN pivot fails as well as a small one.
             const double d = a[k][k];
-            if (d < tol)
+            if (!(d >= tol))
                 return false;
             a[k][k] = std::sqrt(d);
             for (int j = k + 1; j < n; ++j)

@@ -7,8 +7,9 @@
 
 // Overwrites the upper triangle of A (diagonal included) with U; only that
 // triangle is read, the lower one keeps whatever it held. False when A is not
-// square (A untouched) or when a reduced pivot is below tol (A then holds the
-// factor in the rows before the failing one, and no useful values after it).
+// square (A untouched) or when a reduced pivot is below tol or not a number
+// (A then holds the factor in the rows before the failing one, and no useful
+// values after it).
 bool FactorizaCholesky(Mat<double>& A, double tol);
 
 // Solves U^T U x = b with the factor U of FactorizaCholesky, overwriting b with

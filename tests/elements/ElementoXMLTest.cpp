@@ -240,3 +240,73 @@ TEST(ElementoXML, UnResorteNoNecesitaSegundoNudoNiPerfil)
         EXPECT_NO_THROW(e->LeeXML(Nodo({{"ID", "30"}, {"N1", "1"}, {"Rigidez", "10"}}), &m.E)) << tipo;
     }
 }
+
+TEST(ElementoXML, PerfilYMaterialQueAnulanLaRigidezSeRechazan)
+{
+    // Profiles with one property missing (0) or negative, and materials with
+    // E 0 or negative. A beam needs A, E and the inertia of its plane of
+    // bending (Iz, or Iy when the profile is turned; both in space); a
+    // pin-jointed bar needs only A and E.
+    Modelo m;
+    auto perfil = [&](const char* codigo, double area, double iy, double iz) {
+        m.E.FamiliaEspecial->ListaPerfiles.push_back(
+            std::make_unique<PerfilEstruc>(codigo, area, 0.0, iy, iz, 5.0, 5.0));
+    };
+    perfil("SinIz", 10.0, 40.0, 0.0);
+    perfil("SinIy", 10.0, 0.0, 40.0);
+    perfil("SinArea", 0.0, 40.0, 40.0);
+    perfil("IzNegativa", 10.0, 40.0, -1.0);
+    auto material = [&](const char* codigo, double e) {
+        auto mat = std::make_unique<Material>();
+        mat->Codigo = mat->Nombre = codigo;
+        mat->E = e;
+        m.E.ListaMateriales.push_back(std::move(mat));
+    };
+    material("Blando", 0.0);
+    material("Negativo", -2.1e6);
+
+    struct Caso {
+        const char* Tipo;
+        const char* Perfil;
+        const char* Material;
+        const char* Orientacion;
+        std::string Motivo2, Motivo3;   // empty: accepted
+    };
+    const Caso casos[] = {
+        {TipoVI2EE, "SinIz", "Acero", "0", "SinIz", "con Iz nula o negativa"},
+        {TipoVI2EE, "SinIz", "Acero", "1", "", ""},
+        {TipoVI2EE, "SinIy", "Acero", "1", "SinIy", "con Iy nula o negativa"},
+        {TipoVI2EE, "IzNegativa", "Acero", "0", "IzNegativa", "con Iz nula o negativa"},
+        {TipoVI2EA, "SinArea", "Acero", "0", "SinArea", "con Area nula o negativa"},
+        {TipoVI2ELAS, "SinIz", "Acero", "0", "SinIz", "con Iz nula o negativa"},
+        {TipoVI3EE, "SinIy", "Acero", "0", "SinIy", "con Iy nula o negativa"},
+        {TipoVI3EE, "SinIz", "Acero", "1", "SinIz", "con Iz nula o negativa"},
+        {TipoVI2EE, "Tubo", "Blando", "0", "Blando", "con E nulo o negativo"},
+        {TipoVI3EE, "Tubo", "Negativo", "0", "Negativo", "con E nulo o negativo"},
+        {TipoBA2, "SinIz", "Acero", "0", "", ""},
+        {TipoBA2, "SinIy", "Acero", "1", "", ""},
+        {TipoBA3, "SinIz", "Acero", "0", "", ""},
+        {TipoBA2, "SinArea", "Acero", "0", "SinArea", "con Area nula o negativa"},
+        {TipoBA3, "Tubo", "Blando", "0", "Blando", "con E nulo o negativo"},
+    };
+    for (const Caso& c : casos) {
+        const std::string que = std::string(c.Tipo) + " " + c.Perfil + " " + c.Material + " " + c.Orientacion;
+        std::unique_ptr<Elemento> e = CreaElemento(c.Tipo);
+        const XMLUTIL::NodeRef nodo = Nodo({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"Perfil", c.Perfil},
+                                            {"Material", c.Material}, {"OrientacionPerfil", c.Orientacion},
+                                            {"Balasto", "1"}});
+        if (c.Motivo2.empty()) {
+            EXPECT_NO_THROW(e->LeeXML(nodo, &m.E)) << que;
+            continue;
+        }
+        try {
+            e->LeeXML(nodo, &m.E);
+            ADD_FAILURE() << que << ": accepted";
+        } catch (const ExcepObjetoMalDefinido& ex) {
+            EXPECT_EQ(ex.Id, "8") << que;
+            EXPECT_EQ(ex.Motivo1, c.Material == std::string("Acero") ? "Perfil" : "Material") << que;
+            EXPECT_EQ(ex.Motivo2, c.Motivo2) << que;
+            EXPECT_EQ(ex.Motivo3, c.Motivo3) << que;
+        }
+    }
+}

@@ -709,3 +709,36 @@ TEST_F(ArchivoModelo, InformeSinResultadosEscribeCerosSinLeerFueraDelVector)
     EXPECT_NE(os.str().find("Nudo:     2\t" + ceros), std::string::npos);
     EXPECT_NE(os.str().find("\r\nNudo: 2\r\n" + ceros), std::string::npos);
 }
+
+TEST_F(ArchivoModelo, BarrasYVigasConPropiedadesNulasAlLeer)
+{
+    // A profile without inertia serves a pin-jointed bar but not a beam; a
+    // material without E serves neither. Each refusal is reported and the
+    // rest of the model is read.
+    const std::string texto =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
+        "<FRAZOL>\n"
+        " <Nudo ID=\"1\" X=\"0\" Y=\"0\"/>\n"
+        " <Nudo ID=\"2\" X=\"400\" Y=\"0\"/>\n"
+        " <Material Codigo=\"S1\" Nombre=\"Acero\" E=\"2.1e6\" G=\"8.1e5\" Alfa=\"1.2e-5\""
+        " PesoEspecifico=\"0.00785\" LimiteElastico=\"2600\" GammaM0=\"1.05\" TipoMaterialCT=\"235\"/>\n"
+        " <Material Codigo=\"M0\" Nombre=\"Sin E\" E=\"0\" G=\"8.1e5\" Alfa=\"1.2e-5\""
+        " PesoEspecifico=\"0.00785\" LimiteElastico=\"2600\" GammaM0=\"1.05\" TipoMaterialCT=\"235\"/>\n"
+        " <Perfil Codigo=\"Tirante\" Nombre=\"Tirante\" Area=\"10\" Ix=\"0\" Iy=\"0\" Iz=\"0\" AcortY=\"0\""
+        " AcortZ=\"0\" TipoSeccion=\"0\" TipoSeccionPandeoCT=\"0\"/>\n"
+        " <Elemento Tipo=\"BA2\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"Tirante\" Material=\"S1\"/>\n"
+        " <Elemento Tipo=\"VI2EE\" ID=\"2\" N1=\"1\" N2=\"2\" Perfil=\"Tirante\" Material=\"S1\"/>\n"
+        " <Elemento Tipo=\"BA2\" ID=\"3\" N1=\"1\" N2=\"2\" Perfil=\"Tirante\" Material=\"M0\"/>\n"
+        "</FRAZOL>\n";
+    MessageRecorder mensajes;
+    Estructura e;
+    Lee(e, Carpeta.Escribe("nulo.xml", texto), "nulo.xml");
+    EXPECT_EQ(mensajes.Textos(),
+              (std::vector<std::string>{
+                  "Error en archivo nulo.xml\nEntidad errónea: \"Elemento 2\".  Se ignora.\n"
+                  "Motivo: Perfil Tirante con Iz nula o negativa",
+                  "Error en archivo nulo.xml\nEntidad errónea: \"Elemento 3\".  Se ignora.\n"
+                  "Motivo: Material M0 con E nulo o negativo"}));
+    ASSERT_EQ(e.ListaElementos.size(), 1u);
+    EXPECT_EQ(e.ListaElementos[0]->ID, 1);
+}

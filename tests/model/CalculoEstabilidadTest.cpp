@@ -235,6 +235,17 @@ TEST(CalculoEstabilidad, CaseWithoutAxialForceHasNoCriticalLoad)
     // The next case is computed as usual.
     EXPECT_TRUE(TieneCargaCritica(m.h->CargaCritica));
     EXPECT_NEAR(m.h->CargaCritica, PcrMastil / Mastil::P, Toler * PcrMastil / Mastil::P);
+
+    // The report says so in words where a factor would stand.
+    std::ostringstream informe;
+    m.E.EscribeEstabilidad(informe);
+    EXPECT_NE(informe.str().find("\r\nCarga crítica de estabilidad elástica  "
+                                 "no existe (no hay esfuerzos axiles que la produzcan)\r\n"),
+              std::string::npos);
+    EXPECT_EQ(informe.str().find("inf"), std::string::npos);
+    std::ostringstream factor;
+    factor << "\r\nCarga crítica de estabilidad elástica  " << m.h->CargaCritica << "\r\n";
+    EXPECT_NE(informe.str().find(factor.str()), std::string::npos);
 }
 
 TEST(GeneradorAleatorio, ClassicSequenceFromSeedOne)

@@ -1,6 +1,7 @@
 // Static analysis against hand calculations: the triangle truss solved by the
 // method of joints and the unit-load method, supports that move or yield, self
-// weight, several cases in one run, and the failures (zero stiffness,
+// weight, several cases in one run, bars without inertia, and the failures
+// (zero stiffness, not-a-number stiffness, results that overflow,
 // mechanism, order numbers that address no degree of freedom).
 #include "ModeloDePrueba.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -362,4 +364,101 @@ TEST(CalculoEstatico, FuerzaNulaConOrdenViejoNoImpideElCalculo)
     MessageRecorder mensajes;
     EXPECT_TRUE(m.E.CalculaEstatico());
     EXPECT_TRUE(mensajes.Mensajes.empty());
+}
+
+// Loads that are finite one by one but whose sum overflows: the analysis
+// refuses the results instead of returning infinities, and names the case.
+TEST(CalculoEstatico, DesplazamientosNoFinitosFallanConMensaje)
+{
+    Celosia m;
+    Hipotesis* normal = m.K.H(1);
+    m.K.F(normal, m.C, 0.0, -10.0);
+    Hipotesis* enorme = m.K.H(2);
+    enorme->Nombre = "Enorme";
+    m.K.F(enorme, m.C, 0.0, -1e308);
+    m.K.F(enorme, m.C, 0.0, -1e308);
+    MessageRecorder mensajes;
+    EXPECT_FALSE(m.E.CalculaEstatico());
+    EXPECT_EQ(mensajes.Textos(),
+              std::vector<std::string>{"Resultados no válidos: los desplazamientos no son números finitos\n"
+                                       "Hipótesis de cargas: Enorme\n"
+                                       "Revisar los valores de las cargas y las propiedades de materiales y perfiles"});
+    for (const Hipotesis* h : {normal, enorme}) {
+        EXPECT_EQ(h->Desp.Terminos, 0);
+        EXPECT_EQ(h->Reac.Terminos, 0);
+        EXPECT_TRUE(h->ListaEsfuerzos.empty());
+        EXPECT_TRUE(h->ListaDeformadas.empty());
+        EXPECT_EQ(h->VectorCargas.Terminos, 6);   // the loads stay
+    }
+    EXPECT_TRUE(std::isinf(enorme->VectorCargas[Ec(m.C, DY)]));
+
+    // The same model with loads in range runs again.
+    enorme->ListaFuerzasNodales.clear();
+    m.K.F(enorme, m.C, 0.0, -20.0);
+    ASSERT_TRUE(m.E.CalculaEstatico());
+    EXPECT_NEAR(enorme->Desp[Ec(m.C, DY)] * EA, -210.0, 1e-9 * EA);
+}
+
+// A diagonal entry that is not a number: the count of the zero-stiffness
+// report and its list agree (it is in neither), and the factorisation then
+// refuses the matrix.
+TEST(CalculoEstatico, RigidezNoNumericaNoPasaDelCalculo)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Estructura E;
+    Nudo* a = E.ListaNudos.emplace_back(std::make_unique<Nudo>(5, 0.0, 0.0)).get();
+    Nudo* b = E.ListaNudos.emplace_back(std::make_unique<Nudo>(6, 1.0, 0.0)).get();
+    E.ListaElementos.emplace_back(new ElementoGDL(1, a, nullptr, {{GZ, 0}, {GZ, 1}}));
+    auto* raro = new ElementoGDL(2, b, nullptr, {{DX, 0}});
+    raro->k = nan;
+    E.ListaElementos.emplace_back(raro);
+    Hipotesis* h = E.ListaHipotesis.emplace_back(std::make_unique<Hipotesis>(1, "Caso")).get();
+    {
+        MessageRecorder mensajes;
+        EXPECT_FALSE(E.CalculaEstatico());
+        EXPECT_EQ(mensajes.Textos(),
+                  std::vector<std::string>{"La estructura tiene 2 grados de libertad con rigidez nula"
+                                           "\nNudo 5 - Dirección GZ (0)\nNudo 5 - Dirección GZ (1)"});
+    }
+    static_cast<ElementoGDL*>(E.ListaElementos[0].get())->k = 3.0;
+    MessageRecorder mensajes;
+    EXPECT_FALSE(E.CalculaEstatico());
+    EXPECT_EQ(mensajes.Textos(),
+              std::vector<std::string>{"Estructura inestable: la matriz de rigidez no es definida positiva\n"
+                                       "Revisar las condiciones de ligadura o la conexión entre las barras"});
+    EXPECT_EQ(h->Desp.Terminos, 0);
+}
+
+// Pin-jointed bars whose section has no inertia: they need only A and E.
+// The forces and the axial energy are those of the truss worked by hand
+// (P = 10 down at C), and under self weight the bars store no bending energy
+// and the deflected shape of A-B is its chord, every value finite.
+TEST(CalculoEstatico, BarrasSinInercia)
+{
+    Celosia m;
+    m.K.Perfil->Iz = m.K.Perfil->Iy = 0.0;
+    Hipotesis* carga = m.K.H(1);
+    m.K.F(carga, m.C, 0.0, -10.0);
+    Hipotesis* peso = m.K.H(2);
+    peso->AnadirPesoPropio = -2;
+    MessageRecorder mensajes;
+    ASSERT_TRUE(m.E.CalculaEstatico());
+    EXPECT_TRUE(mensajes.Mensajes.empty());
+
+    EXPECT_NEAR(Axil(carga, m.AB), 20.0 / 3.0, 1e-6);
+    EXPECT_NEAR(Axil(carga, m.AC), -25.0 / 3.0, 1e-6);
+    EXPECT_NEAR(carga->EnergiaTotal[0] * EA, 525.0, 1e-6);
+    EXPECT_EQ(carga->EnergiaTotal[5], 0.0);
+    EXPECT_NEAR(carga->BuscaDeformada(m.AB)->GetValor(1, 5) * EA, 80.0 / 3.0, 1e-6);
+
+    EXPECT_NEAR(peso->Desp[Ec(m.C, DY)] * EA, -0.039 * 105.0, 1e-6);
+    EXPECT_NEAR(peso->BuscaEsfuerzo(m.AB)->GetValor(6, 5), 0.624, 1e-9);
+    EXPECT_EQ(peso->EnergiaTotal[5], 0.0);
+    EXPECT_TRUE(std::isfinite(peso->EnergiaTotal[0]));
+    for (const auto& def : peso->ListaDeformadas)
+        for (int c = 1; c <= 6; ++c)
+            for (int i = 0; i < def->NumPuntos; ++i)
+                EXPECT_TRUE(std::isfinite(def->GetValor(c, i))) << def->Elemento->ID << " " << c << " " << i;
+    const Deformada* dAB = peso->BuscaDeformada(m.AB);
+    EXPECT_NEAR(dAB->GetValor(2, dAB->NumPuntos / 2), 0.0, 1e-9);
 }

@@ -179,16 +179,40 @@ TEST(Combinaciones, TensionesEnLasFibrasYPuntosDeEsfuerzo)
 
 TEST(Combinaciones, PerfilSinPuntosDeTension)
 {
-    // A user profile with no stress point: the extremes keep their start and
-    // the stress point is -1 (not found).
+    // A user profile with no stress point: the extremes keep their start,
+    // the pessimal one is the maximum (-1e10, the magnitudes tie), and the
+    // caller's indexes and mode stay as they were.
     Combinado m;
     m.K.Perfil->TipoSeccion = PerfilEstruc::SeccionPuntos;
     m.Caso("G", m.Permanente, {{12, 0, 0}});
     ASSERT_EQ(m.E.GeneraCombinaciones(), 1);
     const Tension t = TensionPesima(m.E, m.Barra);
     EXPECT_EQ(t.sigma, -1e10);
-    EXPECT_EQ(t.k, -1);
-    EXPECT_EQ(t.c, -1);
+    EXPECT_EQ(t.tau, 0.0);
+    EXPECT_EQ(t.i, -9);
+    EXPECT_EQ(t.k, -9);
+    EXPECT_EQ(t.c, -9);
+    EXPECT_EQ(t.modo, -9);
+}
+
+TEST(Combinaciones, SinCombinacionesLosIndicesNoCambian)
+{
+    // No combination reaches a point: the stress and the deflection are the
+    // start of the maximum, the indexes and modes are the caller's.
+    Combinado m;
+    m.Caso("G", m.Permanente, {{12, 0, 0}});
+    const Tension t = TensionPesima(m.E, m.Barra);
+    EXPECT_EQ(t.sigma, -1e10);
+    EXPECT_EQ(t.i, -9);
+    EXPECT_EQ(t.k, -9);
+    EXPECT_EQ(t.c, -9);
+    EXPECT_EQ(t.modo, -9);
+    const Flecha f = FlechaPesima(m.E, m.Barra);
+    EXPECT_EQ(f.dy, -1e10);
+    EXPECT_EQ(f.dx, 0.0);
+    EXPECT_EQ(f.i, -9);
+    EXPECT_EQ(f.c, -9);
+    EXPECT_EQ(f.modo, -9);
 }
 
 TEST(Combinaciones, NumeroDePuntosDeTensionPorForma)

@@ -275,8 +275,9 @@ TEST(DimensionaPerfil, SinCriterioNoHayPropuesta)
 
 TEST(DimensionaPerfil, PerfilSinPuntosDeTensionNoPasa)
 {
-    // The stress of a profile without stress points cannot be checked: it
-    // does not pass, and the next profile is proposed.
+    // The stress of a profile without stress points cannot be checked: its
+    // comparison stress is that of the extremes' start, sqrt((-1e10)^2) =
+    // 1e10, it does not pass, and the next profile is proposed.
     Diseno m;
     PerfilEstruc* sinPuntos = m.Rect("SinPuntos", 100.0, 36.0);
     sinPuntos->TipoSeccion = PerfilEstruc::SeccionPuntos;
@@ -286,7 +287,7 @@ TEST(DimensionaPerfil, PerfilSinPuntosDeTensionNoPasa)
     ASSERT_EQ(m.E.GeneraCombinaciones(), 1);
     const NuevoPerfilBarra r = Disena(m.E, m.Barra, true, false, false);
     EXPECT_FALSE(r.CumpleTension);
-    EXPECT_EQ(r.TensionVonMises, 0.0);
+    EXPECT_EQ(r.TensionVonMises, 1e10);
     EXPECT_EQ(r.NuevoPerfil, rect);
 }
 

@@ -24,7 +24,7 @@ bool FactorizaColumnas(Mat<double>& A, double tol)
         double d = A.Datos[k][k];
         for (int i = 0; i < k; ++i)
             d -= A.Datos[i][k] * A.Datos[i][k];
-        if (d < tol)
+        if (!(d >= tol))
             return false;
         A.Datos[k][k] = std::sqrt(d);
         for (int j = k + 1; j < n; ++j) {
@@ -171,6 +171,36 @@ TEST(Cholesky, FailingPivotLeavesTheRowsBeforeFactorised)
     EXPECT_EQ(A(0, 0), 2);
     EXPECT_EQ(A(0, 1), 1);
     EXPECT_EQ(A(0, 2), 0);
+}
+
+TEST(Cholesky, NotANumberPivotFails)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // On the diagonal of the first row, and reaching the pivot of a later row
+    // through an entry above the diagonal (every comparison with NaN is false,
+    // so a test for a small pivot alone lets it through).
+    Mat<double> A(2, 2, 0.0);
+    A(0, 0) = nan;
+    A(1, 1) = 1.0;
+    EXPECT_FALSE(FactorizaCholesky(A, 1e-6));
+
+    Mat<double> B(3, 3, 0.0);
+    B(0, 0) = 4;
+    B(0, 2) = nan;
+    B(1, 1) = 9;
+    B(2, 2) = 1;
+    EXPECT_FALSE(FactorizaCholesky(B, 1e-6));
+    EXPECT_EQ(B(0, 0), 2);
+    EXPECT_EQ(B(1, 1), 3);
+
+    // Beyond the first panel of rows, where the later rows are updated in blocks.
+    for (int fila : {64, 150}) {
+        Mat<double> C = AleatoriaSPD(200, 5u);
+        C(3, fila) = nan;
+        Mat<double> columnas = C;
+        EXPECT_FALSE(FactorizaCholesky(C, 1e-5)) << fila;
+        EXPECT_FALSE(FactorizaColumnas(columnas, 1e-5)) << fila;
+    }
 }
 
 TEST(Cholesky, NonSquareOrShortVectorIsRefusedUntouched)
