@@ -622,3 +622,37 @@ TEST_F(Viga3Test, LocalAxisModeOtherThanZeroOrOneIsRefusedWhenRead)
     }
     EXPECT_NO_THROW(Viga3::CompruebaModoSistemaLocal(1, 12));
 }
+
+TEST_F(Viga3Test, CantileverUnderPointLoadsFollowsTheElasticCurveInBothPlanes)
+{
+    // Clamped at N1, Py = 3 and Pz = 7 at a = 2 from N1 (mid-span), N2 where
+    // the loads take it: w = P·x²·(3a − x)/6EI up to a, P·a²·(3x − a)/6EI
+    // beyond; slopes P·x·(2a − x)/2EI and P·a²/2EI; θy = −w' in the xz plane.
+    const double a = 2;
+    auto curva = [a](double P, double EI, double x) {
+        return x <= a ? P * x * x * (3 * a - x) / (6 * EI) : P * a * a * (3 * x - a) / (6 * EI);
+    };
+    auto pendiente = [a](double P, double EI, double x) {
+        return x <= a ? P * x * (2 * a - x) / (2 * EI) : P * a * a / (2 * EI);
+    };
+    Carga py = Crea(viga, PUN, YL, {3, a});
+    Carga pz = Crea(viga, PUN, ZL, {7, a});
+    const Vec<double> D = Desplazamientos({{7, curva(3, 2000, 4)},
+                                           {11, pendiente(3, 2000, 4)},
+                                           {8, curva(7, 7000, 4)},
+                                           {10, -pendiente(7, 7000, 4)}});
+    Esfuerzo esf(&viga, 0.0);
+    Deformada def(&viga, 0.0);
+    viga.CalculaDeformadaCarga(&py, &def);
+    viga.CalculaDeformadaCarga(&pz, &def);
+    viga.CalculaDeformadaEsfuerzos(D, &esf, &def);
+    for (int i = 0; i < def.NumPuntos; ++i) {
+        const double x = i * def.Dx;
+        EXPECT_NEAR(def.Valor[CompCortanteY - 1][i], curva(3, 2000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompFlectorZ - 1][i], pendiente(3, 2000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompCortanteZ - 1][i], curva(7, 7000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompFlectorY - 1][i], -pendiente(7, 7000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompAxil - 1][i], 0.0, 1e-15) << i;
+    }
+    EXPECT_NEAR(def.Valor[CompCortanteY - 1][10], 0.01, 1e-15);   // 5PL³/48EI
+}
