@@ -48,7 +48,7 @@ void FuncionTramos::Suma(const FuncionTramos& otra, double k)
 }
 
 CurvaElastica::CurvaElastica(const AccionesViga& acciones, double L, double EA, double EI,
-                             double fs, bool articuladaN2, double u1, double w1, double t1,
+                             double fs, ApoyosViga apoyos, double u1, double w1, double t1,
                              double u2, double w2, double t2)
     : EA(EA), EI(EI), fs(fs)
 {
@@ -62,7 +62,8 @@ CurvaElastica::CurvaElastica(const AccionesViga& acciones, double L, double EA, 
     FuncionTramos curvatura = acciones.kappa0;
     curvatura.Suma(acciones.Mq, 1.0 / EI);
     t0 = curvatura.Integral();
-    t0.Anade(t1, 0.0, 0);
+    if (apoyos != ApoyosViga::Articulada)
+        t0.Anade(t1, 0.0, 0);
 
     FuncionTramos pendiente = t0;
     pendiente.Suma(acciones.Q, -fs);
@@ -79,8 +80,15 @@ CurvaElastica::CurvaElastica(const AccionesViga& acciones, double L, double EA, 
     // w = f1·(x³/(6EI) − fs·x) − f2·x²/(2EI); the conditions at N2 fix them.
     const double a21 = L * L * L / (6 * EI) - fs * L, a22 = -L * L / (2 * EI);
     const double b2 = w2 - w0.Valor(L);
+    if (apoyos == ApoyosViga::Articulada) {
+        // No moment at N1 (f2 = 0) nor at N2 (f1·L + Mq(L) = 0); the rotation
+        // of N1 brings w to w2.
+        f1 = -acciones.Mq.Valor(L) / L;
+        giro1 = (b2 - f1 * a21) / L;
+        return;
+    }
     double a11, a12, b1;
-    if (articuladaN2) {   // M(L) = −f2 + f1·L + Mq(L) = 0
+    if (apoyos == ApoyosViga::ArticuladaN2) {   // M(L) = −f2 + f1·L + Mq(L) = 0
         a11 = L;
         a12 = -1.0;
         b1 = -acciones.Mq.Valor(L);
@@ -101,10 +109,10 @@ double CurvaElastica::U(double x) const
 
 double CurvaElastica::W(double x) const
 {
-    return w0.Valor(x) + f1 * (x * x * x / (6 * EI) - fs * x) - f2 * x * x / (2 * EI);
+    return w0.Valor(x) + giro1 * x + f1 * (x * x * x / (6 * EI) - fs * x) - f2 * x * x / (2 * EI);
 }
 
 double CurvaElastica::Giro(double x) const
 {
-    return t0.Valor(x) + f1 * x * x / (2 * EI) - f2 * x / EI;
+    return t0.Valor(x) + giro1 + f1 * x * x / (2 * EI) - f2 * x / EI;
 }

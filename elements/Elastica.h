@@ -45,14 +45,19 @@ struct AccionesViga {
     FuncionTramos kappa0;   // free curvature
 };
 
-// The curve of a beam fixed at N1 with the end values (u1, w1, θ1), and at N2
-// either fixed with (u2, w2, θ2) or pinned with (u2, w2) and no moment there,
-// under the actions given. The end forces at N1 are solved from the
-// conditions at N2, so the curve meets both ends whatever the load.
+// How the beam's ends hold it: both fixed; fixed at N1 and pinned at N2; both
+// pinned (no moment at either end).
+enum class ApoyosViga { Empotrada, ArticuladaN2, Articulada };
+
+// The curve of a beam with the end values (u1, w1, θ1) at N1 and (u2, w2, θ2)
+// at N2 under the actions given; a pinned end has no moment, and its
+// rotation comes out of the curve (the θ given there is not read). The
+// unknown end forces at N1 (and the rotation of a pinned N1) are solved from
+// the conditions at N2, so the curve meets both ends whatever the load.
 class CurvaElastica {
 public:
     CurvaElastica(const AccionesViga& acciones, double L, double EA, double EI, double fs,
-                  bool articuladaN2, double u1, double w1, double t1, double u2, double w2,
+                  ApoyosViga apoyos, double u1, double w1, double t1, double u2, double w2,
                   double t2);
 
     double U(double x) const;
@@ -63,4 +68,5 @@ private:
     FuncionTramos u0, t0, w0;   // the curve with no end forces at N1
     double EA, EI, fs;
     double f0 = 0.0, f1 = 0.0, f2 = 0.0;
+    double giro1 = 0.0;   // rotation of a pinned N1
 };

@@ -4,6 +4,7 @@
 #include "elements/Viga2.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Esfuerzo.h"
 #include "elements/VigaPlana.h"
 #include "entities/Codigos.h"
@@ -212,7 +213,7 @@ void Viga2::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
     DireccionViga(this, &c, &s);
     DeformadaCargaViga(carga, c, s, GetLongitud(), Material->E * Perfil->Area,
                        Material->E * InerciaViga(this), FlexibilidadCortanteViga(this),
-                       Material->Alfa, e, false, def);
+                       Material->Alfa, e, ApoyosViga::Empotrada, def);
 }
 
 void Viga2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo*, Deformada* def) const

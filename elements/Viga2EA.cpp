@@ -3,6 +3,7 @@
 #include "elements/Viga2EA.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Esfuerzo.h"
 #include "elements/VigaPlana.h"
 #include "entities/Codigos.h"
@@ -233,7 +234,7 @@ void Viga2EA::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
     DireccionViga(this, &c, &s);
     DeformadaCargaViga(carga, c, s, GetLongitud(), Material->E * Perfil->Area,
                        Material->E * InerciaViga(this), FlexibilidadCortanteViga(this),
-                       Material->Alfa, e, true, def);
+                       Material->Alfa, e, ApoyosViga::ArticuladaN2, def);
 }
 
 void Viga2EA::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo*, Deformada* def) const

@@ -229,7 +229,7 @@ public:
             AccionesViga acc;
             acc.Q.Anade(qy, 0.0, 1);
             acc.Mq.Anade(qy / 2, 0.0, 2);
-            ordinaria.emplace(acc, d.L, d.EA, d.EI, 0.0, false, 0.0, v1, t1, 0.0, v2, t2);
+            ordinaria.emplace(acc, d.L, d.EA, d.EI, 0.0, ApoyosViga::Empotrada, 0.0, v1, t1, 0.0, v2, t2);
         } else if (d.a > LambdaLLargo) {
             // qy/k plus the homogeneous solution through the end values less qy/k.
             constante = qy / d.k;

@@ -429,9 +429,9 @@ void Viga3::AnadeCurvas(const AccionesViga& planoXY, const AccionesViga& planoXZ
     const double E = Material->E;
     double fsY, fsZ;
     FlexibilidadesCortante(&fsY, &fsZ);
-    const CurvaElastica xy(planoXY, L, E * Perfil->Area, E * Perfil->Iz, fsY, false, e[0], e[1],
+    const CurvaElastica xy(planoXY, L, E * Perfil->Area, E * Perfil->Iz, fsY, ApoyosViga::Empotrada, e[0], e[1],
                            e[5], e[6], e[7], e[11]);
-    const CurvaElastica xz(planoXZ, L, E * Perfil->Area, E * Perfil->Iy, fsZ, false, e[0], e[2],
+    const CurvaElastica xz(planoXZ, L, E * Perfil->Area, E * Perfil->Iy, fsZ, ApoyosViga::Empotrada, e[0], e[2],
                            -e[4], e[6], e[8], -e[10]);
     Vec<double>* v = def->Valor;
     for (int i = 0; i < def->NumPuntos; ++i) {

@@ -251,12 +251,21 @@ void DeformadaExtremosExactaViga(const Vec<double>& d, double L, double EA, doub
                                  bool articulada, Deformada* def)
 {
     const double t2 = articulada ? 0.0 : d[5];
-    AnadeCurva(CurvaElastica(AccionesViga(), L, EA, EI, fs, articulada, d[0], d[1], d[2], d[3], d[4], t2),
+    AnadeCurva(CurvaElastica(AccionesViga(), L, EA, EI, fs,
+                             articulada ? ApoyosViga::ArticuladaN2 : ApoyosViga::Empotrada, d[0], d[1],
+                             d[2], d[3], d[4], t2),
+               def);
+}
+
+void DeformadaBarraViga(const Vec<double>& d, double L, Deformada* def)
+{
+    AnadeCurva(CurvaElastica(AccionesViga(), L, 1.0, 1.0, 0.0, ApoyosViga::Articulada, d[0], d[1], 0.0,
+                             d[2], d[3], 0.0),
                def);
 }
 
 void DeformadaCargaViga(const Carga* carga, double c, double s, double L, double EA, double EI,
-                        double fs, double alfa, const double e[6], bool articulada,
+                        double fs, double alfa, const double e[6], ApoyosViga apoyos,
                         Deformada* def)
 {
     AccionesViga acc;
@@ -292,6 +301,8 @@ void DeformadaCargaViga(const Carga* carga, double c, double s, double L, double
         break;
     case ERR:
     case PRET:
+        if (!e)
+            return;   // held at both ends, nothing is left of its straining
         DeformacionLibreViga(e, L, &acc);
         break;
     case MOM:
@@ -299,7 +310,7 @@ void DeformadaCargaViga(const Carga* carga, double c, double s, double L, double
         break;
     default: return;
     }
-    AnadeCurva(CurvaElastica(acc, L, EA, EI, fs, articulada, 0, 0, 0, 0, 0, 0), def);
+    AnadeCurva(CurvaElastica(acc, L, EA, EI, fs, apoyos, 0, 0, 0, 0, 0, 0), def);
 }
 
 void EnergiaTermicaViga(double alfa, double Tm, double Tgy, const Esfuerzo* esf,

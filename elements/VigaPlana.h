@@ -25,6 +25,7 @@ class Esfuerzo;
 class Deformada;
 class EnergiaElem;
 struct AccionesViga;
+enum class ApoyosViga;
 
 // Direction (c, s) of the local x axis of a two-node element.
 void DireccionViga(const Elemento* viga, double* c, double* s);
@@ -83,15 +84,19 @@ void DeformadaExtremosExactaViga(const Vec<double>& d, double L, double EA, doub
                                  bool articulada, Deformada* def);
 
 // Adds the exact deflected shape of one load on the beam held at both ends
-// (fixed at N1; fixed at N2, or pinned when articulada): the loads in the
-// span, the free straining of a thermal load, and of a shape error or a
-// prestress whose end values e (u1, w1, theta1, u2, w2, theta2) the caller
-// gives (e is read only for those two kinds). A load the beam does not take
+// as apoyos says: the loads in the span, the free straining of a thermal
+// load, and of a shape error or a prestress whose end values e (u1, w1,
+// theta1, u2, w2, theta2) the caller gives (e is read only for those two
+// kinds; null leaves them without free straining). A load the beam does not take
 // adds nothing. Added to the shape of the end displacements it gives the
 // elastic curve of the loaded beam.
 void DeformadaCargaViga(const Carga* carga, double c, double s, double L, double EA, double EI,
-                        double fs, double alfa, const double e[6], bool articulada,
+                        double fs, double alfa, const double e[6], ApoyosViga apoyos,
                         Deformada* def);
+
+// Adds the straight line of a pin-jointed bar between its end values d (u1,
+// w1, u2, w2), with the rotation of the chord.
+void DeformadaBarraViga(const Vec<double>& d, double L, Deformada* def);
 
 // Adds to a beam's actions the free straining of end values e (u1, w1,
 // theta1, u2, w2, theta2): the strain and curvature of the cubic shape
