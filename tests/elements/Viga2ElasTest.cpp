@@ -532,3 +532,29 @@ TEST_F(Viga2ElasTest, ANegativeModulusIsRefused)
               "Error en el elemento 7\nCoeficiente de balasto negativo. Se toma 0.");
     ExpectFlexion(K, {375, 750, -375, 750, 2000, 1000}, 1e-14, "k < 0");
 }
+
+TEST_F(Viga2ElasTest, AlmostNoFoundationGivesTheOrdinaryCurves)
+{
+    // As λ·L goes to 0 the curves become the ordinary beam's, the foundation
+    // changing them by about (λ·L)⁴/100: the held beam under q sags to
+    // q·x²·(L − x)²/24EI, and N2 lifted by 1 gives the cubic 3ξ² − 2ξ³. On
+    // either side of the switch to the ordinary beam (λ·L = 1e-3), and where
+    // the closed forms would lose their digits.
+    const double q = 10;
+    for (double a : {5e-4, 2e-3, 0.05}) {
+        viga.Rigidez = BalastoPara(a);
+        Carga carga = Crea(viga, UNI, YL, q);
+        Esfuerzo esf(&viga, 0.0);
+        Deformada sag(&viga, 0.0), alza(&viga, 0.0);
+        viga.CalculaDeformadaCarga(&carga, &sag);
+        viga.CalculaDeformadaEsfuerzos(Desplazamientos({0, 0, 0, 0, 1, 0}), &esf, &alza);
+        const double pico = q * L * L * L * L / (384 * EI);
+        for (int i = 0; i < 11; ++i) {
+            const double x = i * sag.Dx, xi = x / L;
+            EXPECT_NEAR(sag.Valor[1][i], q * x * x * (L - x) * (L - x) / (24 * EI), 1e-6 * pico)
+                << "a " << a << " point " << i;
+            EXPECT_NEAR(alza.Valor[1][i], 3 * xi * xi - 2 * xi * xi * xi, 1e-6) << "a " << a << " point " << i;
+            EXPECT_NEAR(alza.Valor[5][i], 6 * xi * (1 - xi) / L, 1e-6) << "a " << a << " point " << i;
+        }
+    }
+}
