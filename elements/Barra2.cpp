@@ -3,6 +3,7 @@
 #include "elements/Barra2.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Esfuerzo.h"
 #include "elements/VigaPlana.h"
 #include "entities/Codigos.h"
@@ -246,101 +247,22 @@ Vec<double> Barra2::DesplazamientosPrecarga(const Carga* carga) const
 
 void Barra2::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 {
-    const double L = GetLongitud();
-    const int m = def->NumPuntos;
-    const double h = def->Dx;
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    switch (carga->Tipo) {
-    case TER: {
-        const double alfa = Material->Alfa;
-        const double Tm = carga->GetParam(0);
-        const double kappa = alfa * carga->GetParam(1);
-        for (int i = 0; i < m; ++i) {
-            const double x = i * h;
-            Ux[i] += alfa * Tm * x;
-            Uy[i] += kappa * x * (L - x) / 2;
-            Gz[i] += kappa * (L / 2 - x);
-        }
-        break;
-    }
-    case ERR: {
-        const double alargamiento = carga->GetParam(2) - carga->GetParam(0);
-        for (int i = 0; i < m; ++i)
-            Ux[i] += alargamiento * (i * h) / L;
-        break;
-    }
-    case PRET: {
-        const Vec<double> d = DesplazamientosPrecarga(carga);
-        if (d.Terminos == 0)
-            break;
-        for (int i = 0; i < m; ++i)
-            Ux[i] += (d[0] - d[2]) * (i * h) / L;
-        break;
-    }
-    default: break;
-    }
+    // The load on the span pinned at both ends: the loads across it and a
+    // thermal gradient bend it; along its axis, held at both ends, nothing
+    // is left of a load's straining.
+    double c, s;
+    DireccionViga(this, &c, &s);
+    // A section without inertia takes no part in the bending (the bar needs
+    // only A): an infinite EI leaves the chord.
+    const double I = InerciaViga(this);
+    const double EI = I > 0.0 ? Material->E * I : std::numeric_limits<double>::infinity();
+    DeformadaCargaViga(carga, c, s, GetLongitud(), Material->E * Perfil->Area, EI, FlexibilidadCortanteViga(this),
+                       Material->Alfa, nullptr, ApoyosViga::Articulada, def);
 }
 
-void Barra2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
-                                       Deformada* def) const
+void Barra2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo*, Deformada* def) const
 {
-    const Vec<double> u = CalculaDeformacionesLocales(D);
-    const double L = GetLongitud();
-    const double E = Material->E;
-    const double A = Perfil->Area;
-    // A section without inertia takes no part in the bending between the
-    // nodes (the bar needs only A): an infinite EI leaves the chord.
-    const double I = InerciaViga(this);
-    const double EI = I > 0.0 ? E * I : std::numeric_limits<double>::infinity();
-    const int m = def->NumPuntos;
-    const double h = def->Dx;
-    const int nE = esf->NumPuntos;
-    const double hE = esf->Dx;
-    const double fs = FlexibilidadCortanteViga(this);
-
-    // Integral of M(x) (L - x) along the bar, M linear between points.
-    double S = 0.0;
-    for (int k = 0; k + 1 < nE; ++k) {
-        const double xe = (k + 1) * hE;
-        S += hE / 2 *
-             (esf->GetValor(CompFlectorZ, k) * (2 * hE / 3 + L - xe) +
-              esf->GetValor(CompFlectorZ, k + 1) * (hE / 3 + L - xe));
-    }
-    const double theta1 = -S / (L * EI);   // rotation at N1 relative to the chord
-    const double r = (u[3] - u[1]) / L;    // rotation of the chord
-
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    if (m > 0) {
-        Ux[0] += u[0];
-        Uy[0] += u[1];
-        Gz[0] += theta1 + r;
-    }
-    double ux = u[0];
-    double v = u[1];
-    double theta = theta1;
-    double Mp = esf->GetValor(CompFlectorZ, 0);
-    double Vp = esf->GetValor(CompCortanteY, 0);
-    double pendiente = theta1 + fs * Vp;
-    for (int i = 1; i < m; ++i) {
-        const double x = i * h;
-        const double Nx = esf->GetValorEnX(CompAxil, x);
-        const double Vx = esf->GetValorEnX(CompCortanteY, x);
-        const double Mx = esf->GetValorEnX(CompFlectorZ, x);
-        ux += Nx * h / (E * A);
-        Ux[i] += ux;
-        theta += (Mx + Mp) / 2 * h / EI;
-        Gz[i] += r + theta;
-        Uy[i] += r * x;
-        v += pendiente * h + h * h / EI * (Mp / 3 + Mx / 6) + fs * (Vx - Vp) * h / 2;
-        Uy[i] += v;
-        pendiente = theta + fs * Vx;
-        Mp = Mx;
-        Vp = Vx;
-    }
+    DeformadaBarraViga(CalculaDeformacionesLocales(D), GetLongitud(), def);
 }
 
 void Barra2::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const

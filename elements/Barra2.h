@@ -23,7 +23,10 @@ public:
     Vec<double> CalculaVectorCarga(const Carga* carga, int global) const override;
     void CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const override;
     void CalculaEsfuerzosExtremos(const Vec<double>& D, Esfuerzo* esf) const override;
+    // The exact elastic curve of the load on the span pinned at both ends.
     void CalculaDeformadaCarga(const Carga* carga, Deformada* def) const override;
+    // The straight line between the displaced ends (the internal forces are
+    // not read: the loads came with CalculaDeformadaCarga).
     void CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
                                    Deformada* def) const override;
     void CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const override;

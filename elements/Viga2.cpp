@@ -4,6 +4,7 @@
 #include "elements/Viga2.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Esfuerzo.h"
 #include "elements/VigaPlana.h"
 #include "entities/Codigos.h"
@@ -201,30 +202,25 @@ void Viga2::CalculaEsfuerzosExtremos(const Vec<double>& D, Esfuerzo* esf) const
 
 void Viga2::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 {
-    double e[6];
-    switch (carga->Tipo) {
-    case TER:
-        DeformadaTermicaViga(Material->Alfa, carga->GetParam(0), carga->GetParam(1), def);
-        break;
-    case ERR:
+    double e[6] = {};
+    if (carga->Tipo == ERR) {
         for (int i = 0; i < 6; ++i)
             e[i] = carga->GetParam(i);
-        DeformadaErrorViga(e, GetLongitud(), def);
-        break;
-    case PRET:
-        if (DesplazamientosPrecargaViga(this, carga, e))
-            DeformadaErrorViga(e, GetLongitud(), def);
-        break;
-    default: break;
+    } else if (carga->Tipo == PRET && !DesplazamientosPrecargaViga(this, carga, e)) {
+        return;   // reported; the load strains nothing
     }
+    double c, s;
+    DireccionViga(this, &c, &s);
+    DeformadaCargaViga(carga, c, s, GetLongitud(), Material->E * Perfil->Area,
+                       Material->E * InerciaViga(this), FlexibilidadCortanteViga(this),
+                       Material->Alfa, e, ApoyosViga::Empotrada, def);
 }
 
-void Viga2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
-                                      Deformada* def) const
+void Viga2::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo*, Deformada* def) const
 {
-    DeformadaEsfuerzosViga(CalculaDeformacionesLocales(D), Material->E * Perfil->Area,
-                           Material->E * InerciaViga(this), FlexibilidadCortanteViga(this), esf,
-                           def);
+    DeformadaExtremosExactaViga(CalculaDeformacionesLocales(D), GetLongitud(),
+                                Material->E * Perfil->Area, Material->E * InerciaViga(this),
+                                FlexibilidadCortanteViga(this), false, def);
 }
 
 void Viga2::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const

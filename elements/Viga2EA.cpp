@@ -3,6 +3,7 @@
 #include "elements/Viga2EA.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Esfuerzo.h"
 #include "elements/VigaPlana.h"
 #include "entities/Codigos.h"
@@ -224,29 +225,23 @@ bool Viga2EA::DesplazamientosPrecarga(const Carga* carga, double d[6]) const
 
 void Viga2EA::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 {
-    double e[6];
-    switch (carga->Tipo) {
-    case TER:
-        DeformadaTermicaViga(Material->Alfa, carga->GetParam(0), carga->GetParam(1), def);
-        break;
-    case ERR:
+    double e[6] = {};
+    if (carga->Tipo == ERR)
         ValoresError(carga, e);
-        DeformadaErrorViga(e, GetLongitud(), def);
-        break;
-    case PRET:
-        if (DesplazamientosPrecarga(carga, e))
-            DeformadaErrorViga(e, GetLongitud(), def);
-        break;
-    default: break;
-    }
+    else if (carga->Tipo == PRET && !DesplazamientosPrecarga(carga, e))
+        return;   // reported; the load strains nothing
+    double c, s;
+    DireccionViga(this, &c, &s);
+    DeformadaCargaViga(carga, c, s, GetLongitud(), Material->E * Perfil->Area,
+                       Material->E * InerciaViga(this), FlexibilidadCortanteViga(this),
+                       Material->Alfa, e, ApoyosViga::ArticuladaN2, def);
 }
 
-void Viga2EA::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
-                                        Deformada* def) const
+void Viga2EA::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo*, Deformada* def) const
 {
-    DeformadaEsfuerzosViga(CalculaDeformacionesLocales(D), Material->E * Perfil->Area,
-                           Material->E * InerciaViga(this), FlexibilidadCortanteViga(this), esf,
-                           def);
+    DeformadaExtremosExactaViga(CalculaDeformacionesLocales(D), GetLongitud(),
+                                Material->E * Perfil->Area, Material->E * InerciaViga(this),
+                                FlexibilidadCortanteViga(this), true, def);
 }
 
 void Viga2EA::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const

@@ -3,6 +3,7 @@
 #include "elements/Viga2Elas.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Esfuerzo.h"
 #include "entities/Codigos.h"
 #include "entities/Material.h"
@@ -13,6 +14,7 @@
 #include "xml/ExcepObjetoMalDefinido.h"
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -134,6 +136,20 @@ public:
                (e1 * (B[0] * std::sin(xi) - B[1] * std::cos(xi)) +
                 e2 * (B[2] * std::sin(eta) - B[3] * std::cos(eta)));
     }
+    // v(x) and v'(x).
+    double Desplazamiento(double x) const
+    {
+        const double xi = lambda * x, eta = lambda * (L - x);
+        return std::exp(-xi) * (B[0] * std::cos(xi) + B[1] * std::sin(xi)) +
+               std::exp(-eta) * (B[2] * std::cos(eta) + B[3] * std::sin(eta));
+    }
+    double Pendiente(double x) const
+    {
+        const double xi = lambda * x, eta = lambda * (L - x);
+        const double s1 = std::sin(xi), c1 = std::cos(xi), s2 = std::sin(eta), c2 = std::cos(eta);
+        return lambda * (std::exp(-xi) * (B[1] * (c1 - s1) - B[0] * (c1 + s1)) +
+                         std::exp(-eta) * (B[2] * (c2 + s2) + B[3] * (s2 - c2)));
+    }
     // −v'''(x).
     double Cortante(double x) const
     {
@@ -172,6 +188,117 @@ struct Datos {
         ordinaria = !(a >= LambdaLMinimo);
     }
 };
+
+// The functions F_p(t) = Σ (−4)^m · t^(p + 4m) / (p + 4m)!, p = 0 to 4: F0 to
+// F3 are the solutions of v'''' + 4·v = 0 (derivatives in t) that start with
+// one of v, v', v'', v''' equal to 1 and the others 0, and F4 solves
+// v'''' + 4·v = 1 from rest. F_p' = F_(p−1), F0' = −4·F3. The series keep
+// every digit for the small t where closed forms cancel, and lose no more
+// than two up to t = 10.
+void FuncionesKrylov(double t, double F[5])
+{
+    const double t4 = t * t * t * t;
+    double inicial = 1.0;   // t^p / p!
+    for (int p = 0; p < 5; ++p) {
+        if (p > 0)
+            inicial *= t / p;
+        double termino = inicial, suma = 0.0;
+        for (int m = 0; m < 60; ++m) {
+            suma += termino;
+            const double n = p + 4.0 * m;
+            termino *= -4.0 * t4 / ((n + 1) * (n + 2) * (n + 3) * (n + 4));
+            if (std::fabs(termino) <= 1e-17 * std::fabs(suma))
+                break;
+        }
+        F[p] = suma;
+    }
+}
+
+// The exact deflection v and slope v' of the beam between its end values
+// (v1, θ1) and (v2, θ2), under a uniform transverse load qy (with the axial
+// load qx along it): the solution of E·I·v'''' + k·v = qy that meets both
+// ends. The ordinary beam's curve when the foundation does not count; the
+// basis decaying from each end for a long beam; the functions F_p otherwise.
+class CurvaFundacion {
+public:
+    CurvaFundacion(const Datos& d, double qx, double qy, double u1, double v1, double t1,
+                   double u2, double v2, double t2)
+        : d(d), qx(qx), u1(u1), u2(u2)
+    {
+        if (d.ordinaria) {
+            AccionesViga acc;
+            acc.Q.Anade(qy, 0.0, 1);
+            acc.Mq.Anade(qy / 2, 0.0, 2);
+            ordinaria.emplace(acc, d.L, d.EA, d.EI, 0.0, ApoyosViga::Empotrada, 0.0, v1, t1, 0.0, v2, t2);
+        } else if (d.a > LambdaLLargo) {
+            // qy/k plus the homogeneous solution through the end values less qy/k.
+            constante = qy / d.k;
+            larga.emplace(d.lambda, d.L, v1 - constante, t1, v2 - constante, t2);
+        } else {
+            // v = v1·F0 + (θ1/λ)·F1 + C2·F2 + C3·F3 + qy/(E·I·λ⁴)·F4 at t = λ·x;
+            // C2 and C3 bring v and v' to the end values of N2.
+            const double l = d.lambda;
+            c0 = v1;
+            c1 = t1 / l;
+            c4 = qy / (d.EI * l * l * l * l);
+            double F[5];
+            FuncionesKrylov(d.a, F);
+            const double r1 = v2 - c0 * F[0] - c1 * F[1] - c4 * F[4];
+            const double r2 = t2 / l + 4 * c0 * F[3] - c1 * F[0] - c4 * F[3];
+            const double det = F[2] * F[2] - F[1] * F[3];
+            c2 = (r1 * F[2] - F[3] * r2) / det;
+            c3 = (F[2] * r2 - F[1] * r1) / det;
+        }
+    }
+
+    // Axial: linear between the ends plus the span of qx, x·(L − x)·qx/(2·E·A).
+    double U(double x) const
+    {
+        return u1 + (u2 - u1) * x / d.L + qx * x * (d.L - x) / (2 * d.EA);
+    }
+    double V(double x) const
+    {
+        if (ordinaria)
+            return ordinaria->W(x);
+        if (larga)
+            return constante + larga->Desplazamiento(x);
+        double F[5];
+        FuncionesKrylov(d.lambda * x, F);
+        return c0 * F[0] + c1 * F[1] + c2 * F[2] + c3 * F[3] + c4 * F[4];
+    }
+    double Giro(double x) const
+    {
+        if (ordinaria)
+            return ordinaria->Giro(x);
+        if (larga)
+            return larga->Pendiente(x);
+        double F[5];
+        FuncionesKrylov(d.lambda * x, F);
+        return d.lambda * (-4 * c0 * F[3] + c1 * F[0] + c2 * F[1] + c3 * F[2] + c4 * F[3]);
+    }
+
+private:
+    const Datos& d;
+    double qx, u1, u2;
+    std::optional<CurvaElastica> ordinaria;
+    std::optional<SolucionLarga> larga;
+    double constante = 0.0;
+    double c0 = 0.0, c1 = 0.0, c2 = 0.0, c3 = 0.0, c4 = 0.0;
+};
+
+// Adds a curve to the shape's points.
+void AnadeCurva(const CurvaFundacion& curva, Deformada* def)
+{
+    Vec<double>& Ux = def->Valor[CompAxil - 1];
+    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
+    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
+    for (int i = 0; i < def->NumPuntos; ++i) {
+        const double x = i * def->Dx;
+        Ux[i] += curva.U(x);
+        Uy[i] += curva.V(x);
+        Gz[i] += curva.Giro(x);
+    }
+}
 
 // Axial and transverse parts of a uniform load q; false for a direction that
 // has no meaning in the plane of the beam (local or global Z, none).
@@ -446,41 +573,22 @@ void Viga2Elas::CalculaEsfuerzosExtremos(const Vec<double>& D, Esfuerzo* esf) co
     }
 }
 
-void Viga2Elas::CalculaDeformadaCarga(const Carga*, Deformada*) const
+void Viga2Elas::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 {
+    // An unaccepted load has been reported by the load vector and the
+    // internal forces already.
+    const Datos d(*this);
+    double qx, qy;
+    if (carga->Tipo != UNI || !Componentes(carga->Dir, carga->GetParam(0), d, &qx, &qy))
+        return;
+    AnadeCurva(CurvaFundacion(d, qx, qy, 0, 0, 0, 0, 0, 0), def);
 }
 
-void Viga2Elas::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
-                                          Deformada* def) const
+void Viga2Elas::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo*, Deformada* def) const
 {
     const Datos d(*this);
     const Vec<double> e = CalculaDeformacionesLocales(D);
-    const double h = def->Dx;
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    double u = e[0], v = e[1], theta = e[2];
-    double M0 = esf->GetValor(CompFlectorZ, 0);
-    if (def->NumPuntos > 0) {
-        Ux[0] += u;
-        Uy[0] += v;
-        Gz[0] += theta;
-    }
-    // Moment linear between points: trapezoidal rotation, exact double
-    // integral for the deflection.
-    for (int i = 1; i < def->NumPuntos; ++i) {
-        const double x = i * h;
-        const double N = esf->GetValorEnX(CompAxil, x);
-        const double M = esf->GetValorEnX(CompFlectorZ, x);
-        u += N * h / d.EA;
-        const double thetaNuevo = theta + (M + M0) * 0.5 * h / d.EI;
-        v += theta * h + (M0 * h * h / 3 + M * h * h / 6) / d.EI;
-        Ux[i] += u;
-        Uy[i] += v;
-        Gz[i] += thetaNuevo;
-        theta = thetaNuevo;
-        M0 = M;
-    }
+    AnadeCurva(CurvaFundacion(d, 0.0, 0.0, e[0], e[1], e[2], e[3], e[4], e[5]), def);
 }
 
 void Viga2Elas::CalculaDeformadaExtremos(const Vec<double>&, Deformada*) const

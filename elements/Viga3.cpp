@@ -3,6 +3,7 @@
 #include "elements/Viga3.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Esfuerzo.h"
 #include "elements/VigaPlana.h"
 #include "entities/Codigos.h"
@@ -410,91 +411,118 @@ void Viga3::CalculaEsfuerzosExtremos(const Vec<double>& D, Esfuerzo* esf) const
     }
 }
 
-void Viga3::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
+void Viga3::FlexibilidadesCortante(double* fsY, double* fsZ) const
 {
-    switch (carga->Tipo) {
-    case TER: {
-        const double alfa = Material->Alfa;
-        const double Tm = carga->GetParam(0), Tgy = carga->GetParam(1), Tgz = carga->GetParam(2);
-        Vec<double>* v = def->Valor;
-        for (int i = 0; i < def->NumPuntos; ++i) {
-            const double x = i * def->Dx;
-            v[CompAxil - 1][i] += alfa * Tm * x;
-            v[CompCortanteY - 1][i] += -alfa * Tgy * x * x / 2;
-            v[CompCortanteZ - 1][i] += -alfa * Tgz * x * x / 2;
-            v[CompFlectorY - 1][i] += alfa * Tgz * x;
-            v[CompFlectorZ - 1][i] += -alfa * Tgy * x;
-        }
-        break;
-    }
-    case ERR: {
-        Vec<double> p(12);
-        for (int i = 0; i < 12; ++i)
-            p[i] = carga->GetParam(i);
-        InterpolaDeformada(p, def, 1);
-        break;
-    }
-    case PRET: {
-        // Minus the end displacements that the prestress forces give the
-        // beam held at N1 (penalties on its six degrees of freedom).
-        Mat<double> K = CalculaRigidez(0);
-        for (int i = 0; i < 6; ++i)
-            K[i][i] *= 1e10;
-        Vec<double> p(12);
-        for (int i = 0; i < 12; ++i)
-            p[i] = carga->GetParam(i);
-        if (!ResuelvePrecargaViga(this, K, p))
-            break;   // reported; the load strains nothing
-        for (int i = 0; i < 12; ++i)
-            p[i] = -p[i];
-        InterpolaDeformada(p, def, 1);
-        break;
-    }
-    default: break;
+    // As the stiffness: a plane without shear area (or shear modulus) has no
+    // shear deformation. The stiffness has already reported it.
+    const double G = Material->G;
+    *fsY = (EnergiaCortante && G > 0.0 && Perfil->AcortY > 0.0) ? 1.0 / (G * Perfil->AcortY) : 0.0;
+    *fsZ = (EnergiaCortante && G > 0.0 && Perfil->AcortZ > 0.0) ? 1.0 / (G * Perfil->AcortZ) : 0.0;
+}
+
+void Viga3::AnadeCurvas(const AccionesViga& planoXY, const AccionesViga& planoXZ,
+                        const double e[12], Deformada* def) const
+{
+    // The plane xz in the plane beam's terms: w along z, rotation −θy, My the
+    // moment, Vz the shear (dMy/dx = −Vz, dw/dx = −θy).
+    const double L = GetLongitud();
+    const double E = Material->E;
+    double fsY, fsZ;
+    FlexibilidadesCortante(&fsY, &fsZ);
+    const CurvaElastica xy(planoXY, L, E * Perfil->Area, E * Perfil->Iz, fsY, ApoyosViga::Empotrada, e[0], e[1],
+                           e[5], e[6], e[7], e[11]);
+    const CurvaElastica xz(planoXZ, L, E * Perfil->Area, E * Perfil->Iy, fsZ, ApoyosViga::Empotrada, e[0], e[2],
+                           -e[4], e[6], e[8], -e[10]);
+    Vec<double>* v = def->Valor;
+    for (int i = 0; i < def->NumPuntos; ++i) {
+        const double x = i * def->Dx;
+        v[CompAxil - 1][i] += xy.U(x);
+        v[CompCortanteY - 1][i] += xy.W(x);
+        v[CompFlectorZ - 1][i] += xy.Giro(x);
+        v[CompCortanteZ - 1][i] += xz.W(x);
+        v[CompFlectorY - 1][i] += -xz.Giro(x);
+        // No load twists the span: the twist is linear between the ends.
+        v[CompTorsor - 1][i] += L > 0.0 ? e[3] + (e[9] - e[3]) * x / L : e[3];
     }
 }
 
-void Viga3::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
-                                      Deformada* def) const
+void Viga3::CalculaDeformadaCarga(const Carga* carga, Deformada* def) const
 {
-    const Vec<double> e = CalculaDeformacionesLocales(D);
-    const double E = Material->E;
-    const double GIx = Material->G * Perfil->Ix;
-    const double EA = E * Perfil->Area;
-    const double EIy = E * Perfil->Iy;
-    const double EIz = E * Perfil->Iz;
-    const double h = def->Dx;
-    Vec<double>* v = def->Valor;
-    double u = e[0], vy = e[1], w = e[2], tx = e[3], ty = e[4], tz = e[5];
-    double My0 = esf->GetValor(CompFlectorY, 0);
-    double Mz0 = esf->GetValor(CompFlectorZ, 0);
-    if (def->NumPuntos > 0)
-        for (int c = 0; c < 6; ++c)
-            v[c][0] += e[c];
-    for (int i = 1; i < def->NumPuntos; ++i) {
-        const double x = i * h;
-        const double N = esf->GetValorEnX(CompAxil, x);
-        const double Mx = esf->GetValorEnX(CompTorsor, x);
-        const double My = esf->GetValorEnX(CompFlectorY, x);
-        const double Mz = esf->GetValorEnX(CompFlectorZ, x);
-        u += N * h / EA;
-        if (GIx > 0.0)   // without torsional stiffness the beam carries no torque to twist it
-            tx += Mx * h / GIx;
-        const double tzNuevo = tz + (Mz + Mz0) * 0.5 * h / EIz;
-        vy += tz * h + (Mz0 * h * h / 3 + Mz * h * h / 6) / EIz;
-        const double tyNuevo = ty - (My + My0) * 0.5 * h / EIy;
-        w += -ty * h + (My0 * h * h / 3 + My * h * h / 6) / EIy;
-        tz = tzNuevo;
-        ty = tyNuevo;
-        Mz0 = Mz;
-        My0 = My;
-        v[CompAxil - 1][i] += u;
-        v[CompCortanteY - 1][i] += vy;
-        v[CompCortanteZ - 1][i] += w;
-        v[CompTorsor - 1][i] += tx;
-        v[CompFlectorY - 1][i] += ty;
-        v[CompFlectorZ - 1][i] += tz;
+    const double L = GetLongitud();
+    AccionesViga xy, xz;   // the axial part goes with the plane xy
+    switch (carga->Tipo) {
+    case PUN: {
+        double P[3];
+        if (!ComponentesLocales(carga->Dir, carga->GetParam(0), P))
+            return;
+        const double a = carga->GetParam(1);
+        xy.P.Anade(P[0], a, 0);
+        xy.Q.Anade(P[1], a, 0);
+        xy.Mq.Anade(P[1], a, 1);
+        xz.Q.Anade(P[2], a, 0);
+        xz.Mq.Anade(P[2], a, 1);
+        break;
     }
+    case UNI:
+    case TRA: {
+        double q1, q2, p1[3], p2[3];
+        IntensidadesCargaViga(carga, &q1, &q2);
+        if (!ComponentesLocales(carga->Dir, q1, p1) || !ComponentesLocales(carga->Dir, q2, p2))
+            return;
+        xy.P.Anade(p1[0], 0.0, 1);
+        xy.P.Anade((p2[0] - p1[0]) / (2 * L), 0.0, 2);
+        AccionesViga* plano[3] = {nullptr, &xy, &xz};
+        for (int j = 1; j < 3; ++j) {
+            plano[j]->Q.Anade(p1[j], 0.0, 1);
+            plano[j]->Q.Anade((p2[j] - p1[j]) / (2 * L), 0.0, 2);
+            plano[j]->Mq.Anade(p1[j] / 2, 0.0, 2);
+            plano[j]->Mq.Anade((p2[j] - p1[j]) / (6 * L), 0.0, 3);
+        }
+        break;
+    }
+    case TER: {
+        const double alfa = Material->Alfa;
+        xy.eps0.Anade(alfa * carga->GetParam(0), 0.0, 0);
+        xy.kappa0.Anade(-alfa * carga->GetParam(1), 0.0, 0);
+        xz.kappa0.Anade(-alfa * carga->GetParam(2), 0.0, 0);
+        break;
+    }
+    case ERR:
+    case PRET: {
+        Vec<double> p(12);
+        for (int i = 0; i < 12; ++i)
+            p[i] = carga->GetParam(i);
+        if (carga->Tipo == PRET) {
+            // Minus the end displacements that the prestress forces give the
+            // beam held at N1 (penalties on its six degrees of freedom).
+            Mat<double> K = CalculaRigidez(0);
+            for (int i = 0; i < 6; ++i)
+                K[i][i] *= 1e10;
+            if (!ResuelvePrecargaViga(this, K, p))
+                return;   // reported; the load strains nothing
+            for (int i = 0; i < 12; ++i)
+                p[i] = -p[i];
+        }
+        const double eXY[6] = {p[0], p[1], p[5], p[6], p[7], p[11]};
+        const double eXZ[6] = {p[0], p[2], -p[4], p[6], p[8], -p[10]};
+        DeformacionLibreViga(eXY, L, &xy);
+        DeformacionLibreViga(eXZ, L, &xz);
+        xz.eps0 = FuncionTramos();   // the strain is the plane xy's
+        break;
+    }
+    default: return;   // a point moment: nothing
+    }
+    const double ceros[12] = {};
+    AnadeCurvas(xy, xz, ceros, def);
+}
+
+void Viga3::CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo*, Deformada* def) const
+{
+    const Vec<double> d = CalculaDeformacionesLocales(D);
+    double e[12];
+    for (int i = 0; i < 12; ++i)
+        e[i] = d[i];
+    AnadeCurvas(AccionesViga(), AccionesViga(), e, def);
 }
 
 void Viga3::CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const

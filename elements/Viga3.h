@@ -20,6 +20,8 @@
 
 #include "elements/Elemento.h"
 
+struct AccionesViga;
+
 class Viga3 : public Elemento {
 public:
     Viga3();
@@ -34,7 +36,12 @@ public:
     Vec<double> CalculaVectorCarga(const Carga* carga, int global) const override;
     void CalculaEsfuerzosCarga(const Carga* carga, Esfuerzo* esf) const override;
     void CalculaEsfuerzosExtremos(const Vec<double>& D, Esfuerzo* esf) const override;
+    // The exact elastic curves, in both planes and along the axis, of the load
+    // on the beam held at both ends.
     void CalculaDeformadaCarga(const Carga* carga, Deformada* def) const override;
+    // The exact elastic curves between the end displacements, the twist linear
+    // (the internal forces are not read: the loads came with
+    // CalculaDeformadaCarga).
     void CalculaDeformadaEsfuerzos(const Vec<double>& D, const Esfuerzo* esf,
                                    Deformada* def) const override;
     void CalculaDeformadaExtremos(const Vec<double>& D, Deformada* def) const override;
@@ -57,6 +64,15 @@ private:
     Mat<double> CalculaEjes() const;
     // Fixed-end forces in local axes.
     Vec<double> FuerzasEmpotramiento(const Carga* carga) const;
+    // Shear flexibilities 1/(G Ay) and 1/(G Az) of the two planes; 0 for a
+    // plane without shear deformation.
+    void FlexibilidadesCortante(double* fsY, double* fsZ) const;
+    // Adds the elastic curves of the beam held at its end values e (local end
+    // vector), the plane xy under the actions planoXY (with the axial ones)
+    // and the plane xz under planoXZ, in its own terms: w along z, rotation
+    // −θy, My the moment, Vz the shear.
+    void AnadeCurvas(const AccionesViga& planoXY, const AccionesViga& planoXZ, const double e[12],
+                     Deformada* def) const;
     // Local components of the value w of a point, uniform or trapezoidal
     // load; false for a direction with none.
     bool ComponentesLocales(int dir, double w, double p[3]) const;

@@ -2,6 +2,7 @@
 #include "elements/VigaPlana.h"
 
 #include "elements/Carga.h"
+#include "elements/Elastica.h"
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
 #include "entities/Codigos.h"
@@ -199,70 +200,6 @@ void EsfuerzosVanoViga(const Carga* carga, double c, double s, double L, const V
     }
 }
 
-void DeformadaEsfuerzosViga(const Vec<double>& d, double EA, double EI, double fs,
-                            const Esfuerzo* esf, Deformada* def)
-{
-    const int n = def->NumPuntos;
-    const double h = def->Dx;
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    double u = d[0], w = d[1], theta = d[2];
-    if (n >= 1) {
-        Ux[0] += u;
-        Uy[0] += w;
-        Gz[0] += theta;
-    }
-    double Mp = esf->GetValor(CompFlectorZ, 0);
-    double Vp = esf->GetValor(CompCortanteY, 0);
-    double pendiente = theta + fs * Vp;   // slope of Dy: rotation plus shear strain
-    for (int i = 1; i < n; ++i) {
-        const double x = i * h;
-        const double Nx = esf->GetValorEnX(CompAxil, x);
-        const double Vx = esf->GetValorEnX(CompCortanteY, x);
-        const double Mx = esf->GetValorEnX(CompFlectorZ, x);
-        u += Nx * h / EA;
-        Ux[i] += u;
-        const double thetaNuevo = theta + (Mp + Mx) / 2 * h / EI;
-        Gz[i] += thetaNuevo;
-        w += pendiente * h + h * h * (Mp / 3 + Mx / 6) / EI + fs * h * (Vx - Vp) / 2;
-        Uy[i] += w;
-        pendiente = thetaNuevo + fs * Vx;
-        Mp = Mx;
-        Vp = Vx;
-        theta = thetaNuevo;
-    }
-}
-
-void DeformadaTermicaViga(double alfa, double Tm, double Tgy, Deformada* def)
-{
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    for (int i = 0; i < def->NumPuntos; ++i) {
-        const double x = i * def->Dx;
-        Ux[i] += alfa * Tm * x;
-        Uy[i] += -alfa * Tgy * x * x / 2;
-        Gz[i] += -alfa * Tgy * x;
-    }
-}
-
-void DeformadaErrorViga(const double e[6], double L, Deformada* def)
-{
-    Vec<double>& Ux = def->Valor[CompAxil - 1];
-    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
-    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
-    for (int i = 0; i < def->NumPuntos; ++i) {
-        const double x = i * def->Dx;
-        const double xi = x / L;
-        double H, Hp;
-        FormaCubica(xi, L, e[1], e[2], e[4], e[5], &H, &Hp);
-        Ux[i] += xi * (e[3] - e[0]);
-        Uy[i] += H - e[1] - e[2] * x;
-        Gz[i] += Hp - e[2];
-    }
-}
-
 namespace {
 
 // Integral of a component along the beam, linear between the diagram's points.
@@ -283,6 +220,98 @@ double CurvaturaError(const double e[6], double L, double xi)
 }
 
 }   // namespace
+
+namespace {
+
+// Adds a curve to Dx, Dy and Gz at the shape's points.
+void AnadeCurva(const CurvaElastica& curva, Deformada* def)
+{
+    Vec<double>& Ux = def->Valor[CompAxil - 1];
+    Vec<double>& Uy = def->Valor[CompCortanteY - 1];
+    Vec<double>& Gz = def->Valor[CompFlectorZ - 1];
+    for (int i = 0; i < def->NumPuntos; ++i) {
+        const double x = i * def->Dx;
+        Ux[i] += curva.U(x);
+        Uy[i] += curva.W(x);
+        Gz[i] += curva.Giro(x);
+    }
+}
+
+}   // namespace
+
+void DeformacionLibreViga(const double e[6], double L, AccionesViga* acc)
+{
+    acc->eps0.Anade((e[3] - e[0]) / L, 0.0, 0);
+    const double k0 = CurvaturaError(e, L, 0.0);
+    acc->kappa0.Anade(k0, 0.0, 0);
+    acc->kappa0.Anade((CurvaturaError(e, L, 1.0) - k0) / L, 0.0, 1);
+}
+
+void DeformadaExtremosExactaViga(const Vec<double>& d, double L, double EA, double EI, double fs,
+                                 bool articulada, Deformada* def)
+{
+    const double t2 = articulada ? 0.0 : d[5];
+    AnadeCurva(CurvaElastica(AccionesViga(), L, EA, EI, fs,
+                             articulada ? ApoyosViga::ArticuladaN2 : ApoyosViga::Empotrada, d[0], d[1],
+                             d[2], d[3], d[4], t2),
+               def);
+}
+
+void DeformadaBarraViga(const Vec<double>& d, double L, Deformada* def)
+{
+    AnadeCurva(CurvaElastica(AccionesViga(), L, 1.0, 1.0, 0.0, ApoyosViga::Articulada, d[0], d[1], 0.0,
+                             d[2], d[3], 0.0),
+               def);
+}
+
+void DeformadaCargaViga(const Carga* carga, double c, double s, double L, double EA, double EI,
+                        double fs, double alfa, const double e[6], ApoyosViga apoyos,
+                        Deformada* def)
+{
+    AccionesViga acc;
+    switch (carga->Tipo) {
+    case PUN: {
+        double p, t;
+        if (!PartesCargaViga(carga->Dir, carga->GetParam(0), c, s, &p, &t))
+            return;
+        const double a = carga->GetParam(1);
+        acc.P.Anade(p, a, 0);
+        acc.Q.Anade(t, a, 0);
+        acc.Mq.Anade(t, a, 1);
+        break;
+    }
+    case UNI:
+    case TRA: {
+        double q1, q2, p1, t1, p2, t2;
+        IntensidadesCargaViga(carga, &q1, &q2);
+        if (!PartesCargaViga(carga->Dir, q1, c, s, &p1, &t1) ||
+            !PartesCargaViga(carga->Dir, q2, c, s, &p2, &t2))
+            return;
+        acc.P.Anade(p1, 0.0, 1);
+        acc.P.Anade((p2 - p1) / (2 * L), 0.0, 2);
+        acc.Q.Anade(t1, 0.0, 1);
+        acc.Q.Anade((t2 - t1) / (2 * L), 0.0, 2);
+        acc.Mq.Anade(t1 / 2, 0.0, 2);
+        acc.Mq.Anade((t2 - t1) / (6 * L), 0.0, 3);
+        break;
+    }
+    case TER:
+        acc.eps0.Anade(alfa * carga->GetParam(0), 0.0, 0);
+        acc.kappa0.Anade(-alfa * carga->GetParam(1), 0.0, 0);
+        break;
+    case ERR:
+    case PRET:
+        if (!e)
+            return;   // held at both ends, nothing is left of its straining
+        DeformacionLibreViga(e, L, &acc);
+        break;
+    case MOM:
+        acc.Mq.Anade(-carga->GetParam(0), carga->GetParam(1), 0);
+        break;
+    default: return;
+    }
+    AnadeCurva(CurvaElastica(acc, L, EA, EI, fs, apoyos, 0, 0, 0, 0, 0, 0), def);
+}
 
 void EnergiaTermicaViga(double alfa, double Tm, double Tgy, const Esfuerzo* esf,
                         EnergiaElem* energia)

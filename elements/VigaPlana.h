@@ -24,6 +24,8 @@ class Elemento;
 class Esfuerzo;
 class Deformada;
 class EnergiaElem;
+struct AccionesViga;
+enum class ApoyosViga;
 
 // Direction (c, s) of the local x axis of a two-node element.
 void DireccionViga(const Elemento* viga, double* c, double* s);
@@ -74,18 +76,32 @@ void EsfuerzosExtremosViga(const Vec<double>& f, Esfuerzo* esf);
 void EsfuerzosVanoViga(const Carga* carga, double c, double s, double L, const Vec<double>& f,
                        Esfuerzo* esf);
 
-// Adds the deflected shape integrated from N1's end values (u1, w1, theta1 =
-// d0, d1, d2) and the internal forces; fs is the shear flexibility 1/(G As) or 0.
-void DeformadaEsfuerzosViga(const Vec<double>& d, double EA, double EI, double fs,
-                            const Esfuerzo* esf, Deformada* def);
+// Adds the exact deflected shape of the beam between its end values d (u1,
+// w1, theta1, u2, w2 and, fixed at N2, theta2) with no load in the span: the
+// elastic curve of the end forces, with the shear strain when fs (1/(G As))
+// is not 0. A beam pinned at N2 (articulada) has no moment there.
+void DeformadaExtremosExactaViga(const Vec<double>& d, double L, double EA, double EI, double fs,
+                                 bool articulada, Deformada* def);
 
-// Adds the free thermal straining relative to N1: elongation alfa Tm and
-// curvature -alfa Tgy.
-void DeformadaTermicaViga(double alfa, double Tm, double Tgy, Deformada* def);
+// Adds the exact deflected shape of one load on the beam held at both ends
+// as apoyos says: the loads in the span, the free straining of a thermal
+// load, and of a shape error or a prestress whose end values e (u1, w1,
+// theta1, u2, w2, theta2) the caller gives (e is read only for those two
+// kinds; null leaves them without free straining). A load the beam does not take
+// adds nothing. Added to the shape of the end displacements it gives the
+// elastic curve of the loaded beam.
+void DeformadaCargaViga(const Carga* carga, double c, double s, double L, double EA, double EI,
+                        double fs, double alfa, const double e[6], ApoyosViga apoyos,
+                        Deformada* def);
 
-// Adds the shape of an error with end values e (u1, w1, theta1, u2, w2,
-// theta2), less the rigid motion of N1.
-void DeformadaErrorViga(const double e[6], double L, Deformada* def);
+// Adds the straight line of a pin-jointed bar between its end values d (u1,
+// w1, u2, w2), with the rotation of the chord.
+void DeformadaBarraViga(const Vec<double>& d, double L, Deformada* def);
+
+// Adds to a beam's actions the free straining of end values e (u1, w1,
+// theta1, u2, w2, theta2): the strain and curvature of the cubic shape
+// through them, as a shape error or a prestress strains the beam.
+void DeformacionLibreViga(const double e[6], double L, AccionesViga* acc);
 
 // Adds the work of the internal forces on a thermal straining.
 void EnergiaTermicaViga(double alfa, double Tm, double Tgy, const Esfuerzo* esf,

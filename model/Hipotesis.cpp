@@ -177,6 +177,10 @@ void Hipotesis::AlmacenaDeformaciones(Elemento* elemento)
     for (const auto& carga : ListaCargas)
         if (carga->Elemento == elemento)
             elemento->CalculaDeformadaCarga(carga.get(), def.get());
+    // The self weight bends the span like any other load.
+    Carga peso;
+    if (CargaPesoPropio(elemento, &peso))
+        elemento->CalculaDeformadaCarga(&peso, def.get());
     elemento->CalculaDeformadaEsfuerzos(Desp, BuscaEsfuerzo(elemento), def.get());
     ListaDeformadas.push_back(std::move(def));
 }

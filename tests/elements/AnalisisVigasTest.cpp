@@ -110,11 +110,9 @@ TEST(AnalisisVigas, ProppedCantileverUnderUniformLoad)
         // Largest sagging moment 9qL²/128 at 3L/8; the point at 0.4 L is
         // q L²(5/8 * 0.4 - 1/8 - 0.08) = 0.045 q L².
         EXPECT_NEAR(esf->GetValor(CompFlectorZ, 4), 0.045 * q * L * L, 1e-5);
-        // The shape integrates the quadratic moment by trapezoids: its end
-        // rotation falls short of qL³/48EI by h² q L/12EI (h = L/10).
-        const double h = L / 10;
+        // The shape is the elastic curve: end rotation qL³/48EI.
         EXPECT_NEAR(caso->BuscaDeformada(viga)->GetValor(CompFlectorZ, 10),
-                    q * L * L * L / (48 * EI) - h * h * q * L / (12 * EI), 1e-9);
+                    q * L * L * L / (48 * EI), 1e-9 * q * L * L * L / (48 * EI));
         if (!articulada) {
             EXPECT_NEAR(caso->GetDesp(B->Indice[GZ]), q * L * L * L / (48 * EI), 1e-12);
         }

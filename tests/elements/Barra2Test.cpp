@@ -228,10 +228,10 @@ TEST_F(Barra2Test, UniformTransverseLoadOnThePinnedSpan)
 
 TEST_F(Barra2Test, UniformLoadDeflectsFiveQLFourOver384EI)
 {
-    // With many points the piecewise linear moment is close to the parabola:
-    // midspan deflection 5 q L^4 / 384 EI, end rotation q L^3 / 24 EI.
-    NumPuntosCalcuEsfu = 201;
-    NumPuntosCalcuDefor = 201;
+    // The elastic curve of the pinned span, with the default points and with
+    // diagrams of different counts: midspan deflection 5 q L^4 / 384 EI, end
+    // rotations q L^3 / 24 EI, 0 at both ends.
+    NumPuntosCalcuEsfu = 7;
     const Carga q = Crea(horizontal, UNI, YL, {-2});
     Esfuerzo esf(&horizontal, 0.0);
     horizontal.CalculaEsfuerzosCarga(&q, &esf);
@@ -241,10 +241,10 @@ TEST_F(Barra2Test, UniformLoadDeflectsFiveQLFourOver384EI)
     horizontal.CalculaDeformadaEsfuerzos(D, &esf, &def);
     const double EI = 2000;
     const double flecha = 5 * 2 * 256 / (384 * EI);
-    EXPECT_NEAR(def.GetValor(CompCortanteY, 100), -flecha, flecha * 1e-4);
-    EXPECT_NEAR(def.GetValor(CompFlectorZ, 0), -2 * 64 / (24 * EI), 2 * 64 / (24 * EI) * 1e-4);
-    EXPECT_NEAR(def.GetValor(CompFlectorZ, 200), 2 * 64 / (24 * EI), 2 * 64 / (24 * EI) * 1e-4);
-    EXPECT_NEAR(def.GetValor(CompCortanteY, 200), 0.0, 1e-14);   // closes on N2
+    EXPECT_NEAR(def.GetValor(CompCortanteY, 5), -flecha, 1e-15);
+    EXPECT_NEAR(def.GetValor(CompFlectorZ, 0), -2 * 64 / (24 * EI), 1e-15);
+    EXPECT_NEAR(def.GetValor(CompFlectorZ, 10), 2 * 64 / (24 * EI), 1e-15);
+    EXPECT_NEAR(def.GetValor(CompCortanteY, 10), 0.0, 1e-15);   // closes on N2
 }
 
 TEST_F(Barra2Test, PointForceAtMidspanDeflectsPLCubedOver48EI)
@@ -258,6 +258,7 @@ TEST_F(Barra2Test, PointForceAtMidspanDeflectsPLCubedOver48EI)
     EXPECT_NEAR(esf.GetValor(CompCortanteY, 5), 3.0, 1e-12);   // at D: the branch after the force
     EXPECT_NEAR(esf.GetValor(CompFlectorZ, 5), 6.0, 1e-12);    // PL/4
     Deformada def(&horizontal, 0.0);
+    horizontal.CalculaDeformadaCarga(&p, &def);
     horizontal.CalculaDeformadaEsfuerzos(Vec<double>(6, 0.0), &esf, &def);
     EXPECT_NEAR(def.GetValor(CompCortanteY, 5), -6.0 * 64 / (48 * 2000), 1e-12);
     EXPECT_NEAR(def.GetValor(CompFlectorZ, 0), -6.0 * 16 / (16 * 2000), 1e-12);   // PL²/16EI
@@ -391,7 +392,6 @@ TEST_F(Barra2Test, PrestressForces)
     EXPECT_NEAR(esf.GetValor(CompAxil, 7), -1.5, 1e-12);
     Deformada def(&horizontal, 0.0);
     horizontal.CalculaDeformadaCarga(&p, &def);
-    EXPECT_NEAR(def.GetValor(CompAxil, 10), 1.5 * 4 / 3000, 1e-12);   // free straining P L / EA
     horizontal.CalculaDeformadaEsfuerzos(Vec<double>(6, 0.0), &esf, &def);
     for (int i = 0; i < 11; ++i)
         EXPECT_NEAR(def.GetValor(CompAxil, i), 0.0, 1e-12) << i;
@@ -403,7 +403,8 @@ TEST_F(Barra2Test, PrestressForces)
 TEST_F(Barra2Test, PrestressThatCannotStrainTheBarIsReported)
 {
     // No area: the bar held at N1 cannot be solved for its free straining.
-    // The load then adds nothing to the shape or the energy, and says so.
+    // The load then adds nothing to the energy, and says so; held at both
+    // ends, nothing of it is left in the shape.
     perfil.Area = 0;
     MessageRecorder mensajes;
     const Carga p = Crea(horizontal, PRET, SIN_DIRECCION, {1.5, 0, -1.5, 0});
@@ -416,7 +417,7 @@ TEST_F(Barra2Test, PrestressThatCannotStrainTheBarIsReported)
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(def.Valor[CompAxil - 1][i], 0.0) << i;
     EXPECT_EQ(energia.Valor[0], 0.0);
-    ASSERT_EQ(mensajes.Mensajes.size(), 2u);
+    ASSERT_EQ(mensajes.Mensajes.size(), 1u);
     EXPECT_EQ(mensajes.Mensajes[0].Texto,
               "Error en el elemento 1\nImposible calcular la deformación de la pretensión");
 }
@@ -432,10 +433,12 @@ TEST_F(Barra2Test, ShearFlexibilityAddsToTheDeflectionOnlyWhenItCan)
     const double flexion = -6.0 * 1.6 * (3 * 16 - 4 * 1.6 * 1.6) / (48 * 2000);
     horizontal.SetEnergiaCortante(1);
     Deformada con(&horizontal, 0.0);
+    horizontal.CalculaDeformadaCarga(&p, &con);
     horizontal.CalculaDeformadaEsfuerzos(Vec<double>(6, 0.0), &esf, &con);
     EXPECT_NEAR(con.GetValor(CompCortanteY, 4), flexion - 3 * 1.6 / 600, 1e-12);
     mat.G = 0;   // shear stiffness unknown: no shear part
     Deformada sin(&horizontal, 0.0);
+    horizontal.CalculaDeformadaCarga(&p, &sin);
     horizontal.CalculaDeformadaEsfuerzos(Vec<double>(6, 0.0), &esf, &sin);
     EXPECT_NEAR(sin.GetValor(CompCortanteY, 4), flexion, 1e-12);
 }

@@ -234,16 +234,20 @@ TEST_F(Viga2EATest, RestrainedThermalLoadTurnsOnlyThePinnedEnd)
 
 TEST_F(Viga2EATest, ShapeErrorOnTheHeldBeamIsUndoneByItsForces)
 {
-    // N2 shifted by delta: the integrated shape reaches -delta at N2 and the
-    // error's own shape (theta2 = 3 delta/2L) adds +delta; both are the same
-    // cubic, so they cancel everywhere.
+    // An error delta at N2: where N2 is let go by delta the beam fits
+    // without force and takes the error's own shape, the propped cubic with
+    // theta2 = 3 delta/2L; held at both ends it is forced straight.
     const double delta = 0.01;
     const Carga carga = CreaCarga(&horizontal, ERR, 0, {0, 0, 0, 0, delta});
     const Vec<double> D(9, 0.0);
     Esfuerzo esf(&horizontal, 0.0);
     horizontal.CalculaEsfuerzosCarga(&carga, &esf);
+    Vec<double> suelto(9, 0.0);
+    suelto[4] = delta;
     Deformada propia(&horizontal, 0.0);
     horizontal.CalculaDeformadaCarga(&carga, &propia);
+    horizontal.CalculaDeformadaEsfuerzos(suelto, &esf, &propia);
+    EXPECT_NEAR(propia.GetValor(CompCortanteY, 5), delta * (3 * 0.25 - 0.125) / 2, 1e-12);
     EXPECT_NEAR(propia.GetValor(CompCortanteY, 10), delta, 1e-12);
     EXPECT_NEAR(propia.GetValor(CompFlectorZ, 10), 3 * delta / 8, 1e-12);
     Deformada def(&horizontal, 0.0);
@@ -257,12 +261,17 @@ TEST_F(Viga2EATest, ShapeErrorOnTheHeldBeamIsUndoneByItsForces)
 
 TEST_F(Viga2EATest, PrestressStrainsTheBeamFromN1)
 {
-    // At N2 (2, 1) pull and lift, N1 balances: free of N2 the beam would
-    // stretch by 2L/EA and bend as a cantilever, w2 = L³/3EI with the elastic
-    // end rotation 3 w2/2L = L²/2EI; the straining is minus that.
+    // At N2 (2, 1) pull and lift, N1 balances: held at N1 only, the beam
+    // strains as a cantilever under minus those forces, N2 moving by -2L/EA
+    // and w2 = -L³/3EI, with the elastic end rotation 3 w2/2L = -L²/2EI.
     const Carga carga = CreaCarga(&horizontal, PRET, 0, {-2, -1, -4, 2, 1});
+    Vec<double> libre(9, 0.0);
+    libre[3] = -8.0 / 3000;
+    libre[4] = -64.0 / 6000;
+    Esfuerzo esfLibre(&horizontal, 0.0);
     Deformada propia(&horizontal, 0.0);
     horizontal.CalculaDeformadaCarga(&carga, &propia);
+    horizontal.CalculaDeformadaEsfuerzos(libre, &esfLibre, &propia);
     EXPECT_NEAR(propia.GetValor(CompAxil, 10), -8.0 / 3000, 1e-12);
     EXPECT_NEAR(propia.GetValor(CompCortanteY, 10), -64.0 / 6000, 1e-12);
     EXPECT_NEAR(propia.GetValor(CompFlectorZ, 10), -16.0 / 4000, 1e-12);

@@ -403,7 +403,7 @@ TEST_F(Viga2ElasTest, ABeamFreeToSettleSinksByQOverKWithNoMoment)
 {
     // Both ends displaced by q/k without rotation: the end forces balance the
     // fixed-end forces, and the internal forces and the rotation vanish.
-    for (double a : {1.0, 3.0}) {
+    for (double a : {1.0, 3.0, 12.0}) {
         const double k = BalastoPara(a);
         viga.Rigidez = k;
         const double asiento = 10 / k;
@@ -418,24 +418,23 @@ TEST_F(Viga2ElasTest, ABeamFreeToSettleSinksByQOverKWithNoMoment)
         viga.CalculaEsfuerzosExtremos(D, &esf);
         viga.CalculaEsfuerzosCarga(&q, &esf);
         Deformada def(&viga, 0.0);
+        viga.CalculaDeformadaCarga(&q, &def);
         viga.CalculaDeformadaEsfuerzos(D, &esf, &def);
         for (int i = 0; i < 11; ++i) {
             EXPECT_NEAR(esf.Valor[1][i], 0.0, 1e-11) << "a " << a << " point " << i;
             EXPECT_NEAR(esf.Valor[5][i], 0.0, 1e-11) << "a " << a << " point " << i;
-            EXPECT_NEAR(def.Valor[1][i], asiento, 1e-14) << "a " << a << " point " << i;
-            EXPECT_NEAR(def.Valor[5][i], 0.0, 1e-14) << "a " << a << " point " << i;
+            EXPECT_NEAR(def.Valor[1][i], asiento, 1e-12 * asiento) << "a " << a << " point " << i;
+            EXPECT_NEAR(def.Valor[5][i], 0.0, 1e-12 * asiento) << "a " << a << " point " << i;
         }
     }
 }
 
-TEST_F(Viga2ElasTest, DeflectedShapeIntegratesTheMoments)
+TEST_F(Viga2ElasTest, DeflectedShapeIsTheExactCurve)
 {
     // Held beam under q = 10 at λ·L = 3: deflection 0.0014364388 at x = 1.2
-    // and 0.0020084510 at mid-span (exact solution). The moment is taken
-    // linear between points, an error of order h²·L·max|M''|/EI in the
-    // rotation: about 1e-7 with 401 points (h = 0.01), falling fourfold when
-    // h halves. The axial displacement grows by N/EA.
-    NumPuntosCalcuEsfu = NumPuntosCalcuDefor = 401;
+    // and 0.0020084510 at mid-span (exact solution), with the points of the
+    // default diagram; back to 0 at N2. The axial displacement is linear
+    // between the ends.
     viga.Rigidez = BalastoPara(3.0);
     const Vec<double> D = Desplazamientos({0, 0, 0, 0.003, 0, 0});
     Carga q = Crea(viga, UNI, YL, 10);
@@ -443,13 +442,15 @@ TEST_F(Viga2ElasTest, DeflectedShapeIntegratesTheMoments)
     viga.CalculaEsfuerzosExtremos(D, &esf);
     viga.CalculaEsfuerzosCarga(&q, &esf);
     Deformada def(&viga, 0.0);
+    viga.CalculaDeformadaCarga(&q, &def);
     viga.CalculaDeformadaEsfuerzos(D, &esf, &def);
-    EXPECT_NEAR(def.Valor[1][120], 0.0014364388002152126, 1e-7);
-    EXPECT_NEAR(def.Valor[1][200], 0.0020084509628227673, 1e-7);
-    EXPECT_NEAR(def.Valor[5][200], 0.0, 1e-7);   // symmetric: no rotation at mid-span
-    EXPECT_NEAR(def.Valor[1][400], 0.0, 3e-7);
-    EXPECT_NEAR(def.Valor[0][200], 0.0015, 1e-12);
-    EXPECT_NEAR(def.Valor[0][400], 0.003, 1e-12);
+    EXPECT_NEAR(def.Valor[1][3], 0.0014364388002152126, 1e-15);
+    EXPECT_NEAR(def.Valor[1][5], 0.0020084509628227673, 1e-15);
+    EXPECT_NEAR(def.Valor[5][5], 0.0, 1e-15);   // symmetric: no rotation at mid-span
+    EXPECT_NEAR(def.Valor[1][10], 0.0, 1e-15);
+    EXPECT_NEAR(def.Valor[5][10], 0.0, 1e-15);
+    EXPECT_NEAR(def.Valor[0][5], 0.0015, 1e-15);
+    EXPECT_NEAR(def.Valor[0][10], 0.003, 1e-15);
 }
 
 TEST_F(Viga2ElasTest, LoadsOtherThanUniformAreRefusedWithAMessage)
@@ -489,7 +490,7 @@ TEST_F(Viga2ElasTest, LoadsOtherThanUniformAreRefusedWithAMessage)
     EXPECT_TRUE(mensajes.Mensajes.empty());
 }
 
-TEST_F(Viga2ElasTest, NoGeometricStiffnessNoBucklingShapeNoLoadStraining)
+TEST_F(Viga2ElasTest, NoGeometricStiffnessNoBucklingShape)
 {
     viga.Rigidez = BalastoPara(1.0);
     const Mat<double> KG = viga.CalculaRigidezGeometrica(1, -500.0);
@@ -500,8 +501,6 @@ TEST_F(Viga2ElasTest, NoGeometricStiffnessNoBucklingShapeNoLoadStraining)
             EXPECT_EQ(KG[i][j], 0.0);
     Deformada def(&viga, 0.0);
     viga.CalculaDeformadaExtremos(Desplazamientos({0.1, 0.2, 0.3, 0.4, 0.5, 0.6}), &def);
-    Carga q = Crea(viga, UNI, YL, 10);
-    viga.CalculaDeformadaCarga(&q, &def);
     for (int c : {0, 1, 5})
         for (int i = 0; i < def.NumPuntos; ++i)
             EXPECT_EQ(def.Valor[c][i], 0.0);
@@ -532,4 +531,30 @@ TEST_F(Viga2ElasTest, ANegativeModulusIsRefused)
     EXPECT_EQ(mensajes.Mensajes[0].Texto,
               "Error en el elemento 7\nCoeficiente de balasto negativo. Se toma 0.");
     ExpectFlexion(K, {375, 750, -375, 750, 2000, 1000}, 1e-14, "k < 0");
+}
+
+TEST_F(Viga2ElasTest, AlmostNoFoundationGivesTheOrdinaryCurves)
+{
+    // As λ·L goes to 0 the curves become the ordinary beam's, the foundation
+    // changing them by about (λ·L)⁴/100: the held beam under q sags to
+    // q·x²·(L − x)²/24EI, and N2 lifted by 1 gives the cubic 3ξ² − 2ξ³. On
+    // either side of the switch to the ordinary beam (λ·L = 1e-3), and where
+    // the closed forms would lose their digits.
+    const double q = 10;
+    for (double a : {5e-4, 2e-3, 0.05}) {
+        viga.Rigidez = BalastoPara(a);
+        Carga carga = Crea(viga, UNI, YL, q);
+        Esfuerzo esf(&viga, 0.0);
+        Deformada sag(&viga, 0.0), alza(&viga, 0.0);
+        viga.CalculaDeformadaCarga(&carga, &sag);
+        viga.CalculaDeformadaEsfuerzos(Desplazamientos({0, 0, 0, 0, 1, 0}), &esf, &alza);
+        const double pico = q * L * L * L * L / (384 * EI);
+        for (int i = 0; i < 11; ++i) {
+            const double x = i * sag.Dx, xi = x / L;
+            EXPECT_NEAR(sag.Valor[1][i], q * x * x * (L - x) * (L - x) / (24 * EI), 1e-6 * pico)
+                << "a " << a << " point " << i;
+            EXPECT_NEAR(alza.Valor[1][i], 3 * xi * xi - 2 * xi * xi * xi, 1e-6) << "a " << a << " point " << i;
+            EXPECT_NEAR(alza.Valor[5][i], 6 * xi * (1 - xi) / L, 1e-6) << "a " << a << " point " << i;
+        }
+    }
 }

@@ -400,14 +400,27 @@ TEST_F(Viga2Test, ShapeErrorOnTheHeldBeamIsUndoneByItsForces)
 TEST_F(Viga2Test, PrestressStrainsTheBeamFromN1)
 {
     // End forces in equilibrium: at N2 (2, 1, 0) pull and lift the beam, N1
-    // balances them. Free of N2 they would stretch it by 2L/EA and bend it
-    // as a cantilever: w2 = L³/3EI, theta2 = L²/2EI; the straining is minus that.
+    // balances them. Held at N1 only, the beam strains as a cantilever under
+    // minus those forces: N2 moves by -2L/EA, w2 = -L³/3EI, theta2 = -L²/2EI,
+    // no force remains in it, and its shape is the cubic of those end values
+    // (mid-span -5L³/48EI).
     const Carga carga = CreaCarga(&horizontal, PRET, 0, {-2, -1, -4, 2, 1, 0});
+    const double w2 = -64.0 / 6000, t2 = -16.0 / 4000;
+    const Vec<double> libre = [&] {
+        Vec<double> v(12, 0.0);
+        v[3] = -8.0 / 3000;
+        v[4] = w2;
+        v[5] = t2;
+        return v;
+    }();
+    Esfuerzo esfLibre(&horizontal, 0.0);
     Deformada propia(&horizontal, 0.0);
     horizontal.CalculaDeformadaCarga(&carga, &propia);
+    horizontal.CalculaDeformadaEsfuerzos(libre, &esfLibre, &propia);
     EXPECT_NEAR(propia.GetValor(CompAxil, 10), -8.0 / 3000, 1e-12);
-    EXPECT_NEAR(propia.GetValor(CompCortanteY, 10), -64.0 / 6000, 1e-12);
-    EXPECT_NEAR(propia.GetValor(CompFlectorZ, 10), -16.0 / 4000, 1e-12);
+    EXPECT_NEAR(propia.GetValor(CompCortanteY, 10), w2, 1e-12);
+    EXPECT_NEAR(propia.GetValor(CompFlectorZ, 10), t2, 1e-12);
+    EXPECT_NEAR(propia.GetValor(CompCortanteY, 5), -5 * 64.0 / (48 * 2000), 1e-12);
     EXPECT_NEAR(propia.GetValor(CompCortanteY, 0), 0.0, 1e-12);
 
     // Held at both ends, the forces' own shape cancels it.

@@ -311,7 +311,7 @@ TEST_F(Viga3Test, ShearDeformationInEachPlaneWithItsArea)
     BloqueFlexion(7000, 0, 4, xz);
     ExpectMat(viga.CalculaRigidez(0), Ensambla(750, 0, xy, xz), 1e-10, "G 0");
     EXPECT_EQ(mensajes.Mensajes.size(), 2u);
-    // Its shape takes no twist from a torque it cannot carry, and stays finite.
+    // Its shape stays finite and meets both ends, the twist linear between them.
     const Vec<double> D = Desplazamientos({{9, 0.01}, {7, 0.002}});
     Esfuerzo esf(&viga, 0.0);
     viga.CalculaEsfuerzosExtremos(D, &esf);
@@ -320,7 +320,8 @@ TEST_F(Viga3Test, ShearDeformationInEachPlaneWithItsArea)
     for (int c = 0; c < 6; ++c)
         for (int i = 0; i < def.NumPuntos; ++i)
             EXPECT_TRUE(std::isfinite(def.Valor[c][i])) << c << "," << i;
-    EXPECT_EQ(def.Valor[CompTorsor - 1][10], 0.0);
+    EXPECT_NEAR(def.Valor[CompTorsor - 1][5], 0.005, 1e-15);
+    EXPECT_NEAR(def.Valor[CompTorsor - 1][10], 0.01, 1e-15);
     EXPECT_NEAR(def.Valor[CompCortanteY - 1][10], 0.002, 1e-12);
 }
 
@@ -418,8 +419,21 @@ TEST_F(Viga3Test, ThermalLoad)
     ExpectVec(viga.CalculaVectorCarga(&t, 0), {{0, 3}, {6, -3}, {5, -1}, {11, 1}, {4, 1.4}, {10, -1.4}});
     Esfuerzo esf(&viga, 0.0);
     viga.CalculaEsfuerzosCarga(&t, &esf);
+    // Held at both ends the beam stays straight; as a cantilever (N2 where the
+    // free straining takes it: α·Tm·L along x, −α·Tgy·L²/2 and −α·Tgz·L²/2
+    // across, rotations −α·Tgy·L and α·Tgz·L) it follows the free straining,
+    // curvatures −α·Tgy and −α·Tgz.
+    Deformada sujeta(&viga, 0.0);
+    viga.CalculaDeformadaCarga(&t, &sujeta);
+    viga.CalculaDeformadaEsfuerzos(Vec<double>(18, 0.0), &esf, &sujeta);
+    for (int c = 0; c < 6; ++c)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(sujeta.Valor[c][i], 0.0, 1e-15) << c << "," << i;
+    const Vec<double> libre =
+        Desplazamientos({{6, 4e-3}, {7, -4e-3}, {8, -1.6e-3}, {10, 8e-4}, {11, -2e-3}});
     Deformada def(&viga, 0.0);
     viga.CalculaDeformadaCarga(&t, &def);
+    viga.CalculaDeformadaEsfuerzos(libre, &esf, &def);
     for (int i = 0; i < 3; ++i) {
         const double x = 2.0 * i;
         EXPECT_NEAR(esf.Valor[CompAxil - 1][i], -3, 1e-12);
@@ -451,29 +465,45 @@ TEST_F(Viga3Test, ShapeErrorTwistsAndBends)
         EXPECT_NEAR(esf.Valor[CompCortanteY - 1][i], -1.5, 1e-12);
         EXPECT_NEAR(esf.Valor[CompFlectorZ - 1][i], Mz[i], 1e-12);
     }
-    // The error's own shape relative to N1: the cubic 3ξ² − 2ξ³ of δ; the
-    // twist is not drawn.
+    // Held at both ends the beam is forced straight and untwisted. Where N2
+    // is let go by the error it fits without force and takes the error's own
+    // shape, the cubic 3ξ² − 2ξ³ of δ and a twist linear to 0.01.
+    Deformada sujeta(&viga, 0.0);
+    viga.CalculaDeformadaCarga(&e, &sujeta);
+    viga.CalculaDeformadaEsfuerzos(Vec<double>(18, 0.0), &esf, &sujeta);
+    for (int c = 0; c < 6; ++c)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(sujeta.Valor[c][i], 0.0, 1e-15) << c << "," << i;
     Deformada def(&viga, 0.0);
     viga.CalculaDeformadaCarga(&e, &def);
-    const double Dy[3] = {0, 0.002, 0.004}, Gz[3] = {0, 0.0015, 0};
+    viga.CalculaDeformadaEsfuerzos(Desplazamientos({{7, 0.004}, {9, 0.01}}), &esf, &def);
+    const double Dy[3] = {0, 0.002, 0.004}, Gz[3] = {0, 0.0015, 0}, Gx[3] = {0, 0.005, 0.01};
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(def.Valor[CompCortanteY - 1][i], Dy[i], 1e-15);
         EXPECT_NEAR(def.Valor[CompFlectorZ - 1][i], Gz[i], 1e-15);
-        EXPECT_EQ(def.Valor[CompTorsor - 1][i], 0.0);
+        EXPECT_NEAR(def.Valor[CompTorsor - 1][i], Gx[i], 1e-15);
     }
 }
 
 TEST_F(Viga3Test, PrestressStrainingAndItsFailure)
 {
     NumPuntosCalcuDefor = 3;
-    // Axial prestress pair: the beam held at N1 would lengthen by F·L/EA =
-    // 12·4/3000 = 0.016; its own straining is the opposite.
+    // Axial prestress pair: held at N1 only, the beam shortens by F·L/EA =
+    // 12·4/3000 = 0.016 under minus the pair, with no force left in it; held
+    // at both ends it does not move.
     Carga p = Crea(viga, PRET, SIN_DIRECCION, {-12, 0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0});
     ExpectVec(viga.CalculaVectorCarga(&p, 0), {{0, -12}, {6, 12}});
+    Esfuerzo esf(&viga, 0.0);
     Deformada def(&viga, 0.0);
     viga.CalculaDeformadaCarga(&p, &def);
+    viga.CalculaDeformadaEsfuerzos(Desplazamientos({{6, -0.016}}), &esf, &def);
     EXPECT_NEAR(def.Valor[CompAxil - 1][1], -0.008, 1e-9);
     EXPECT_NEAR(def.Valor[CompAxil - 1][2], -0.016, 1e-9);
+    Deformada sujeta(&viga, 0.0);
+    viga.CalculaDeformadaCarga(&p, &sujeta);
+    for (int c = 0; c < 6; ++c)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(sujeta.Valor[c][i], 0.0, 1e-9) << c << "," << i;
 
     // No torsion constant: the penalised matrix cannot be factorised. The
     // load adds nothing to the shape and the element is named.
@@ -528,24 +558,32 @@ TEST_F(Viga3Test, CantileverShapeFromItsInternalForces)
 
 TEST_F(Viga3Test, ClampedBeamUnderUniformLoadsSagsByQL4Over384EI)
 {
-    // Both ends held, q = 6 along local y and along local z: mid-span
-    // deflections qL⁴/384EIz = 0.002 and qL⁴/384EIy = 5.714e-4, both towards
-    // the load, and back to 0 at N2. The moment is taken linear between the
-    // 401 points: an error of order h²·q·L³/EI, 2e-7 at most here.
-    NumPuntosCalcuEsfu = NumPuntosCalcuDefor = 401;
+    // Both ends held, q = 6 along local y and along local z: the curve
+    // q·x²·(L − x)²/24EI in each plane, mid-span qL⁴/384EIz = 0.002 and
+    // qL⁴/384EIy = 5.714e-4, both towards the load, and back to 0 at N2;
+    // exact with any number of points.
     Carga qy = Crea(viga, UNI, YL, {6});
     Carga qz = Crea(viga, UNI, ZL, {6});
-    Esfuerzo esf(&viga, 0.0);
-    viga.CalculaEsfuerzosCarga(&qy, &esf);
-    viga.CalculaEsfuerzosCarga(&qz, &esf);
-    Deformada def(&viga, 0.0);
-    viga.CalculaDeformadaEsfuerzos(Vec<double>(18, 0.0), &esf, &def);
-    EXPECT_NEAR(def.Valor[CompCortanteY - 1][200], 6 * 256 / (384 * 2000.0), 3e-7);
-    EXPECT_NEAR(def.Valor[CompCortanteZ - 1][200], 6 * 256 / (384 * 7000.0), 3e-7);
-    EXPECT_NEAR(def.Valor[CompCortanteY - 1][400], 0.0, 3e-7);
-    EXPECT_NEAR(def.Valor[CompCortanteZ - 1][400], 0.0, 3e-7);
-    EXPECT_NEAR(def.Valor[CompFlectorY - 1][200], 0.0, 3e-7);
-    EXPECT_NEAR(def.Valor[CompFlectorZ - 1][200], 0.0, 3e-7);
+    for (int puntos : {3, 11}) {
+        NumPuntosCalcuEsfu = NumPuntosCalcuDefor = puntos;
+        Esfuerzo esf(&viga, 0.0);
+        viga.CalculaEsfuerzosCarga(&qy, &esf);
+        viga.CalculaEsfuerzosCarga(&qz, &esf);
+        Deformada def(&viga, 0.0);
+        viga.CalculaDeformadaCarga(&qy, &def);
+        viga.CalculaDeformadaCarga(&qz, &def);
+        viga.CalculaDeformadaEsfuerzos(Vec<double>(18, 0.0), &esf, &def);
+        for (int i = 0; i < puntos; ++i) {
+            const double x = i * def.Dx;
+            const double curva = 6 * x * x * (4 - x) * (4 - x) / 24;
+            const double pendiente = 6 * x * (4 - x) * (4 - 2 * x) / 12;
+            EXPECT_NEAR(def.Valor[CompCortanteY - 1][i], curva / 2000, 1e-15) << puntos << "," << i;
+            EXPECT_NEAR(def.Valor[CompCortanteZ - 1][i], curva / 7000, 1e-15) << puntos << "," << i;
+            EXPECT_NEAR(def.Valor[CompFlectorZ - 1][i], pendiente / 2000, 1e-15) << puntos << "," << i;
+            EXPECT_NEAR(def.Valor[CompFlectorY - 1][i], -pendiente / 7000, 1e-15) << puntos << "," << i;
+        }
+        EXPECT_NEAR(def.Valor[CompCortanteY - 1][puntos / 2], 6 * 256 / (384 * 2000.0), 1e-15);
+    }
 }
 
 TEST_F(Viga3Test, BucklingShapeIsTheCubicOfTheEndValues)
@@ -583,4 +621,38 @@ TEST_F(Viga3Test, LocalAxisModeOtherThanZeroOrOneIsRefusedWhenRead)
         }
     }
     EXPECT_NO_THROW(Viga3::CompruebaModoSistemaLocal(1, 12));
+}
+
+TEST_F(Viga3Test, CantileverUnderPointLoadsFollowsTheElasticCurveInBothPlanes)
+{
+    // Clamped at N1, Py = 3 and Pz = 7 at a = 2 from N1 (mid-span), N2 where
+    // the loads take it: w = P·x²·(3a − x)/6EI up to a, P·a²·(3x − a)/6EI
+    // beyond; slopes P·x·(2a − x)/2EI and P·a²/2EI; θy = −w' in the xz plane.
+    const double a = 2;
+    auto curva = [a](double P, double EI, double x) {
+        return x <= a ? P * x * x * (3 * a - x) / (6 * EI) : P * a * a * (3 * x - a) / (6 * EI);
+    };
+    auto pendiente = [a](double P, double EI, double x) {
+        return x <= a ? P * x * (2 * a - x) / (2 * EI) : P * a * a / (2 * EI);
+    };
+    Carga py = Crea(viga, PUN, YL, {3, a});
+    Carga pz = Crea(viga, PUN, ZL, {7, a});
+    const Vec<double> D = Desplazamientos({{7, curva(3, 2000, 4)},
+                                           {11, pendiente(3, 2000, 4)},
+                                           {8, curva(7, 7000, 4)},
+                                           {10, -pendiente(7, 7000, 4)}});
+    Esfuerzo esf(&viga, 0.0);
+    Deformada def(&viga, 0.0);
+    viga.CalculaDeformadaCarga(&py, &def);
+    viga.CalculaDeformadaCarga(&pz, &def);
+    viga.CalculaDeformadaEsfuerzos(D, &esf, &def);
+    for (int i = 0; i < def.NumPuntos; ++i) {
+        const double x = i * def.Dx;
+        EXPECT_NEAR(def.Valor[CompCortanteY - 1][i], curva(3, 2000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompFlectorZ - 1][i], pendiente(3, 2000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompCortanteZ - 1][i], curva(7, 7000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompFlectorY - 1][i], -pendiente(7, 7000, x), 1e-15) << i;
+        EXPECT_NEAR(def.Valor[CompAxil - 1][i], 0.0, 1e-15) << i;
+    }
+    EXPECT_NEAR(def.Valor[CompCortanteY - 1][10], 0.01, 1e-15);   // 5PL³/48EI
 }

@@ -380,8 +380,8 @@ TEST(DimensionaPerfil, VigaBiapoyadaConLaBibliotecaIPE)
     EXPECT_FALSE(r.CumpleTension);
     EXPECT_TRUE(r.NuevoCumpleTension);
     EXPECT_EQ(r.EsViga, 1);
-    // The beam integrates its diagram over ten segments: within 1 %.
-    EXPECT_NEAR(r.DeformacionLateral, -flecha, 0.01 * flecha);
+    // The deflected shape is the elastic curve: 5qL⁴/384EI at mid-span.
+    EXPECT_NEAR(r.DeformacionLateral, -flecha, 1e-8 * flecha);
     EXPECT_EQ(r.Esbeltez, -1.0);
     EXPECT_LT(M * 15.0 / 8356.0, fyd);   // the hand check of the two neighbours
     EXPECT_GT(M * 13.5 / 5790.0, fyd);
