@@ -182,7 +182,7 @@ QWidget* CDialog::CreaControl(const ControlPlantilla& c, QWidget* anterior)
         auto* l = new QLabel(ventana);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         if (!c.Texto.empty())
-            l->setPixmap(QPixmap(QStringLiteral(":/") + texto));
+            l->setPixmap(QPixmap(texto));   // the template names the embedded picture
         w = l;
         envoltorio = new CStatic;
         break;

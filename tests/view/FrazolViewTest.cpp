@@ -722,6 +722,18 @@ TEST_F(Vista, ZoomStepsAndTheirHistory)
     EXPECT_FLOAT_EQ(V->XMin, 50 - 600);
     EXPECT_FLOAT_EQ(V->YMax, 60 + 600);
     EXPECT_EQ(V->ListaZoom.size(), 2u);
+
+    // The half-width is the width divided by the factor, then halved:
+    // 2200 / 1.1 x 0.5 = 1000 about the centre 1000 gives exactly 0..2000
+    // (multiplying by 1 / 1.1 in floats would leave XMin at 6.1e-5).
+    V->FactorZoom = 1.1f;
+    V->XMin = V->YMin = -100;
+    V->XMax = V->YMax = 2100;
+    V->OnCmdMsg(ID_AMPLIAR, CN_COMMAND, nullptr);
+    EXPECT_EQ(V->XMin, 0.0f);
+    EXPECT_EQ(V->XMax, 2000.0f);
+    EXPECT_EQ(V->YMin, 0.0f);
+    EXPECT_EQ(V->YMax, 2000.0f);
 }
 
 TEST_F(Vista, WheelZoomsAboutTheCentreAndPansWithShiftOrControl)
