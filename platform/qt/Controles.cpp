@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -109,10 +111,14 @@ QColor AQColor(COLORREF color)
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+// A swatch of the colour, outlined so that white and pale ones show.
 QIcon Muestra(COLORREF color, QSize tamano)
 {
     QPixmap muestra(tamano);
     muestra.fill(AQColor(color));
+    QPainter pintor(&muestra);
+    pintor.setPen(QColor(128, 128, 128));
+    pintor.drawRect(0, 0, tamano.width() - 1, tamano.height() - 1);
     return QIcon(muestra);
 }
 
@@ -147,7 +153,12 @@ const std::vector<COLORREF>& PaletaColores::ColoresEstandar()
 PaletaColores::PaletaColores(const BotonColor& boton)
     : QDialog(const_cast<BotonColor*>(&boton), Qt::Popup)
 {
-    auto* capa = new QVBoxLayout(this);
+    auto* marco = new QFrame(this);
+    marco->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->addWidget(marco);
+    auto* capa = new QVBoxLayout(marco);
     capa->setContentsMargins(4, 4, 4, 4);
     capa->setSpacing(4);
     if (boton.Automatico) {
