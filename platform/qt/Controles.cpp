@@ -9,9 +9,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -119,6 +119,7 @@ QIcon Muestra(COLORREF color, QSize tamano)
     QPainter pintor(&muestra);
     pintor.setPen(QColor(128, 128, 128));
     pintor.drawRect(0, 0, tamano.width() - 1, tamano.height() - 1);
+    pintor.end();
     return QIcon(muestra);
 }
 
@@ -150,8 +151,7 @@ const std::vector<COLORREF>& PaletaColores::ColoresEstandar()
     return colores;
 }
 
-PaletaColores::PaletaColores(const BotonColor& boton)
-    : QDialog(const_cast<BotonColor*>(&boton), Qt::Popup)
+PaletaColores::PaletaColores(BotonColor& boton) : QDialog(&boton, Qt::Popup)
 {
     auto* marco = new QFrame(this);
     marco->setFrameStyle(QFrame::Panel | QFrame::Raised);

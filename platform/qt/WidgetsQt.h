@@ -53,7 +53,7 @@ public:
 class PaletaColores : public QDialog {
 public:
     enum Respuesta { Ninguna, Color, Automatico, Otros };
-    explicit PaletaColores(const BotonColor& boton);
+    explicit PaletaColores(BotonColor& boton);
     Respuesta Elegida = Ninguna;
     COLORREF ColorElegido = 0;
     // The standard colours of the grid, in reading order.
