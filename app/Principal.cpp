@@ -2,6 +2,7 @@
 // the message loop.
 #include "app/FrazolApp.h"
 #include "platform/qt/MensajesQt.h"
+#include "platform/qt/TraduccionesQt.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Frazol"));
+    InstalaTraduccionesQt();           // without the file, Qt's dialogs stay in English
     std::setlocale(LC_NUMERIC, "C");   // Qt sets the user's locale
     InstalaSinkMensajesQt();
 

@@ -19,8 +19,15 @@ void CPropertyPageColores::DoDataExchange(CDataExchange* pDX)
 bool CPropertyPageColores::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    // The palette's automatic entry gives back the colour the page started with.
+    static const char* const automaticos[NumColores] = {"Estructura", "Apoyos", "Texto", "Fuerzas",
+                                                        "Deformada", "Esfuerzo axial", "Esfuerzo cortante",
+                                                        "Momento flector"};
     for (int i = 0; i < NumColores; ++i) {
+        Boton[i].EnableAutomaticButton(automaticos[i], Color[i]);
+        Boton[i].EnableOtherButton("Otros colores");
         Boton[i].SetColor(Color[i]);
+        Boton[i].SetColumnsNumber(10);
         Cambiado[i] = 0;
     }
     return true;

@@ -225,7 +225,8 @@ private:
     void Toggle(int id, int& bandera, int habilitacion);
     ::Estructura* Modelo() const;
     bool ResultadosEstaticos() const;
-    void ZoomAlrededor(float cx, float cy, float factor);
+    // Zoom in (divide the window by FactorZoom) or out (multiply) about (cx, cy).
+    void ZoomAlrededor(float cx, float cy, bool amplia);
     std::string TextoValor(float valor) const;
     const Gdiplus::StringFormat* FormatoPorAngulo(float d) const;
     void DibujaLineaDesplazada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Nudo* a, const Nudo* b,

@@ -189,10 +189,11 @@ void CFrazolView::OnDeshacerZoom()
     SetPanel(3, PanelVacio);
 }
 
-void CFrazolView::ZoomAlrededor(float cx, float cy, float factor)
+void CFrazolView::ZoomAlrededor(float cx, float cy, bool amplia)
 {
-    const float h = (XMax - XMin) * factor * 0.5f;
-    const float hh = (YMax - YMin) * factor * 0.5f;
+    // Half-width and half-height of the new window.
+    const float h = amplia ? (XMax - XMin) / FactorZoom * 0.5f : (XMax - XMin) * FactorZoom * 0.5f;
+    const float hh = amplia ? (YMax - YMin) / FactorZoom * 0.5f : (YMax - YMin) * FactorZoom * 0.5f;
     XMin = cx - h;
     XMax = cx + h;
     YMin = cy - hh;
@@ -202,28 +203,28 @@ void CFrazolView::ZoomAlrededor(float cx, float cy, float factor)
 void CFrazolView::OnAmpliar()
 {
     AlmacenaZoom();
-    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, 1 / FactorZoom);
+    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, true);
     Invalidate();
 }
 
 void CFrazolView::OnReducir()
 {
     AlmacenaZoom();
-    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, FactorZoom);
+    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, false);
     Invalidate();
 }
 
 void CFrazolView::OnAmpliarImagen()
 {
     AlmacenaZoom();
-    ZoomAlrededor(PuntoMenuX, PuntoMenuY, 1 / FactorZoom);
+    ZoomAlrededor(PuntoMenuX, PuntoMenuY, true);
     Invalidate();
 }
 
 void CFrazolView::OnReducirImagen()
 {
     AlmacenaZoom();
-    ZoomAlrededor(PuntoMenuX, PuntoMenuY, FactorZoom);
+    ZoomAlrededor(PuntoMenuX, PuntoMenuY, false);
     Invalidate();
 }
 
@@ -267,7 +268,7 @@ bool CFrazolView::OnMouseWheel(unsigned flags, int delta, QPoint punto)
         YMax -= d;
     } else {
         AlmacenaZoom();
-        ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, delta > 0 ? 1 / FactorZoom : FactorZoom);
+        ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, delta > 0);
     }
     Invalidate();
     CView::OnMouseWheel(flags, delta, punto);

@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -101,13 +104,103 @@ BotonColor::BotonColor(QWidget* padre) : QPushButton(padre)
     PonColor(0);
 }
 
+namespace {
+
+QColor AQColor(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// A swatch of the colour, outlined so that white and pale ones show.
+QIcon Muestra(COLORREF color, QSize tamano)
+{
+    QPixmap muestra(tamano);
+    muestra.fill(AQColor(color));
+    QPainter pintor(&muestra);
+    pintor.setPen(QColor(128, 128, 128));
+    pintor.drawRect(0, 0, tamano.width() - 1, tamano.height() - 1);
+    pintor.end();
+    return QIcon(muestra);
+}
+
+} // namespace
+
 void BotonColor::PonColor(COLORREF color)
 {
     Color = color;
-    QPixmap muestra(24, 12);
-    muestra.fill(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
-    setIcon(QIcon(muestra));
-    setIconSize(muestra.size());
+    setIcon(Muestra(color, QSize(24, 12)));
+    setIconSize(QSize(24, 12));
+}
+
+// Five rows of ten: greys from black to white, then ten hues from dark to
+// pale.
+const std::vector<COLORREF>& PaletaColores::ColoresEstandar()
+{
+    static const std::vector<COLORREF> colores = {
+        RGB(0, 0, 0),       RGB(51, 51, 51),    RGB(85, 85, 85),    RGB(119, 119, 119), RGB(128, 128, 128),
+        RGB(150, 150, 150), RGB(192, 192, 192), RGB(221, 221, 221), RGB(240, 240, 240), RGB(255, 255, 255),
+        RGB(128, 0, 0),     RGB(153, 51, 0),    RGB(128, 128, 0),   RGB(51, 102, 0),    RGB(0, 128, 0),
+        RGB(0, 128, 128),   RGB(0, 51, 102),    RGB(0, 0, 128),     RGB(51, 0, 102),    RGB(128, 0, 128),
+        RGB(255, 0, 0),     RGB(255, 102, 0),   RGB(255, 204, 0),   RGB(153, 204, 0),   RGB(0, 255, 0),
+        RGB(0, 204, 153),   RGB(0, 255, 255),   RGB(0, 0, 255),     RGB(102, 0, 204),   RGB(255, 0, 255),
+        RGB(255, 128, 128), RGB(255, 178, 102), RGB(255, 255, 102), RGB(204, 255, 102), RGB(128, 255, 128),
+        RGB(102, 255, 204), RGB(153, 255, 255), RGB(128, 128, 255), RGB(178, 128, 255), RGB(255, 128, 255),
+        RGB(255, 204, 204), RGB(255, 229, 204), RGB(255, 255, 204), RGB(229, 255, 204), RGB(204, 255, 204),
+        RGB(204, 255, 242), RGB(204, 255, 255), RGB(204, 204, 255), RGB(229, 204, 255), RGB(255, 204, 255),
+    };
+    return colores;
+}
+
+PaletaColores::PaletaColores(BotonColor& boton) : QDialog(&boton, Qt::Popup)
+{
+    auto* marco = new QFrame(this);
+    marco->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->addWidget(marco);
+    auto* capa = new QVBoxLayout(marco);
+    capa->setContentsMargins(4, 4, 4, 4);
+    capa->setSpacing(4);
+    if (boton.Automatico) {
+        auto* automatico = new QPushButton(Muestra(boton.ColorAutomatico, QSize(16, 16)), boton.TextoAutomatico, this);
+        automatico->setObjectName(QStringLiteral("automatico"));
+        automatico->setCheckable(true);
+        automatico->setChecked(boton.Color == boton.ColorAutomatico);
+        const COLORREF color = boton.ColorAutomatico;
+        QObject::connect(automatico, &QPushButton::clicked, this, [this, color] { Responde(Automatico, color); });
+        capa->addWidget(automatico);
+    }
+    auto* rejilla = new QGridLayout;
+    rejilla->setSpacing(2);
+    const int columnas = std::max(1, boton.Columnas);
+    const std::vector<COLORREF>& colores = ColoresEstandar();
+    for (int i = 0; i < static_cast<int>(colores.size()); ++i) {
+        const COLORREF color = colores[i];
+        auto* celda = new QToolButton(this);
+        celda->setObjectName(QStringLiteral("color%1").arg(i));
+        celda->setIcon(Muestra(color, QSize(14, 14)));
+        celda->setIconSize(QSize(14, 14));
+        celda->setAutoRaise(true);
+        celda->setCheckable(true);
+        celda->setChecked(color == boton.Color);
+        celda->setToolTip(QStringLiteral("%1, %2, %3").arg(GetRValue(color)).arg(GetGValue(color)).arg(GetBValue(color)));
+        QObject::connect(celda, &QToolButton::clicked, this, [this, color] { Responde(Color, color); });
+        rejilla->addWidget(celda, i / columnas, i % columnas);
+    }
+    capa->addLayout(rejilla);
+    if (boton.Otros) {
+        auto* otros = new QPushButton(boton.TextoOtros, this);
+        otros->setObjectName(QStringLiteral("otros"));
+        QObject::connect(otros, &QPushButton::clicked, this, [this] { Responde(Otros); });
+        capa->addWidget(otros);
+    }
+}
+
+void PaletaColores::Responde(Respuesta respuesta, COLORREF color)
+{
+    Elegida = respuesta;
+    ColorElegido = color;
+    accept();
 }
 
 // --- Façades ---
@@ -287,20 +380,65 @@ std::function<bool(COLORREF&)>& CMFCColorButton::EleccionPrueba()
     return eleccion;
 }
 
+void CMFCColorButton::EnableAutomaticButton(const std::string& etiqueta, COLORREF automatico, bool habilitar)
+{
+    if (auto* b = dynamic_cast<BotonColor*>(Widget())) {
+        b->Automatico = habilitar;
+        b->TextoAutomatico = DesdeLatin1(etiqueta);
+        b->ColorAutomatico = automatico;
+    }
+}
+
+void CMFCColorButton::EnableOtherButton(const std::string& etiqueta, bool habilitar)
+{
+    if (auto* b = dynamic_cast<BotonColor*>(Widget())) {
+        b->Otros = habilitar;
+        b->TextoOtros = DesdeLatin1(etiqueta);
+    }
+}
+
+void CMFCColorButton::SetColumnsNumber(int columnas)
+{
+    if (auto* b = dynamic_cast<BotonColor*>(Widget()))
+        b->Columnas = std::max(1, columnas);
+}
+
 bool CMFCColorButton::Elige()
 {
     COLORREF color = GetColor();
     if (EleccionPrueba()) {
         if (!EleccionPrueba()(color))
             return false;
-    } else {
-        const QColor elegido = QColorDialog::getColor(
-            QColor(GetRValue(color), GetGValue(color), GetBValue(color)), Widget());
-        if (!elegido.isValid())
-            return false;
-        color = RGB(elegido.red(), elegido.green(), elegido.blue());
-    }
+    } else if (!EligeEnPaleta(color))
+        return false;
     SetColor(color);
+    return true;
+}
+
+// The palette below the button; "other colours" goes on to the full dialog.
+bool CMFCColorButton::EligeEnPaleta(COLORREF& color)
+{
+    auto* boton = dynamic_cast<BotonColor*>(Widget());
+    if (!boton)
+        return false;
+    PaletaColores paleta(*boton);
+    paleta.move(boton->mapToGlobal(QPoint(0, boton->height())));
+    paleta.exec();
+    switch (paleta.Elegida) {
+    case PaletaColores::Ninguna:
+        return false;
+    case PaletaColores::Color:
+    case PaletaColores::Automatico:
+        color = paleta.ColorElegido;
+        return true;
+    case PaletaColores::Otros:
+        break;
+    }
+    QColorDialog dialogo(AQColor(color), boton);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    const QColor elegido = dialogo.selectedColor();
+    color = RGB(elegido.red(), elegido.green(), elegido.blue());
     return true;
 }
 

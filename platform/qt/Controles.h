@@ -8,6 +8,7 @@
 #include "platform/qt/Wnd.h"
 
 #include <functional>
+#include <string>
 
 class QMenu;
 class QPixmap;
@@ -63,16 +64,25 @@ public:
     void SetPageSize(int tamano);
 };
 
-// A button that shows a colour; clicking it lets the user choose another
-// (in tests the choice comes from a hook). Notifies BN_CLICKED after a choice.
+// A button that shows a colour; clicking it drops a palette of standard
+// colours in which the user chooses another (in tests the choice comes from
+// a hook). The palette can offer an "automatic" entry (a given colour, with
+// its label) and an entry that opens the full colour dialog. Notifies
+// BN_CLICKED after a choice.
 class CMFCColorButton : public CWnd {
 public:
     void SetColor(COLORREF color);
     COLORREF GetColor() const;
+    void EnableAutomaticButton(const std::string& etiqueta, COLORREF automatico, bool habilitar = true);
+    void EnableOtherButton(const std::string& etiqueta, bool habilitar = true);
+    void SetColumnsNumber(int columnas);
     // The choice a click makes: the colour chosen, or none to keep it. In
     // tests it can be replaced (see GuionDialogos).
     static std::function<bool(COLORREF& color)>& EleccionPrueba();
     bool Elige();   // true when a colour was chosen
+
+private:
+    bool EligeEnPaleta(COLORREF& color);
 };
 
 // A push button that drops a menu; after a choice m_nMenuResult holds the

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,10 +180,13 @@ QWidget* CDialog::CreaControl(const ControlPlantilla& c, QWidget* anterior)
         break;
     }
     case TipoControl::Imagen: {
+        // A named picture (its embedded resource path) drawn to the control's
+        // size; without one, an empty frame for the dialog to paint in.
         auto* l = new QLabel(ventana);
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        if (!c.Texto.empty())
-            l->setPixmap(QPixmap(QStringLiteral(":/") + texto));
+        if (c.Texto.empty())
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        else
+            l->setPixmap(QIcon(texto).pixmap(Rectangulo(c).size()));
         w = l;
         envoltorio = new CStatic;
         break;

@@ -63,7 +63,11 @@ int CMFCToolBarComboBoxButton::AddItem(const std::string& texto, std::uintptr_t 
 {
     if (!Lista)
         return -1;
+    // Qt would select the first item added; the framework selects nothing.
+    const QSignalBlocker bloqueo(Lista.data());
+    const int seleccion = Lista->currentIndex();
     Lista->addItem(DesdeLatin1(texto), QVariant::fromValue<qulonglong>(dato));
+    Lista->setCurrentIndex(seleccion);
     return Lista->count() - 1;
 }
 

@@ -1,14 +1,17 @@
 // Qt widgets the layer builds for controls that Qt has no direct match for:
-// the up-down button pair with its buddy, and the colour button.
+// the up-down button pair with its buddy, and the colour button with its
+// palette.
 #pragma once
 
 #include "platform/qt/ColorRef.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class BotonesSpin : public QWidget {
 public:
@@ -35,4 +38,27 @@ public:
     explicit BotonColor(QWidget* padre);
     void PonColor(COLORREF color);
     COLORREF Color = 0;
+    // The palette's optional entries and its number of columns.
+    bool Automatico = false;
+    QString TextoAutomatico;
+    COLORREF ColorAutomatico = 0;
+    bool Otros = false;
+    QString TextoOtros;
+    int Columnas = 10;
+};
+
+// The palette a colour button drops: an optional "automatic" entry at the
+// top, the grid of standard colours, an optional entry for the full colour
+// dialog at the bottom. A click on an entry closes it with its answer.
+class PaletaColores : public QDialog {
+public:
+    enum Respuesta { Ninguna, Color, Automatico, Otros };
+    explicit PaletaColores(BotonColor& boton);
+    Respuesta Elegida = Ninguna;
+    COLORREF ColorElegido = 0;
+    // The standard colours of the grid, in reading order.
+    static const std::vector<COLORREF>& ColoresEstandar();
+
+private:
+    void Responde(Respuesta respuesta, COLORREF color = 0);
 };

@@ -555,7 +555,7 @@ std::map<int, std::string> Cadenas()
         {ID_VER_NUMEROS_BARRAS, "Muestra u oculta los números de las barras\nNúmeros de barras"},
         {ID_VER_VALORES_FUERZAS, "Muestra u oculta el valor de las fuerzas\nValores de fuerzas"},
         {ID_VER_TIPOS_PERFILES, "Muestra u oculta el nombre del perfil de cada barra\nTipos de perfiles"},
-        {ID_VER_FORMA_PERFILES, "Muestra u oculta la forma de los perfiles\nForma de los perfiles"},
+        {ID_VER_FORMA_PERFILES, "Dibuja la forma del perfil estructural asociado a cada barra\nDibujar perfil"},
         {ID_VER_PESO_PROPIO, "Muestra u oculta el peso propio de las barras\nPeso propio"},
         {ID_VER_DIAGRAMA_AXIAL, "Muestra u oculta el diagrama de esfuerzo axial\nDiagrama de axial"},
         {ID_VER_DIAGRAMA_CORTANTE, "Muestra u oculta el diagrama de esfuerzo cortante\nDiagrama de cortante"},
@@ -769,19 +769,19 @@ PlantillaDialogo TamanoLetra()
 std::vector<PlantillaDialogo> DialogosDocumento()
 {
     return {
-        {IDD_SELEC_HIPO, "Seleccionar hipótesis", 200, 70, {
-            {-1, TipoControl::Texto, "Seleccionar la hipótesis de carga que se desea dibujar", 10, 8, 180, 9},
-            {IDC_LISTA_HIPOTESIS, TipoControl::Combo, "", 10, 22, 180, 80},
-            {IDOK, TipoControl::BotonDefecto, "OK", 40, 48, 50, 14},
-            {IDCANCEL, TipoControl::Boton, "Cancelar", 110, 48, 50, 14},
+        {IDD_SELEC_HIPO, "Seleccionar hipótesis", 230, 70, {
+            {-1, TipoControl::Texto, "Seleccionar la hipótesis de carga que se desea dibujar", 10, 8, 210, 9},
+            {IDC_LISTA_HIPOTESIS, TipoControl::Combo, "", 10, 22, 210, 80},
+            {IDOK, TipoControl::BotonDefecto, "OK", 55, 48, 50, 14},
+            {IDCANCEL, TipoControl::Boton, "Cancelar", 125, 48, 50, 14},
         }},
-        {IDD_UNIDADES, "Unidades", 170, 90, {
+        {IDD_UNIDADES, "Unidades", 220, 90, {
             {-1, TipoControl::Texto, "Longitud", 10, 10, 60, 9},
             {IDC_UNIDAD_LONGITUD, TipoControl::Combo, "", 75, 8, 80, 60},
             {-1, TipoControl::Texto, "Fuerza", 10, 28, 60, 9},
             {IDC_UNIDAD_FUERZA, TipoControl::Combo, "", 75, 26, 80, 60},
-            {-1, TipoControl::Texto, "Las unidades no se pueden cambiar posteriormente", 10, 48, 150, 9},
-            {IDOK, TipoControl::BotonDefecto, "OK", 60, 68, 50, 14},
+            {-1, TipoControl::Texto, "Las unidades no se pueden cambiar posteriormente", 10, 48, 200, 9},
+            {IDOK, TipoControl::BotonDefecto, "OK", 85, 68, 50, 14},
         }},
         {IDD_PROPIEDADES_POR_DEFECTO, "Propiedades por defecto de las barras", 260, 170, {
             {-1, TipoControl::Texto, "Material", 10, 10, 70, 9},

@@ -13,6 +13,7 @@
 #include "ui/MainFrame.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -238,13 +239,17 @@ TEST_F(Frazol, AboutBoxShowsTheVersion)
 {
     GuionDialogos guion;
     std::string titulo, version;
+    int iconos = 0;
     guion.Registra(IDD_ABOUTBOX, [&](DialogoGuion& d) {
         titulo = d.Dialogo.GetWindowText();
         version = d.Lee(IDC_VERSION);
+        for (const QLabel* l : d.Dialogo.Widget()->findChildren<QLabel*>())
+            iconos += !l->pixmap().isNull();
         d.Acepta();
     });
     EXPECT_TRUE(Marco->EjecutaComando(ID_APP_ABOUT));
     EXPECT_EQ(titulo, "Acerca de Frazol");
     EXPECT_EQ(version, "Versión: " + TextoVersion());
+    EXPECT_EQ(iconos, 1);   // the program's icon was found and drawn
     EXPECT_TRUE(guion.Inesperados.empty());
 }

@@ -23,6 +23,7 @@
 #include "entities/Material.h"
 #include "entities/PerfilEstruc.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QMainWindow>
 #include <QSettings>
@@ -735,8 +736,13 @@ TEST_F(DocumentoEnMarco, ComboBoxFollowsOpenSelectionDialogAndUndo)
     });
     EXPECT_TRUE(Marco->EjecutaComando(ID_HIPOTESIS_ACTIVA));
     EXPECT_EQ(Doc->HipotesisActiva, viento);
-    // Without an active case nothing is chosen: OK is refused until one is.
+    // Without an active case the combo box shows no case, and in the dialog
+    // nothing is chosen: OK is refused until one is.
     Doc->HipotesisActiva = nullptr;
+    Doc->UpdateComboBoxHipo();
+    EXPECT_EQ(b->GetCount(), 2);
+    EXPECT_EQ(b->GetCurSel(), -1);
+    EXPECT_EQ(b->Combo()->currentText(), QString());
     guion.Registra(IDD_SELEC_HIPO, [](DialogoGuion& d) {
         d.Acepta();
         EXPECT_TRUE(d.Abierto());

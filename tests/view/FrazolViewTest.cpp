@@ -23,6 +23,7 @@
 #include "platform/qt/Grabacion.h"
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/RegistroRecursos.h"
+#include "platform/qt/WidgetsQt.h"
 #include "resources/frazol/Ids.h"
 #include "ui/MainFrame.h"
 #include "ui/PropertyPageColores.h"
@@ -31,8 +32,10 @@
 #include "tests/view/ProgramaDePrueba.h"
 #include "xml/XmlUtil.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QImage>
 #include <QWidget>
 #include <QSettings>
@@ -722,6 +725,18 @@ TEST_F(Vista, ZoomStepsAndTheirHistory)
     EXPECT_FLOAT_EQ(V->XMin, 50 - 600);
     EXPECT_FLOAT_EQ(V->YMax, 60 + 600);
     EXPECT_EQ(V->ListaZoom.size(), 2u);
+
+    // The half-width is the width divided by the factor, then halved:
+    // 2200 / 1.1 x 0.5 = 1000 about the centre 1000 gives exactly 0..2000
+    // (multiplying by 1 / 1.1 in floats would leave XMin at 6.1e-5).
+    V->FactorZoom = 1.1f;
+    V->XMin = V->YMin = -100;
+    V->XMax = V->YMax = 2100;
+    V->OnCmdMsg(ID_AMPLIAR, CN_COMMAND, nullptr);
+    EXPECT_EQ(V->XMin, 0.0f);
+    EXPECT_EQ(V->XMax, 2000.0f);
+    EXPECT_EQ(V->YMin, 0.0f);
+    EXPECT_EQ(V->YMax, 2000.0f);
 }
 
 TEST_F(Vista, WheelZoomsAboutTheCentreAndPansWithShiftOrControl)
@@ -1018,6 +1033,20 @@ TEST_F(Vista, DrawingOptionsSheetGivesAndTakesTheViewsValues)
         EXPECT_EQ(pagina.Cambiado[1], 1);
         EXPECT_EQ(pagina.Cambiado[2], 0);
         EXPECT_EQ(pagina.Color[2], RGB(0x10, 0x20, 0x30));
+        // The palette of "Deformaciones": its automatic entry named after the
+        // colour and giving the page's colour, ten columns, "Otros colores".
+        auto* deformada = dynamic_cast<BotonColor*>(colores.Control(IDC_COLOR_DEFORMADA));
+        ASSERT_NE(deformada, nullptr);
+        PaletaColores paleta(*deformada);
+        auto* automatico = paleta.findChild<QAbstractButton*>(QStringLiteral("automatico"));
+        auto* otros = paleta.findChild<QAbstractButton*>(QStringLiteral("otros"));
+        ASSERT_TRUE(automatico && otros);
+        EXPECT_EQ(automatico->text(), QStringLiteral("Deformada"));
+        EXPECT_EQ(otros->text(), QStringLiteral("Otros colores"));
+        EXPECT_EQ(paleta.findChild<QGridLayout*>()->columnCount(), 10);
+        automatico->click();
+        EXPECT_EQ(paleta.Elegida, PaletaColores::Automatico);
+        EXPECT_EQ(paleta.ColorElegido, pagina.Color[4]);
         h.Acepta();
     });
     Doc->SetModifiedFlag(false);

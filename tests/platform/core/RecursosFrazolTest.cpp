@@ -133,6 +133,8 @@ TEST(RecursosFrazol, EveryCommandHasAPromptAndATooltip)
         EXPECT_LT(salto + 1, cadena.size()) << "command " << id << " has no tooltip";
         EXPECT_EQ(cadena.find('\n', salto + 1), std::string::npos) << "command " << id;
     }
+    EXPECT_EQ(r.Cadena(ID_VER_FORMA_PERFILES),
+              "Dibuja la forma del perfil estructural asociado a cada barra\nDibujar perfil");
 }
 
 TEST(RecursosFrazol, MainMenuHasItsMenusAndTexts)

@@ -5,10 +5,17 @@
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/GuionDialogos.h"
+#include "platform/qt/Latin1.h"
 #include "platform/qt/ListCtrl.h"
 #include "platform/qt/TreeCtrl.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QDialog>
 #include <QFont>
+#include <QGridLayout>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -302,4 +309,72 @@ TEST(ControlesPanel, ColourMenuAndTrackbars)
     p.Mueve(IDC_ACIMUT, 45);
     EXPECT_EQ(panel.Acimut, 45);
     EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+// Without a script a click drops the palette under the button: a cell gives
+// its colour, the automatic entry its own, Escape keeps the colour, and
+// "Otros colores" goes on to the full colour dialog. Only a choice notifies.
+TEST(ControlesPanel, ColourPaletteWithAutomaticAndOtherEntries)
+{
+    RecursosPrueba recursos;
+    QWidget marco;
+    Panel panel;
+    panel.CreaHija(&marco);
+    auto* color = static_cast<CMFCColorButton*>(panel.GetDlgItem(IDC_COLOR));
+    color->EnableAutomaticButton("Estructura", RGB(0, 0, 255));
+    color->EnableOtherButton("Otros colores");
+    color->SetColumnsNumber(10);
+    color->SetColor(RGB(0, 0, 255));
+    QWidget* boton = color->Widget();
+    auto enPaleta = [boton](std::function<void(QDialog&)> accion) {
+        QTimer::singleShot(0, [boton, accion] {
+            auto* paleta = boton->findChild<QDialog*>();
+            ASSERT_NE(paleta, nullptr);
+            accion(*paleta);
+        });
+    };
+    auto pulsa = [](QDialog& paleta, const char* nombre) {
+        auto* b = paleta.findChild<QAbstractButton*>(QString::fromLatin1(nombre));
+        ASSERT_NE(b, nullptr) << nombre;
+        b->click();
+    };
+
+    std::vector<std::string> textos;
+    int celdas = 0, columnas = 0;
+    enPaleta([&](QDialog& paleta) {
+        textos = {ALatin1(paleta.findChild<QAbstractButton*>(QStringLiteral("automatico"))->text()),
+                  ALatin1(paleta.findChild<QAbstractButton*>(QStringLiteral("otros"))->text())};
+        celdas = static_cast<int>(paleta.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^color"))).size());
+        columnas = paleta.findChild<QGridLayout*>()->columnCount();
+        pulsa(paleta, "color20");   // third row, first column: red
+    });
+    static_cast<QAbstractButton*>(boton)->click();
+    EXPECT_EQ(textos, (std::vector<std::string>{"Estructura", "Otros colores"}));
+    EXPECT_EQ(celdas, 50);
+    EXPECT_EQ(columnas, 10);
+    EXPECT_EQ(color->GetColor(), RGB(255, 0, 0));
+    EXPECT_EQ(panel.ColoresElegidos, 1);
+
+    enPaleta([&](QDialog& paleta) { pulsa(paleta, "automatico"); });
+    static_cast<QAbstractButton*>(boton)->click();
+    EXPECT_EQ(color->GetColor(), RGB(0, 0, 255));
+    EXPECT_EQ(panel.ColoresElegidos, 2);
+
+    enPaleta([](QDialog& paleta) { paleta.reject(); });
+    static_cast<QAbstractButton*>(boton)->click();
+    EXPECT_EQ(color->GetColor(), RGB(0, 0, 255));
+    EXPECT_EQ(panel.ColoresElegidos, 2);
+
+    enPaleta([&](QDialog& paleta) {
+        QTimer::singleShot(0, [boton] {
+            auto* dialogo = boton->findChild<QColorDialog*>();
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->setCurrentColor(QColor(10, 20, 30));
+            dialogo->accept();
+        });
+        pulsa(paleta, "otros");
+    });
+    static_cast<QAbstractButton*>(boton)->click();
+    EXPECT_EQ(color->GetColor(), RGB(10, 20, 30));
+    EXPECT_EQ(panel.ColoresElegidos, 3);
 }

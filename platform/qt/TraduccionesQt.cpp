@@ -1,0 +1,21 @@
+#include "platform/qt/TraduccionesQt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QString>
+#include <QTranslator>
+
+QTranslator* InstalaTraduccionesQt(const QString& carpeta)
+{
+    auto* traductor = new QTranslator(QCoreApplication::instance());
+    if (!traductor->load(QStringLiteral("qtbase_es"), carpeta) || !QCoreApplication::installTranslator(traductor)) {
+        delete traductor;
+        return nullptr;
+    }
+    return traductor;
+}
+
+QTranslator* InstalaTraduccionesQt()
+{
+    return InstalaTraduccionesQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}

@@ -1,0 +1,13 @@
+// Qt's own Spanish texts for its stock dialogs (files, colours, printing,
+// standard buttons), so the programs speak one language throughout.
+#pragma once
+
+class QString;
+class QTranslator;
+
+// Loads "qtbase_es" from the folder (empty: Qt's translations folder) and
+// installs it on the application. Returns the translator, owned by the
+// application (deleting it uninstalls it), or null when the file is missing:
+// the program then runs with Qt's English texts.
+QTranslator* InstalaTraduccionesQt(const QString& carpeta);
+QTranslator* InstalaTraduccionesQt();
