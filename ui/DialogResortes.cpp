@@ -1,0 +1,150 @@
+#include "ui/DialogResortes.h"
+
+#include "elements/Elemento.h"
+#include "entities/Codigos.h"
+#include "entities/Globales.h"
+#include "entities/Nudo.h"
+#include "model/Estructura.h"
+#include "platform/core/Numeros.h"
+#include "platform/qt/DataExchange.h"
+#include "resources/IdsDialogos.h"
+#include "ui/ListasDialogo.h"
+
+bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez)
+{
+    const int giros = nudo.NumGDL[GZ];
+    std::string mensaje;
+    if (giro1 < 0 || giro2 < 0)
+        mensaje = "Los giros deben ser >=0";
+    else if (giro1 > giros || giro2 > giros)
+        mensaje = Formatea("El nudo %d tiene %d giro(s)\nLos giros deben estar entre 0 y %d", nudo.ID, giros, giros);
+    else if (rigidez < 0.0f)
+        mensaje = "La rigidez del resorte no puede ser negativa";
+    if (mensaje.empty())
+        return true;
+    AfxMessageBox(mensaje, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+// --- CDialogCrearMuelleGZ ---
+
+CDialogCrearMuelleGZ::CDialogCrearMuelleGZ() : CDialog(IDD_CREAR_MUELLE_GZ) {}
+
+void CDialogCrearMuelleGZ::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MUELLE_NUDO, ComboNudo);
+    DDX_Control(pDX, IDC_RESORTE_SPIN_GIRO1, SpinGiro1);
+    DDX_Control(pDX, IDC_RESORTE_SPIN_GIRO2, SpinGiro2);
+    DDX_Text(pDX, IDC_MUELLE_NUMERO, Numero);
+    DDX_Text(pDX, IDC_MUELLE_RIGIDEZ, Rigidez);
+    DDX_Text(pDX, IDC_RESORTE_GIRO1, NumeroGiro1);
+    DDX_Text(pDX, IDC_RESORTE_GIRO2, NumeroGiro2);
+}
+
+bool CDialogCrearMuelleGZ::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ComboNudo.ResetContent();
+    AnadeNudos(ComboNudo, Estructura);
+    EligeObjeto(ComboNudo, nullptr);
+    SpinGiro1.SetRange(0, 9999);
+    SpinGiro2.SetRange(0, 9999);
+    UpdateData(false);
+    return true;
+}
+
+void CDialogCrearMuelleGZ::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    ::Nudo* nudo = ObjetoElegido<::Nudo>(ComboNudo);
+    if (!nudo) {
+        AfxMessageBox("Elija un nudo", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (NumeroGiro1 == NumeroGiro2) {
+        AfxMessageBox("Los giros deben ser diferentes", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez))
+        return;
+    Nudo = nudo;
+    EndDialog(IDOK);
+}
+
+// --- CDialogEditarResorteGZ ---
+
+CDialogEditarResorteGZ::CDialogEditarResorteGZ() : CDialog(IDD_EDITAR_RESORTE_GZ)
+{
+    Conecta(CBN_SELCHANGE, IDC_RESORTE_ELEGIDO, [this] { OnChangeResorte(); });
+}
+
+void CDialogEditarResorteGZ::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RESORTE_ELEGIDO, ComboResorte);
+    DDX_Control(pDX, IDC_RESORTE_NUDO, ComboNudo);
+    DDX_Control(pDX, IDC_RESORTE_SPIN_GIRO1, SpinGiro1);
+    DDX_Control(pDX, IDC_RESORTE_SPIN_GIRO2, SpinGiro2);
+    DDX_Text(pDX, IDC_RESORTE_RIGIDEZ, Rigidez);
+    DDX_Text(pDX, IDC_RESORTE_GIRO1, NumeroGiro1);
+    DDX_Text(pDX, IDC_RESORTE_GIRO2, NumeroGiro2);
+}
+
+bool CDialogEditarResorteGZ::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ComboResorte.ResetContent();
+    if (Estructura)
+        for (const auto& e : Estructura->ListaElementos)
+            if (e->Tipo == TipoREGZ)
+                AnadeObjeto(ComboResorte, e->GetDescripcion(), e.get());
+    if (EligeObjeto(ComboResorte, ElementoSeleccionado) && Modo == 1)
+        ComboResorte.EnableWindow(false);
+    ComboNudo.ResetContent();
+    AnadeNudos(ComboNudo, Estructura);
+    SpinGiro1.SetRange(0, 9999);
+    SpinGiro2.SetRange(0, 9999);
+    OnChangeResorte();
+    return true;
+}
+
+void CDialogEditarResorteGZ::OnChangeResorte()
+{
+    ::Elemento* resorte = ObjetoElegido<::Elemento>(ComboResorte);
+    if (!resorte)
+        return;
+    Elemento = resorte;
+    Nudo = resorte->N1;
+    EligeObjeto(ComboNudo, Nudo);
+    Rigidez = static_cast<float>(resorte->Rigidez);
+    NumeroGiro1 = resorte->GetOrdenGDL(Nudo, 0);
+    NumeroGiro2 = resorte->GetOrdenGDL(Nudo, 1);
+    UpdateData(false);
+}
+
+void CDialogEditarResorteGZ::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    ::Elemento* resorte = ObjetoElegido<::Elemento>(ComboResorte);
+    if (!resorte) {
+        AfxMessageBox("Seleccione un resorte", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (NumeroGiro1 == NumeroGiro2) {
+        AfxMessageBox("Los giros deben ser distintos", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ::Nudo* nudo = ObjetoElegido<::Nudo>(ComboNudo);
+    if (!nudo) {
+        AfxMessageBox("Elija un nudo", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez))
+        return;
+    Elemento = resorte;
+    Nudo = nudo;
+    EndDialog(IDOK);
+}

@@ -1,0 +1,55 @@
+// The rotational-spring dialogs: "Crear muelle al giro" (a spring joining two
+// rotations Z of one node) and "Editar resortes al giro" (its node, stiffness
+// and rotations). A rotation is named by its order at the node: an existing
+// one (0 to n - 1 for a node with n rotations) or the next new one (n). The
+// space program's forms add the axis of the spring.
+#pragma once
+
+#include "platform/qt/ComboBox.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/Dialog.h"
+
+class Elemento;
+class Estructura;
+class Nudo;
+
+// The checks both dialogs make of the rotation orders and the stiffness at
+// OK, after their own; false (with the message shown) when one fails.
+bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez);
+
+class CDialogCrearMuelleGZ : public CDialog {
+public:
+    CDialogCrearMuelleGZ();
+
+    ::Nudo* Nudo = nullptr;                  // out: the node of the spring
+    ::Estructura* Estructura = nullptr;      // in
+    CComboBox ComboNudo;
+    CSpinButtonCtrl SpinGiro1, SpinGiro2;
+    int Numero = 0;                          // the new element's number (shown only)
+    float Rigidez = 0.0f;
+    int NumeroGiro1 = 0, NumeroGiro2 = 0;    // orders of the two rotations joined
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+};
+
+class CDialogEditarResorteGZ : public CDialog {
+public:
+    CDialogEditarResorteGZ();
+
+    ::Estructura* Estructura = nullptr;          // in
+    ::Elemento* ElementoSeleccionado = nullptr;    // in: preselected, or null
+    ::Elemento* Elemento = nullptr;              // out: the spring
+    ::Nudo* Nudo = nullptr;                      // out: the node it is to act at
+    int Modo = 0;                                // in: 1 locks the spring list on ElementoSeleccionado
+    CComboBox ComboResorte, ComboNudo;
+    CSpinButtonCtrl SpinGiro1, SpinGiro2;
+    float Rigidez = 0.0f;
+    int NumeroGiro1 = 0, NumeroGiro2 = 0;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnChangeResorte();
+    void OnOK() override;
+};
