@@ -4,6 +4,7 @@
 
 #include "platform/core/Mensajes.h"
 #include "resources/frazol/Ids.h"
+#include "resources/frazol/PlantillasBarrasPerfiles.h"
 
 namespace {
 
@@ -853,6 +854,8 @@ Recursos Construye()
     for (PlantillaDialogo d : {PaginaColores(), PaginaEscalas(), PaginaOpcionesDibujo(), TamanoLetra()})
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : DialogosDocumento())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasBarrasPerfiles())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }
