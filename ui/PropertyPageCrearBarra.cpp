@@ -126,8 +126,6 @@ bool CPropertyPageCrearBarra::OnKillActive()
     if (!UpdateData(true))
         return false;
     LeeNudos();
-    if (!CompruebaNudos(IDC_CB_NUDO2))
-        return false;
     if (FundacionElastica && !CompruebaBalasto(CoefBalasto, IDC_CB_COEF_BALASTO))
         return false;
     if (Extremo1 == 1 && !CompruebaGiro(Nudo1, NumeroGiro1, IDC_CB_GIRO1))
@@ -144,6 +142,8 @@ void CPropertyPageCrearBarra::OnOK()
 bool CPropertyPageCrearBarra::OnApply()
 {
     OnOK();
+    if (!CompruebaNudos(IDC_CB_NUDO2))
+        return false;
     // Ends fixed at node 1 make a beam, which bends.
     return Extremo1 != 1 || CompruebaInerciaFlexion();
 }

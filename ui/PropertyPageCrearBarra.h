@@ -35,11 +35,11 @@ public:
     void OnEmpotrada2();
     void OnFundacionElastica();
     void OnEnergiaCortante();
-    // Leaving the page or OK: refuses one node twice, coincident nodes and
-    // rotation numbers the nodes cannot take
+    // Leaving the page or OK: refuses rotation numbers the nodes cannot take
     // and a negative foundation modulus.
     bool OnKillActive() override;
-    // OK of the sheet: reads the fields and refuses a beam without bending inertia.
+    // OK of the sheet: reads the fields and refuses one node twice, coincident
+    // nodes and a beam without bending inertia.
     bool OnApply() override;
     void OnOK() override;
 

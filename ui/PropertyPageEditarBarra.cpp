@@ -144,8 +144,6 @@ bool CPropertyPageEditarBarra::OnKillActive()
     Lee();
     if (!Elemento)
         return true;
-    if (!CompruebaNudos(IDC_EB_NUDO2))
-        return false;
     if (GetDlgItem(IDC_EB_COEF_BALASTO)->IsWindowEnabled() && !CompruebaBalasto(CoefBalasto, IDC_EB_COEF_BALASTO))
         return false;
     if (GetDlgItem(IDC_EB_GIRO1)->IsWindowEnabled() && !CompruebaGiro(Nudo1, NumeroGiro1, IDC_EB_GIRO1))
@@ -162,7 +160,9 @@ void CPropertyPageEditarBarra::OnOK()
 bool CPropertyPageEditarBarra::OnApply()
 {
     OnOK();
-    return !Elemento || !EsViga(Elemento) || CompruebaInerciaFlexion();
+    if (!Elemento)
+        return true;
+    return CompruebaNudos(IDC_EB_NUDO2) && (!EsViga(Elemento) || CompruebaInerciaFlexion());
 }
 
 void CPropertyPageEditarBarra::AplicaDatosElemento()

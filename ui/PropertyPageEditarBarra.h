@@ -34,11 +34,11 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnChangeElemento();
-    // Leaving the page or OK: refuses one node twice, coincident nodes and
-    // rotation numbers the nodes cannot take
+    // Leaving the page or OK: refuses rotation numbers the nodes cannot take
     // and a negative foundation modulus.
     bool OnKillActive() override;
-    // OK of the sheet: reads the fields and refuses a beam without bending inertia.
+    // OK of the sheet: reads the fields and refuses one node twice, coincident
+    // nodes and a beam without bending inertia.
     bool OnApply() override;
     void OnOK() override;
     // After the sheet's OK: the page's values into the chosen element.

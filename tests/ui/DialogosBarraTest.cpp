@@ -134,15 +134,21 @@ TEST_F(CrearBarra, RefusesBarsTheAnalysisCouldNotTake)
     Guion.RegistraHoja("Crear barra", [&](HojaGuion& h) {
         ControlesGuion p = h.Pagina();
         p.Marca(IDC_CB_FUNDACION);
+        // The ends are checked at OK: the other pages may be seen first. A
+        // value the page holds keeps the page.
+        ASSERT_TRUE(h.ActivaPagina(1));
+        ASSERT_TRUE(h.ActivaPagina(0));
+        p.Escribe(IDC_CB_GIRO1, "5");
+        EXPECT_FALSE(h.ActivaPagina(1));
+        Vistos();
         for (const Caso& c : casos) {
             p.Elige(IDC_CB_NUDO2, c.Nudo2);
             p.Escribe(IDC_CB_GIRO1, c.Giro1);
             p.Escribe(IDC_CB_GIRO2, c.Giro2);
             p.Escribe(IDC_CB_COEF_BALASTO, c.Balasto);
-            EXPECT_FALSE(h.ActivaPagina(1)) << c.Mensaje;   // the page keeps the focus
             h.Acepta();
             ASSERT_TRUE(h.Abierto());
-            EXPECT_EQ(Vistos(), (std::vector<std::string>{c.Mensaje, c.Mensaje}));
+            EXPECT_EQ(Vistos(), std::vector<std::string>{c.Mensaje});
         }
         // A node without rotations (only its first), one with two (a third).
         p.Elige(IDC_CB_NUDO1, 3);
