@@ -4,6 +4,7 @@
 
 #include "platform/core/Mensajes.h"
 #include "resources/frazol/Ids.h"
+#include "resources/frazol/PlantillasBarrasPerfiles.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
 
 namespace {
@@ -856,6 +857,8 @@ Recursos Construye()
     for (PlantillaDialogo& d : DialogosDocumento())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasNudosLigaduras())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasBarrasPerfiles())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }

@@ -71,9 +71,18 @@ TEST(DialogoArchivo, RealDialogGivesTheFileSystemPathAndAsksOnTheFinalName)
     std::size_t respondidas = 0;
     QTimer reloj;
     QObject::connect(&reloj, &QTimer::timeout, [&] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialogo || respondidas >= respuestas.size())
+        QFileDialog* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!dialogo && w->isVisible())
+                dialogo = qobject_cast<QFileDialog*>(w);
+        if (!dialogo)
             return;
+        // A dialog asked for once more than the script answers fails the
+        // test instead of waiting for a person.
+        if (respondidas >= respuestas.size()) {
+            dialogo->reject();
+            return;
+        }
         dialogo->selectFile(respuestas[respondidas++]);
         static_cast<QDialog*>(dialogo)->accept();   // public in the base, the dialog's own check runs
     });

@@ -1,0 +1,16 @@
+// "Coeficientes beta de pandeo": an element's own buckling length factors and
+// whether they replace the model's. Shows and returns values, checks nothing.
+#pragma once
+
+#include "platform/qt/Dialog.h"
+
+class CDialogBetaPandeo : public CDialog {
+public:
+    CDialogBetaPandeo();
+
+    double BetaXY = 0.0;
+    double BetaXZ = 0.0;
+    int UsarBetaPropios = 0;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+};

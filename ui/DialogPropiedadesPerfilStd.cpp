@@ -1,0 +1,19 @@
+#include "ui/DialogPropiedadesPerfilStd.h"
+
+#include "platform/qt/DataExchange.h"
+#include "resources/IdsDialogos.h"
+
+CDialogPropiedadesPerfilStd::CDialogPropiedadesPerfilStd() : CDialog(IDD_PROPIEDADES_PERFIL_STD) {}
+
+void CDialogPropiedadesPerfilStd::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_PS_AREA, Area);
+    DDX_Text(pDX, IDC_PS_NOMBRE, Nombre);
+    DDX_Text(pDX, IDC_PS_INERCIA_Z, InerciaZ);
+    DDX_Text(pDX, IDC_PS_INERCIA_Y, InerciaY);
+    DDX_Text(pDX, IDC_PS_AREA_CORTANTE, AreaCortante);
+    DDX_Text(pDX, IDC_PS_TIPO_PANDEO, TipoPandeo);
+    DDX_Text(pDX, IDC_PS_ORIENTACION, TextoOrientacion);
+    DDX_Text(pDX, IDC_PS_UNIDADES, TextoUnidades);
+}

@@ -1,0 +1,46 @@
+// What the bar creation and edit pages share: the model, the chosen end
+// nodes, the element's own buckling factors with their "Pandeo..." dialog,
+// the node lists, and the checks that keep a bar analysable (two distinct
+// nodes apart, rotation numbers the nodes can take, a foundation modulus
+// that is not negative, a beam that can bend).
+#pragma once
+
+#include "platform/qt/ComboBox.h"
+#include "platform/qt/PropertySheet.h"
+
+#include <string>
+
+class Estructura;
+class Nudo;
+class CPropertyPagePerfil;
+
+class CPropertyPageBarra : public CPropertyPage {
+public:
+    ::Estructura* Estructura = nullptr;   // in
+    Nudo* Nudo1 = nullptr;                // out: the chosen ends
+    Nudo* Nudo2 = nullptr;
+    double BetaXY = 0.0;                  // the element's own buckling factors
+    double BetaXZ = 0.0;
+    int UsarBetaPropios = 0;
+    // The sheet's profile page (in, optional): with it the page refuses a
+    // beam whose profile has no bending inertia.
+    CPropertyPagePerfil* PaginaPerfil = nullptr;
+
+    void OnPandeo();
+
+    // "%d - X=%5.2f Y=%5.2f": the node in the dialogs' lists.
+    static std::string TextoNudo(const Nudo& nudo);
+    // The rotations about Z the model's elements give the node now.
+    static int GirosNudo(const ::Estructura& estructura, const Nudo* nudo);
+
+protected:
+    explicit CPropertyPageBarra(int idPlantilla);
+
+    void RellenaNudos(CComboBox& combo) const;
+    static Nudo* NudoElegido(const CComboBox& combo);
+    // Each refuses with a message and the focus on the control; false then.
+    bool CompruebaNudos(int idCombo);
+    bool CompruebaGiro(const Nudo* nudo, int numero, int idEdit);
+    bool CompruebaInerciaFlexion();
+    bool CompruebaBalasto(float coeficiente, int idEdit);
+};

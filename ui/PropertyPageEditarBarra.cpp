@@ -1,0 +1,201 @@
+#include "ui/PropertyPageEditarBarra.h"
+
+#include "elements/Elemento.h"
+#include "entities/Codigos.h"
+#include "entities/Globales.h"
+#include "entities/Nudo.h"
+#include "model/Estructura.h"
+#include "platform/qt/DataExchange.h"
+#include "resources/IdsDialogos.h"
+#include "ui/PropertyPageMaterial.h"
+#include "ui/PropertyPagePerfil.h"
+
+namespace {
+
+bool EsViga(const Elemento* e)
+{
+    return e->Tipo == TipoVI2EE || e->Tipo == TipoVI2EA || e->Tipo == TipoVI2ELAS;
+}
+
+void EligeDato(CComboBox& combo, const void* dato)
+{
+    for (int i = 0; i < combo.GetCount(); ++i)
+        if (combo.GetItemDataPtr(i) == dato)
+            combo.SetCurSel(i);
+}
+
+}  // namespace
+
+CPropertyPageEditarBarra::CPropertyPageEditarBarra() : CPropertyPageBarra(IDD_EDITAR_BARRA)
+{
+    Conecta(CBN_SELCHANGE, IDC_EB_ELEMENTO, [this] { OnChangeElemento(); });
+    Conecta(BN_CLICKED, IDC_BARRA_PANDEO, [this] { OnPandeo(); });
+}
+
+void CPropertyPageEditarBarra::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPageBarra::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EB_ELEMENTO, ComboElemento);
+    DDX_Control(pDX, IDC_EB_NUDO1, ComboNudo1);
+    DDX_Control(pDX, IDC_EB_NUDO2, ComboNudo2);
+    DDX_Control(pDX, IDC_EB_SPIN_GIRO1, SpinGiro1);
+    DDX_Control(pDX, IDC_EB_SPIN_GIRO2, SpinGiro2);
+    DDX_Check(pDX, IDC_EB_ENERGIA_CORTANTE, EnergiaCortante);
+    DDX_Text(pDX, IDC_EB_GIRO1, NumeroGiro1);
+    DDX_Text(pDX, IDC_EB_GIRO2, NumeroGiro2);
+    DDX_Text(pDX, IDC_EB_COEF_BALASTO, CoefBalasto);
+    DDX_Text(pDX, IDC_EB_TIPO_EXTREMO1, TipoExtremo1);
+    DDX_Text(pDX, IDC_EB_TIPO_EXTREMO2, TipoExtremo2);
+}
+
+bool CPropertyPageEditarBarra::OnInitDialog()
+{
+    CPropertyPageBarra::OnInitDialog();
+    ComboElemento.ResetContent();
+    if (Estructura)
+        for (const auto& e : Estructura->ListaElementos)
+            if (e->Tipo != TipoREGZ)
+                ComboElemento.SetItemDataPtr(ComboElemento.AddString(e->GetDescripcion()), e.get());
+    ComboElemento.SetCurSel(ComboElemento.GetCount() > 0 ? 0 : -1);
+    EligeDato(ComboElemento, Elemento);
+    if (Modo == 1)
+        ComboElemento.EnableWindow(false);
+    RellenaNudos(ComboNudo1);
+    RellenaNudos(ComboNudo2);
+    OnChangeElemento();
+    SpinGiro1.SetRange(0, 9999);
+    SpinGiro2.SetRange(0, 9999);
+    UpdateData(false);
+    return true;
+}
+
+::Elemento* CPropertyPageEditarBarra::ElementoElegido() const
+{
+    const int i = ComboElemento.GetCurSel();
+    return i >= 0 ? static_cast<::Elemento*>(ComboElemento.GetItemDataPtr(i)) : nullptr;
+}
+
+void CPropertyPageEditarBarra::OnChangeElemento()
+{
+    ::Elemento* e = ElementoElegido();
+    if (!e)
+        return;
+    Nudo1 = e->N1;
+    Nudo2 = e->N2 ? e->N2 : e->N1;
+    EligeDato(ComboNudo1, Nudo1);
+    EligeDato(ComboNudo2, Nudo2);
+    CoefBalasto = 0.0f;
+    EnergiaCortante = e->GetEnergiaCortante();
+    const bool propios = e->BetaPropio > 0;
+    UsarBetaPropios = propios ? 1 : 0;
+    BetaXY = propios ? e->BetaXY : (Estructura ? Estructura->BetaXY : e->BetaXY);
+    BetaXZ = propios ? e->BetaXZ : (Estructura ? Estructura->BetaXZ : e->BetaXZ);
+    CheckDlgButton(IDC_EB_FUNDACION, BST_UNCHECKED);
+    GetDlgItem(IDC_EB_COEF_BALASTO)->EnableWindow(false);
+    struct Forma {
+        const char* Tipo;
+        const char *Extremo1, *Extremo2;
+        bool Cortante, Giro1, Giro2;
+    };
+    static const Forma formas[] = {
+        {TipoBA2, "Articulada", "Articulada", false, false, false},
+        {TipoVI2EE, "Empotrada", "Empotrada", true, true, true},
+        {TipoVI2EA, "Empotrada", "Articulada", true, true, false},
+        {TipoVI2ELAS, "Empotrada", "Empotrada", false, true, true},
+    };
+    for (const Forma& f : formas) {
+        if (e->Tipo != f.Tipo)
+            continue;
+        TipoExtremo1 = f.Extremo1;
+        TipoExtremo2 = f.Extremo2;
+        GetDlgItem(IDC_EB_ENERGIA_CORTANTE)->EnableWindow(f.Cortante);
+        GetDlgItem(IDC_EB_GIRO1)->EnableWindow(f.Giro1);
+        GetDlgItem(IDC_EB_GIRO2)->EnableWindow(f.Giro2);
+        if (e->Tipo == TipoVI2ELAS) {
+            GetDlgItem(IDC_EB_COEF_BALASTO)->EnableWindow(true);
+            CoefBalasto = static_cast<float>(e->Rigidez);
+            CheckDlgButton(IDC_EB_FUNDACION, BST_CHECKED);
+        }
+        NumeroGiro1 = e->GetOrdenGDL(Nudo1, 2);
+        NumeroGiro2 = e->GetOrdenGDL(Nudo2, 2);
+    }
+    GetDlgItem(IDC_EB_FUNDACION)->EnableWindow(false);
+    UpdateData(false);
+    if (PaginaPerfil) {
+        PaginaPerfil->Perfil = e->Perfil;
+        PaginaPerfil->FamiliaPerfil = nullptr;
+        PaginaPerfil->Orientacion = e->OrientacionPerfil;
+    }
+    if (PaginaMaterial)
+        PaginaMaterial->Material = e->Material;
+}
+
+void CPropertyPageEditarBarra::Lee()
+{
+    Elemento = ElementoElegido();
+    Nudo1 = NudoElegido(ComboNudo1);
+    Nudo2 = NudoElegido(ComboNudo2);
+}
+
+bool CPropertyPageEditarBarra::OnKillActive()
+{
+    if (!UpdateData(true))
+        return false;
+    Lee();
+    if (!Elemento)
+        return true;
+    if (GetDlgItem(IDC_EB_COEF_BALASTO)->IsWindowEnabled() && !CompruebaBalasto(CoefBalasto, IDC_EB_COEF_BALASTO))
+        return false;
+    if (GetDlgItem(IDC_EB_GIRO1)->IsWindowEnabled() && !CompruebaGiro(Nudo1, NumeroGiro1, IDC_EB_GIRO1))
+        return false;
+    return !GetDlgItem(IDC_EB_GIRO2)->IsWindowEnabled() || CompruebaGiro(Nudo2, NumeroGiro2, IDC_EB_GIRO2);
+}
+
+void CPropertyPageEditarBarra::OnOK()
+{
+    UpdateData(true);
+    Lee();
+}
+
+bool CPropertyPageEditarBarra::OnApply()
+{
+    OnOK();
+    if (!Elemento)
+        return true;
+    return CompruebaNudos(IDC_EB_NUDO2) && (!EsViga(Elemento) || CompruebaInerciaFlexion());
+}
+
+void CPropertyPageEditarBarra::AplicaDatosElemento()
+{
+    ::Elemento* e = Elemento;
+    if (!e)
+        return;
+    e->SetEnergiaCortante(EnergiaCortante != 0);
+    if (EsViga(e)) {
+        e->N1 = Nudo1;
+        e->N2 = Nudo2;
+        // Translations keep order 0; the rotation about Z takes the number.
+        const int ordenes1[6] = {0, 0, NumeroGiro1, 0, 0, 0};
+        const int ordenes2[6] = {0, 0, NumeroGiro2, 0, 0, 0};
+        if (NumeroGiro1 >= 0)
+            e->SetOrdenGDL(Nudo1, ordenes1);
+        if (NumeroGiro2 >= 0)
+            e->SetOrdenGDL(Nudo2, ordenes2);
+        if (e->Tipo == TipoVI2ELAS)
+            e->Rigidez = CoefBalasto;
+    } else if (e->Tipo == TipoBA2) {
+        e->N1 = Nudo1;
+        e->N2 = Nudo2;
+    }
+    if (UsarBetaPropios) {
+        e->BetaPropio = 1;
+        e->BetaXY = BetaXY;
+        e->BetaXZ = BetaXZ;
+    } else {
+        e->BetaPropio = 0;
+        if (Estructura) {
+            e->BetaXY = Estructura->BetaXY;
+            e->BetaXZ = Estructura->BetaXZ;
+        }
+    }
+}

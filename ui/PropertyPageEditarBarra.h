@@ -1,0 +1,50 @@
+// "General" page of the sheet "Editar barra": chooses the element and shows
+// its ends, rotation numbers, shear energy, foundation and buckling factors;
+// it keeps the sheet's profile and material pages on the element's values.
+// The document writes the page into the element with AplicaDatosElemento.
+#pragma once
+
+#include "platform/qt/Controles.h"
+#include "ui/PropertyPageBarra.h"
+
+#include <string>
+
+class Elemento;
+class CPropertyPageMaterial;
+
+class CPropertyPageEditarBarra : public CPropertyPageBarra {
+public:
+    CPropertyPageEditarBarra();
+
+    ::Elemento* Elemento = nullptr;   // in: preselected; out: the element chosen
+    int Modo = 0;                     // 1: the element is fixed
+    CPropertyPageMaterial* PaginaMaterial = nullptr;   // in: the sheet's material page
+    int EnergiaCortante = 0;
+    int NumeroGiro1 = 0;
+    int NumeroGiro2 = 0;
+    float CoefBalasto = 0.0f;
+    std::string TipoExtremo1;         // "Articulada" or "Empotrada"
+    std::string TipoExtremo2;
+    CComboBox ComboElemento;
+    CComboBox ComboNudo1;
+    CComboBox ComboNudo2;
+    CSpinButtonCtrl SpinGiro1;
+    CSpinButtonCtrl SpinGiro2;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnChangeElemento();
+    // Leaving the page or OK: refuses rotation numbers the nodes cannot take
+    // and a negative foundation modulus.
+    bool OnKillActive() override;
+    // OK of the sheet: reads the fields and refuses one node twice, coincident
+    // nodes and a beam without bending inertia.
+    bool OnApply() override;
+    void OnOK() override;
+    // After the sheet's OK: the page's values into the chosen element.
+    void AplicaDatosElemento();
+
+private:
+    ::Elemento* ElementoElegido() const;
+    void Lee();
+};
