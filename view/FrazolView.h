@@ -258,7 +258,8 @@ private:
     void FinBarra(QPoint punto);
     void CreaApoyo(float x, float y);
     void MuestraMenu(int idMenu, QPoint pantalla, int idComando = 0, const std::string& texto = {});
-    // The rubber band of a gesture is on the window.
+    // Erases the rubber band of the gesture, when one is on the window.
+    void BorraBanda();
     bool BandaDibujada = false;
     void Toggle(int id, int& bandera, int habilitacion);
     ::Estructura* Modelo() const;

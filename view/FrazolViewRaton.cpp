@@ -111,12 +111,29 @@ void CFrazolView::RegistraComandosRaton()
 
 void CFrazolView::OnModo(int modo)
 {
+    // A gesture cut short by a change of tool leaves nothing behind.
+    BorraBanda();
+    if (GetCapture() == this)
+        ReleaseCapture();
+    DibujoRapido = 0;
     ModoRaton = modo;
     SetCursor(modo >= 0 && modo <= MODO_EMPOTRAMIENTO ? Cursores[modo] : Cursores[MODO_CURSOR]);
     if (EsModoBarra(modo))
         UpdatePanelPerfil();
     else
         SetPanel(3, PanelVacio);
+}
+
+void CFrazolView::BorraBanda()
+{
+    if (!BandaDibujada)
+        return;
+    CDC dc(Widget());
+    if (ModoRaton == MODO_ZOOM)
+        DibujaRectanguloXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
+    else
+        DibujaLineaXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
+    BandaDibujada = false;
 }
 
 void CFrazolView::FinHerramienta()
@@ -459,11 +476,7 @@ void CFrazolView::FinZoom(QPoint punto, PointF mundo)
 {
     ReleaseCapture();
     AlmacenaZoom();
-    if (BandaDibujada) {
-        CDC dc(Widget());
-        DibujaRectanguloXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-        BandaDibujada = false;
-    }
+    BorraBanda();
     // A drag of a few pixels is a click, never a window of next to no size.
     const bool arrastre = std::abs(punto.x() - PuntoInicio.x()) > ArrastreMinimo ||
                           std::abs(punto.y() - PuntoInicio.y()) > ArrastreMinimo;
@@ -488,11 +501,7 @@ void CFrazolView::FinZoom(QPoint punto, PointF mundo)
 void CFrazolView::FinBarra(QPoint punto)
 {
     ReleaseCapture();
-    if (BandaDibujada) {
-        CDC dc(Widget());
-        DibujaLineaXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-        BandaDibujada = false;
-    }
+    BorraBanda();
     PuntoActual = punto;
     const PointF a = PuntoMundo(PuntoInicio), b = PuntoMundo(PuntoActual);
     PuntoInicioMundoX = a.X;

@@ -281,6 +281,16 @@ TEST_F(Raton, ZoomClickBoxAndAFewPixelsDrag)
     EXPECT_FLOAT_EQ(V->YMax, 200);
     EXPECT_EQ(V->ModoRaton, MODO_CURSOR);
 
+    // A change of tool in the middle of a drag takes the band away.
+    Modo(ID_MODO_ZOOM);
+    Pulsa(a);
+    Mueve(b);
+    EXPECT_EQ(FigurasXor(W).size(), 1u);
+    Modo(ID_MODO_TRASLADAR);
+    EXPECT_TRUE(FigurasXor(W).empty());
+    EXPECT_EQ(CView::GetCapture(), nullptr);
+    Suelta(b);
+
     // A button-up without a gesture changes nothing.
     Modo(ID_MODO_ZOOM);
     Suelta(a);
