@@ -20,9 +20,12 @@
 #include "tests/view/ProgramaDePrueba.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <cmath>
+#include <iostream>
 #include <optional>
 
 using namespace Gdiplus;
@@ -265,6 +268,15 @@ TEST_F(Raton, ZoomClickBoxAndAFewPixelsDrag)
     const std::vector<FiguraXor> banda = FigurasXor(W);
     ASSERT_EQ(banda.size(), 1u);
     EXPECT_EQ(banda[0], (FiguraXor{true, a.x(), a.y(), b.x(), b.y()}));
+    // The window shows the band over the picture: its sides are inverted
+    // white, away from the grid points.
+    const QImage imagen = W->grab().toImage();
+    for (QPoint borde : {QPoint((a.x() + b.x()) / 2 + 7, a.y()), QPoint(a.x(), (a.y() + b.y()) / 2 + 7)})
+        EXPECT_LT(qGray(imagen.pixel(borde)), 64) << borde.x() << "," << borde.y();
+    EXPECT_GT(qGray(imagen.pixel((a.x() + b.x()) / 2 + 7, (a.y() + b.y()) / 2 + 7)), 192);
+    const std::string ruta = CarpetaTrabajo.toStdString() + "/ventana_caja_zoom.png";
+    EXPECT_TRUE(imagen.save(QFile::decodeName(ruta.c_str())));
+    std::cout << "Caja de zoom en la ventana: " << ruta << std::endl;
     Suelta(b);
     EXPECT_TRUE(FigurasXor(W).empty());
     EXPECT_FLOAT_EQ(V->XMin, 100);
