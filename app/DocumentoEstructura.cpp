@@ -319,6 +319,23 @@ void CDocumentoEstructura::DeleteContents()
 // ---------------------------------------------------------------------------
 // Shared steps after the model was replaced
 
+// The common road of every editing command of either document once the
+// model has changed.
+void CDocumentoEstructura::TrasCambioModelo(unsigned paneles, bool renumerar, bool hipotesis)
+{
+    SetModifiedFlag(true);
+    CalculoEstatico = 0;
+    CalculoEstabilidad = 0;
+    if (renumerar)
+        RehaceGDL();
+    UpdateAllViews(nullptr);
+    if (CMarcoEstructura* marco = Marco()) {
+        marco->ActualizaPanel(this, paneles);
+        if (hipotesis)
+            UpdateComboBoxHipo();
+    }
+}
+
 void CDocumentoEstructura::RehaceGDL()
 {
     Estructura->BorraNumeracion();

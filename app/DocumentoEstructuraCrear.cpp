@@ -1,5 +1,4 @@
-// The creation commands both programs share, and the common road that every
-// editing command of either document follows once the model has changed.
+// The creation commands both programs share.
 #include "app/DocumentoEstructura.h"
 
 #include "elements/Elemento.h"
@@ -14,21 +13,6 @@
 #include "ui/DialogCrearMaterial.h"
 #include "ui/DialogCrearSumaHipotesis.h"
 #include "ui/MarcoEstructura.h"
-
-void CDocumentoEstructura::TrasCambioModelo(unsigned paneles, bool renumerar, bool hipotesis)
-{
-    SetModifiedFlag(true);
-    CalculoEstatico = 0;
-    CalculoEstabilidad = 0;
-    if (renumerar)
-        RehaceGDL();
-    UpdateAllViews(nullptr);
-    if (CMarcoEstructura* marco = Marco()) {
-        marco->ActualizaPanel(this, paneles);
-        if (hipotesis)
-            UpdateComboBoxHipo();
-    }
-}
 
 void CDocumentoEstructura::OnCrearMaterial()
 {

@@ -25,7 +25,8 @@ public:
     void EscribeOpciones(XMLUTIL::NodeRef raiz) const override;
     void LeeOpciones(XMLUTIL::NodeRef raiz) override;
 
-    // Creation commands (FrazolDocCrear.cpp). The end types of a bar: 0
+    // Creation commands (FrazolDocCrear.cpp; their shared steps below in
+    // FrazolDocModelo.cpp). The end types of a bar: 0
     // pinned, 1 rigid; modo 1 starts a dialog on the selected object.
     void OnCrearNudo();
     void CreaBarra(int extremo1, int extremo2);
@@ -52,6 +53,8 @@ public:
                          PerfilEstruc* perfil, Material* material);
     // The node standing at a point; null when none.
     Nudo* NudoEnPunto(double x, double y) const;
+    // The view's mouse tools change the model and then follow the same road.
+    using CDocumentoEstructura::TrasCambioModelo;
 
 protected:
     CFrazolView* VistaPlana() const;

@@ -80,6 +80,7 @@ CFrazolView::CFrazolView()
     FamiliaFuente = "Arial";
     FuenteTexto = std::make_unique<Font>(FamiliaFuente, 60.0f, FontStyleRegular, UnitWorld);
     RegistraComandos();
+    RegistraComandosRaton();
     LeeIni(CarpetaPrograma() + "frazol_ini.xml");
 }
 

@@ -135,6 +135,30 @@ public:
     void UpdatePanelPerfil() override;
     void UpdatePanelUnidades() override;
 
+    // --- Mouse modes, creation with the mouse, picking, context menus ---
+    // The mode commands: the mode, its cursor and status pane 3.
+    void OnModo(int modo);
+    void OnLButtonDown(unsigned flags, QPoint punto) override;
+    void OnMouseMove(unsigned flags, QPoint punto) override;
+    void OnLButtonUp(unsigned flags, QPoint punto) override;
+    void OnContextMenu(QPoint pantalla) override;
+    // The world point under a device point of the window.
+    Gdiplus::PointF PuntoMundo(QPoint punto);
+    // The node nearest to a world point; null without nodes.
+    Nudo* BuscaNudoMasCercano(float x, float y) const;
+    // The bar under a world point (springs left out), with the station along
+    // it and the foot of the perpendicular; null when none.
+    Elemento* BuscaBarraEnPunto(float x, float y, float* estacion, float* pieX, float* pieY) const;
+    // The document's selected node or bar at a world point, and the point
+    // where the pick cross belongs.
+    void SeleccionaEnPunto(float x, float y, float* marcaX, float* marcaY);
+    void SeleccionaElementoEnArbol(Elemento* e);
+    void SeleccionaNudoEnArbol(Nudo* n);
+    // A coordinate snapped to the nearest line of a grid of spacing |malla|
+    // (a tie goes away from zero); unchanged with a spacing of 0.
+    static float AjustaAMalla(float c, float malla);
+    // --- End of the mouse ---
+
     // --- Graphic options ---
     void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza) override;
     void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
@@ -163,6 +187,9 @@ public:
     // Mouse and interaction.
     int ModoRaton = MODO_CURSOR;
     int ModoValores = 0;
+    QPoint PuntoInicio, PuntoActual;   // device pixels of a gesture
+    float PuntoInicioMundoX = 0.0f, PuntoInicioMundoY = 0.0f;
+    float PuntoActualMundoX = 0.0f, PuntoActualMundoY = 0.0f;
     float PuntoMenuX = 0.0f, PuntoMenuY = 0.0f;
     int MarcaPunto = 0;
     float PuntoMarcaX = 0.0f, PuntoMarcaY = 0.0f;
@@ -222,6 +249,18 @@ public:
 
 private:
     void RegistraComandos();
+    void RegistraComandosRaton();
+    // The mouse tool back to the arrow unless the tool is kept.
+    void FinHerramienta();
+    void PickValores(float x, float y);
+    void Selecciona(float x, float y);
+    void FinZoom(QPoint punto, Gdiplus::PointF mundo);
+    void FinBarra(QPoint punto);
+    void CreaApoyo(float x, float y);
+    void MuestraMenu(int idMenu, QPoint pantalla, int idComando = 0, const std::string& texto = {});
+    // Erases the rubber band of the gesture, when one is on the window.
+    void BorraBanda();
+    bool BandaDibujada = false;
     void Toggle(int id, int& bandera, int habilitacion);
     ::Estructura* Modelo() const;
     bool ResultadosEstaticos() const;

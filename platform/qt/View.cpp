@@ -17,6 +17,8 @@
 
 namespace {
 
+CView* VistaConCaptura = nullptr;
+
 unsigned Banderas(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas)
 {
     unsigned f = 0;
@@ -46,6 +48,7 @@ protected:
         p.fillRect(rect(), Qt::white);
         CDC dc(&p);
         Vista->OnDraw(&dc);
+        PintaFigurasXor(this, p);
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -102,6 +105,8 @@ CView::CView()
 
 CView::~CView()
 {
+    if (VistaConCaptura == this)
+        VistaConCaptura = nullptr;
     if (Documento)
         Documento->RemoveView(this);
 }
@@ -129,6 +134,22 @@ void CView::SetCursor(const QCursor& cursor)
 {
     if (QWidget* w = Widget())
         w->setCursor(cursor);
+}
+
+void CView::SetCapture()
+{
+    VistaConCaptura = this;
+}
+
+void CView::ReleaseCapture()
+{
+    if (VistaConCaptura == this)
+        VistaConCaptura = nullptr;
+}
+
+CView* CView::GetCapture()
+{
+    return VistaConCaptura;
 }
 
 void CView::GetClientRect(int& ancho, int& alto) const

@@ -80,6 +80,14 @@ public:
     void SetCursor(const QCursor& cursor);
     void GetClientRect(int& ancho, int& alto) const;
 
+    // Mouse capture for a gesture from button down to button up. The window
+    // already receives every move and the release of a button pressed in it
+    // (even outside it), so the capture only says which view owns the
+    // gesture: GetCapture is that view, or null.
+    void SetCapture();
+    void ReleaseCapture();
+    static CView* GetCapture();
+
     // Routes to the view, then to its document.
     bool OnCmdMsg(int id, int codigo, CCmdUI* ui) override;
 
