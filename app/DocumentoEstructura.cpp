@@ -133,6 +133,12 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     OnUpdateCommandUI(id.ListaHipotesis, [](CCmdUI* ui) { ui->Enable(true); });
     OnCommand(id.HipotesisActiva, this, &CDocumentoEstructura::SetComboBoxHipo);
     OnUpdateCommandUI(id.HipotesisActiva, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
+    OnCommand(id.CrearMaterial, this, &CDocumentoEstructura::OnCrearMaterial);
+    OnUpdateCommandUI(id.CrearMaterial, [](CCmdUI* ui) { ui->Enable(true); });
+    OnCommand(id.CrearHipotesis, this, &CDocumentoEstructura::OnCrearHipotesis);
+    OnUpdateCommandUI(id.CrearHipotesis, [](CCmdUI* ui) { ui->Enable(true); });
+    OnCommand(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnCrearSumaHipotesis);
+    OnUpdateCommandUI(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
 }
 
 void CDocumentoEstructura::Inicializa()

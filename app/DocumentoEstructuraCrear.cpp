@@ -9,9 +9,8 @@
 #include "model/Hipotesis.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
-#include "ui/DialogCrearHipo.h"
 #include "ui/DialogCrearMaterial.h"
-#include "ui/DialogCrearSumaHipotesis.h"
+#include "ui/DialogHipotesis.h"
 #include "ui/MarcoEstructura.h"
 
 void CDocumentoEstructura::OnCrearMaterial()
@@ -23,14 +22,12 @@ void CDocumentoEstructura::OnCrearMaterial()
     dialogo.TextoUnidades = "Unidades: " + GetNombreUnidadFuerza(Estructura->UnidadesF) + " - " +
                             GetNombreUnidadLongitud(Estructura->UnidadesL);
     dialogo.Nombre = Formatea("Material %d", static_cast<int>(Estructura->ListaMateriales.size()) + 1);
+    dialogo.Estructura = Estructura.get();
     if (dialogo.DoModal() != IDOK)
         return;
     // Bars find their material by name, library first: a second material of
-    // one name would be reached by nobody.
-    bool existe = Biblioteca && Biblioteca->BuscaMaterial(dialogo.Nombre);
-    for (const auto& m : Estructura->ListaMateriales)
-        existe = existe || m->Nombre == dialogo.Nombre;
-    if (existe) {
+    // one name would be reached by nobody. The dialog refuses it already.
+    if (CDialogCrearMaterial::ExisteMaterial(*Estructura, nullptr, dialogo.Nombre)) {
         AfxMessageBox(Formatea("El material %s ya existe!\nMaterial no creado", dialogo.Nombre.c_str()));
         return;
     }

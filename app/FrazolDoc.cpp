@@ -30,6 +30,9 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.ListaHipotesis = ID_LIST_HIPO_MAIN;
     d.Ids.HipotesisActiva = ID_HIPOTESIS_ACTIVA;
     d.Ids.Subtitulo = IDS_SUBTITULO;
+    d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
+    d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
+    d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
     return d;
 }
 
@@ -37,6 +40,7 @@ CFrazolDoc::CFrazolDoc() : CDocumentoEstructura(DatosFrazol())
 {
     Inicializa();
     Malla = MallaPorDefecto();
+    RegistraComandosCreacion();
 }
 
 CFrazolView* CFrazolDoc::VistaPlana() const

@@ -22,13 +22,12 @@
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/PropertySheet.h"
-#include "ui/DialogCrearApoyoElastico.h"
-#include "ui/DialogCrearLigadura.h"
-#include "ui/DialogCrearMuelleGZ.h"
-#include "ui/DialogCrearNudo.h"
+#include "resources/frazol/Ids.h"
+#include "ui/DialogApoyos.h"
 #include "ui/DialogCrearPerfil.h"
-#include "ui/DialogRepetirBarra.h"
-#include "ui/DialogRepetirNudo.h"
+#include "ui/DialogNudos.h"
+#include "ui/DialogRepetir.h"
+#include "ui/DialogResortes.h"
 #include "ui/PropertyPageCrearBarra.h"
 #include "ui/PropertyPageMaterial.h"
 #include "ui/PropertyPagePerfil.h"
@@ -46,7 +45,7 @@ void PonOrdenesPlano(Elemento& e, const Nudo* nudo, int ordenGiro)
         return;
     const Vec<int> gdl = e.GetGDLNudo(nudo);
     int ordenes[6] = {};
-    for (int i = 0; i < gdl.Size() && i < 6; ++i)
+    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
         ordenes[i] = gdl[i] == GZ ? ordenGiro : 0;
     e.SetOrdenGDL(nudo, ordenes);
 }
@@ -79,9 +78,10 @@ void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
     general.Extremo1 = extremo1;
     general.Extremo2 = extremo2;
     general.Estructura = Estructura.get();
-    general.BetaXY = static_cast<float>(Estructura->BetaXY);
-    general.BetaXZ = static_cast<float>(Estructura->BetaXZ);
-    general.BetaPropio = 0;
+    general.BetaXY = Estructura->BetaXY;
+    general.BetaXZ = Estructura->BetaXZ;
+    general.UsarBetaPropios = 0;
+    general.PaginaPerfil = &perfil;
     perfil.Estructura = Estructura.get();
     perfil.Perfil = Estructura->PerfilDefecto;
     perfil.FamiliaPerfil = Estructura->FamiliaPerfilDefecto;
@@ -117,7 +117,7 @@ void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
     }
     Elemento* e = AnadeBarra(general.Extremo1, general.Extremo2, general.FundacionElastica, general.CoefBalasto,
                              general.Nudo1, general.Nudo2, perfil.Perfil, material.Material);
-    if (general.BetaPropio) {
+    if (general.UsarBetaPropios) {
         e->BetaPropio = 1;
         e->BetaXY = general.BetaXY;
         e->BetaXZ = general.BetaXZ;
@@ -225,6 +225,7 @@ void CFrazolDoc::OnCrearPerfil()
                                                     : 0;
     dialogo.Nombre = Formatea("Perfil %d", propios + 1);
     dialogo.TextoUnidades = "Unidades: " + GetNombreUnidadLongitud(Estructura->UnidadesL);
+    dialogo.Estructura = Estructura.get();
     if (dialogo.DoModal() != IDOK)
         return;
     AlmacenaEstado("crear perfil " + dialogo.Nombre);
