@@ -113,25 +113,6 @@ void CFrazolView::OnInitialUpdate()
 // ---------------------------------------------------------------------------
 // World transform and texts
 
-void CFrazolView::AjustaTransformacion(Graphics* g) const
-{
-    int w = Imprimiendo ? AnchoImpresora : AnchoCliente;
-    int h = Imprimiendo ? AltoImpresora : AltoCliente;
-    g->SetPageScale(Imprimiendo ? 1.0f / EscalaImpresora : 1.0f);
-    if (w <= 0) w = 2;
-    if (h <= 0) h = 2;
-    const float ancho = XMax - XMin, alto = YMax - YMin;
-    // A window of zero extent (one node, or nodes on one line) takes its
-    // scale from the other direction; with none at all, one pixel a unit.
-    float s = std::min(ancho > 0 ? w / ancho : INFINITY, alto > 0 ? h / alto : INFINITY);
-    if (!std::isfinite(s) || s <= 0)
-        s = 1.0f;
-    g->ResetTransform();
-    g->TranslateTransform(-(XMin + XMax) / 2, -(YMin + YMax) / 2);
-    g->ScaleTransform(s, -s, MatrixOrderAppend);
-    g->TranslateTransform(w / 2.0f, h / 2.0f, MatrixOrderAppend);
-}
-
 void CFrazolView::DibujaTexto(Graphics* g, const std::string& texto, float x, float y,
                               const StringFormat* formato, const Brush* brocha, float angulo, bool caja)
 {

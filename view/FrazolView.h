@@ -41,11 +41,6 @@ enum {
     MODO_EMPOTRAMIENTO = 10,
 };
 
-// One saved world window of the zoom history.
-struct ZOOMW {
-    float XMin, XMax, YMin, YMax;
-};
-
 class CFrazolView : public CVistaEstructura {
 public:
     CFrazolView();
@@ -57,9 +52,6 @@ public:
     // The whole picture on a device context: screen, printer, file or recording.
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
-    // Page scale and world transform that fit the world window into the
-    // drawing area, same scale in x and y, y upwards.
-    void AjustaTransformacion(Gdiplus::Graphics* g) const;
     // One text at a world point, upright, turned by angulo degrees.
     void DibujaTexto(Gdiplus::Graphics* g, const std::string& texto, float x, float y,
                      const Gdiplus::StringFormat* formato = nullptr,
@@ -124,8 +116,6 @@ public:
     // --- End of the result layers ---
 
     // --- Zoom, centring, status panes ---
-    void AlmacenaZoom();
-    void OnDeshacerZoom();
     void Centra() override;
     void OnAmpliar();
     void OnReducir();
@@ -173,8 +163,6 @@ public:
     float GetTamanoLetra() const { return FuenteTexto->GetSize(); }
 
     // World window and sizes.
-    float XMin = -100.0f, YMin = -100.0f, XMax = 1100.0f, YMax = 1100.0f;
-    float FactorZoom = 1.5f;
     float TamanoSimbolo = 10.0f;
     float TamanoFlecha = 10.0f;
     float AnguloFlecha = 0.3926991f;
@@ -197,7 +185,6 @@ public:
     int MantenerHerramienta = 1;
     int VerMalla = 1;
     int AjustarMalla = 1;
-    std::list<std::unique_ptr<ZOOMW>> ListaZoom;   // newest first
     QCursor Cursores[MODO_EMPOTRAMIENTO + 1];     // one per mouse mode
 
     // Display toggles.
@@ -236,11 +223,6 @@ public:
     std::unique_ptr<Gdiplus::StringFormat> FormatoCentro, FormatoArriba, FormatoArribaDerecha,
         FormatoArribaIzquierda, FormatoAbajoDerecha, FormatoAbajoIzquierda;
 
-    // Drawing area.
-    int Imprimiendo = 0;
-    int AnchoImpresora = 0, AltoImpresora = 0;
-    int AnchoCliente = 0, AltoCliente = 0;
-    float EscalaImpresora = 1.0f;
 
     // The visual style the last AppLook chose ("" none).
     std::string AppLook;
@@ -264,8 +246,6 @@ private:
     void Toggle(int id, int& bandera, int habilitacion);
     ::Estructura* Modelo() const;
     bool ResultadosEstaticos() const;
-    // Zoom in (divide the window by FactorZoom) or out (multiply) about (cx, cy).
-    void ZoomAlrededor(float cx, float cy, bool amplia);
     std::string TextoValor(float valor) const;
     const Gdiplus::StringFormat* FormatoPorAngulo(float d) const;
     void DibujaLineaDesplazada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Nudo* a, const Nudo* b,

@@ -170,36 +170,6 @@ void CFrazolView::RegistraComandos()
 // ---------------------------------------------------------------------------
 // Zoom history, zoom and centring
 
-void CFrazolView::AlmacenaZoom()
-{
-    ListaZoom.push_front(std::make_unique<ZOOMW>(ZOOMW{XMin, XMax, YMin, YMax}));
-}
-
-void CFrazolView::OnDeshacerZoom()
-{
-    if (ListaZoom.empty())
-        return;
-    const ZOOMW z = *ListaZoom.front();
-    ListaZoom.pop_front();
-    XMin = z.XMin;
-    XMax = z.XMax;
-    YMin = z.YMin;
-    YMax = z.YMax;
-    Invalidate();
-    SetPanel(3, PanelVacio);
-}
-
-void CFrazolView::ZoomAlrededor(float cx, float cy, bool amplia)
-{
-    // Half-width and half-height of the new window.
-    const float h = amplia ? (XMax - XMin) / FactorZoom * 0.5f : (XMax - XMin) * FactorZoom * 0.5f;
-    const float hh = amplia ? (YMax - YMin) / FactorZoom * 0.5f : (YMax - YMin) * FactorZoom * 0.5f;
-    XMin = cx - h;
-    XMax = cx + h;
-    YMin = cy - hh;
-    YMax = cy + hh;
-}
-
 void CFrazolView::OnAmpliar()
 {
     AlmacenaZoom();
