@@ -471,7 +471,7 @@ bool CDocumentoEstructura::OnSaveDocument(const std::string& ruta)
     return true;
 }
 
-void CDocumentoEstructura::EscribeOpciones(XMLUTIL::NodeRef raiz) const
+XMLUTIL::NodeRef CDocumentoEstructura::NodoOpciones(XMLUTIL::NodeRef raiz)
 {
     XMLUTIL::NodeRef opciones;
     for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren())
@@ -481,6 +481,12 @@ void CDocumentoEstructura::EscribeOpciones(XMLUTIL::NodeRef raiz) const
         opciones = XMLUTIL::Node::Create(TagOpciones, "");
         raiz->AddChild(opciones);
     }
+    return opciones;
+}
+
+void CDocumentoEstructura::EscribeOpciones(XMLUTIL::NodeRef raiz) const
+{
+    XMLUTIL::NodeRef opciones = NodoOpciones(raiz);
     opciones->AddAttribute("CalculoEstatico", CalculoEstatico);
     opciones->AddAttribute("CalculoEstabilidad", CalculoEstabilidad);
 }

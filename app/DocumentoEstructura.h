@@ -96,6 +96,8 @@ public:
     bool OnSaveDocument(const std::string& ruta) override;
     virtual void EscribeOpciones(XMLUTIL::NodeRef raiz) const;
     virtual void LeeOpciones(XMLUTIL::NodeRef raiz);
+    // The root's last "Opciones" child, appended when there is none.
+    static XMLUTIL::NodeRef NodoOpciones(XMLUTIL::NodeRef raiz);
     void CompruebaNodosRaiz(XMLUTIL::NodeRef raiz, const std::string& archivo);
     void ActualizaContadores();
     // The defaults for new bars from the model's library: first family, its

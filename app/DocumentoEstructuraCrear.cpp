@@ -34,13 +34,7 @@ void CDocumentoEstructura::OnCrearMaterial()
     AlmacenaEstado("crear material " + dialogo.Nombre);
     auto material = std::make_unique<Material>();
     material->Nombre = material->Codigo = dialogo.Nombre;
-    material->E = dialogo.E;
-    material->G = dialogo.G;
-    material->Alfa = dialogo.Alfa;
-    material->PesoEspecifico = dialogo.PesoEspecifico;
-    material->LimiteElastico = dialogo.LimiteElastico;
-    material->TipoMaterialCT = dialogo.TipoPandeo;
-    material->GammaM0 = dialogo.CoefSeguridad;
+    dialogo.EscribePropiedades(*material);
     Estructura->MaterialDefecto = material.get();
     Estructura->ListaMateriales.push_back(std::move(material));
     // No element uses it yet: the results stay valid and nothing is redrawn.

@@ -88,15 +88,7 @@ void CFrazolDoc::AlCambiarUnidades()
 
 void CFrazolDoc::EscribeOpciones(XMLUTIL::NodeRef raiz) const
 {
-    XMLUTIL::NodeRef opciones;
-    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren())
-        if (hijo->GetName() == TagOpciones)
-            opciones = hijo;
-    if (!opciones) {
-        opciones = XMLUTIL::Node::Create(TagOpciones, "");
-        raiz->AddChild(opciones);
-    }
-    opciones->AddAttribute("SizeMalla", Malla);
+    NodoOpciones(raiz)->AddAttribute("SizeMalla", Malla);
     CDocumentoEstructura::EscribeOpciones(raiz);
 }
 

@@ -145,6 +145,17 @@ bool CDialogCrearMaterial::ExisteMaterial(const ::Estructura& estructura,
     return false;
 }
 
+void CDialogCrearMaterial::EscribePropiedades(::Material& material) const
+{
+    material.E = E;
+    material.G = G;
+    material.Alfa = Alfa;
+    material.PesoEspecifico = PesoEspecifico;
+    material.LimiteElastico = LimiteElastico;
+    material.GammaM0 = CoefSeguridad;
+    material.TipoMaterialCT = TipoPandeo;
+}
+
 std::string CDialogCrearMaterial::Unidades(const ::Estructura& estructura)
 {
     return "Unidades: " + GetNombreUnidadFuerza(estructura.UnidadesF) + " - " +

@@ -50,6 +50,8 @@ public:
                                const std::string& nombre);
     // "Unidades: <force> - <length>" of the model.
     static std::string Unidades(const ::Estructura& estructura);
+    // Writes the form's properties (not the name) into a material.
+    void EscribePropiedades(::Material& material) const;
 
 protected:
     // The ids of the edits whose numbers differ between the programs' forms.

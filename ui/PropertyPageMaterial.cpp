@@ -127,13 +127,7 @@ void CPropertyPageMaterial::OnNuevoMaterial()
     auto nuevo = std::make_unique<::Material>();
     nuevo->Nombre = d.Nombre;
     nuevo->Codigo = d.Nombre;
-    nuevo->E = d.E;
-    nuevo->G = d.G;
-    nuevo->Alfa = d.Alfa;
-    nuevo->PesoEspecifico = d.PesoEspecifico;
-    nuevo->LimiteElastico = d.LimiteElastico;
-    nuevo->GammaM0 = d.CoefSeguridad;
-    nuevo->TipoMaterialCT = d.TipoPandeo;
+    d.EscribePropiedades(*nuevo);
     ::Material* m = nuevo.get();
     Materiales.push_back(std::move(nuevo));
     const int i = ComboMaterial.AddString(CDialogPropiedadesPorDefecto::TextoMaterial(*m));
@@ -164,13 +158,7 @@ void CPropertyPageMaterial::OnPropiedadesMaterial()
     d.TextoUnidades = CDialogCrearMaterial::Unidades(*Estructura);
     if (d.DoModal() != IDOK || !propio)
         return;
-    Material->E = d.E;
-    Material->G = d.G;
-    Material->Alfa = d.Alfa;
-    Material->LimiteElastico = d.LimiteElastico;
-    Material->PesoEspecifico = d.PesoEspecifico;
-    Material->GammaM0 = d.CoefSeguridad;
-    Material->TipoMaterialCT = d.TipoPandeo;
+    d.EscribePropiedades(*Material);
     RellenaMateriales();
     EligeMaterial(Material);
 }
