@@ -46,7 +46,8 @@ int CMainFrame::OnCreate()
 
     if (!StatusBar.Create(this, AFX_IDW_STATUS_BAR) || !StatusBar.SetIndicators(5))
         return -1;
-    const int anchos[] = {0, 100, 300, 70, 70};
+    // Room for the coordinates of the mouse, a pick text, a profile name, the units.
+    const int anchos[] = {0, 170, 300, 110, 70};
     for (int i = 1; i < 5; ++i)
         StatusBar.SetPaneWidth(i, anchos[i]);
 
