@@ -40,6 +40,31 @@ public:
     void OnUpdateHayNudos(CCmdUI* ui);
     void OnUpdateHayBarras(CCmdUI* ui);
 
+    // Deletion commands (FrazolDocBorrar.cpp): from the "Borrar" menu through
+    // a choice dialog, or of the selected object from a context menu. Each
+    // asks first; an object something still refers to is never deleted.
+    void OnBorrarNudo();
+    void OnBorrarElemento();
+    void OnBorrarLigadura();
+    void OnBorrarHipotesis();
+    void OnBorrarFuerzaNodal();
+    void OnBorrarCargaBarra();
+    void OnBorrarDeformacion();
+    void OnBorrarPerfil();
+    void OnBorrarMaterial();
+    void OnBorrarNudoSeleccionado();
+    void OnBorrarElementoSeleccionado();
+    void OnBorrarLigaduraSeleccionada();
+    void OnBorrarCargaSeleccionada();
+    void OnUpdateBorrarNudo(CCmdUI* ui);
+    void OnUpdateBorrarLigadura(CCmdUI* ui);
+    void OnUpdateHayHipotesis(CCmdUI* ui);
+    void OnUpdateBorrarPerfil(CCmdUI* ui);
+    void OnUpdateBorrarMaterial(CCmdUI* ui);
+    void OnUpdateBorrarNudoSeleccionado(CCmdUI* ui);
+    void OnUpdateBorrarElementoSeleccionado(CCmdUI* ui);
+    void OnUpdateBorrarLigaduraSeleccionada(CCmdUI* ui);
+
     // Steps the view's mouse tools share with the commands: a node at a
     // point (refused, with a message, where one already stands), and the
     // refusal text of a bar between two nodes (empty when it can be made).
@@ -61,6 +86,14 @@ protected:
     // Appends a node numbered SiguienteNudo and raises the counter.
     Nudo* AnadeNudo(double x, double y);
     void RegistraComandosCreacion();
+    void RegistraComandosBorrado();
+    // The deletions once the user said yes (the snapshot is pushed inside).
+    void BorraNudo(Nudo* nudo);
+    void BorraElemento(Elemento* elemento);
+    void BorraLigadura(Ligadura* ligadura, unsigned paneles, bool renumerar);
+    void BorraFuerzaNodal(Hipotesis* hipotesis, FuerzaNodal* fuerza);
+    void BorraCarga(Hipotesis* hipotesis, Carga* carga);
+    void BorraDeforImp(Hipotesis* hipotesis, DeforImp* defor);
     float MallaPorDefecto() const;
 
     void LeeIniPropio(XMLUTIL::NodeRef raiz) override;

@@ -264,3 +264,14 @@ constexpr int IDC_PS_AREA_CORTANTE = 1140;
 constexpr int IDC_PS_TIPO_PANDEO = 1360;
 constexpr int IDC_PS_ORIENTACION = 1361;
 constexpr int IDC_PS_UNIDADES = 1382;
+// The dialogs that choose an object to delete.
+constexpr int IDC_BORRAR_HIPOTESIS = 1065;
+constexpr int IDC_BORRAR_NUDO = 1022;
+constexpr int IDC_BORRAR_ELEMENTO = 1067;
+constexpr int IDC_BORRAR_LIGADURA = 1031;
+constexpr int IDC_BORRAR_HIPO_CARGA = 1020;
+constexpr int IDC_BORRAR_FUERZA_NODAL = 1069;
+constexpr int IDC_BORRAR_CARGA = 1069;
+constexpr int IDC_BORRAR_DEFOR = 1070;
+constexpr int IDC_BORRAR_NO_USADO = 1354;
+constexpr int IDC_BORRAR_NOTA = 1090;
