@@ -7,11 +7,13 @@
 #include "app/EstadoDocumento.h"
 
 #include "elements/Carga.h"
+#include "elements/ResorteGiro.h"
 #include "elements/Viga2.h"
 #include "entities/Codigos.h"
 #include "entities/Material.h"
 #include "entities/PerfilEstruc.h"
 #include "model/Biblioteca.h"
+#include "model/DeforImp.h"
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
@@ -344,4 +346,54 @@ TEST_F(Borrado, OwnMaterialAndProfileAreDestroyedAndTheDefaultsFallBackToTheLibr
     ASSERT_EQ(M().ListaMateriales.size(), 1u);
     EXPECT_EQ(M().ListaMateriales[0]->Nombre, "Propio");
     EXPECT_EQ(M().FamiliaEspecial->ListaPerfiles.size(), 1u);
+}
+
+TEST_F(Borrado, AnImposedDisplacementKeepsItsSupportUntilItIsDeleted)
+{
+    Ligadura* apoyo = M().ListaLigaduras[0].get();
+    auto d = std::make_unique<DeforImp>();
+    d->Ligadura = apoyo;
+    d->GDL = DX;
+    d->Valor = 0.01;
+    const std::string texto = d->GetTexto();
+    H(1)->ListaDeforImp.push_back(std::move(d));
+
+    Doc->LigaduraSeleccionada = apoyo;
+    EXPECT_FALSE(Habilitado(ID_BORRAR_LIGADURA_SELECCIONADA));
+    Mensajes.Responde(IDYES);
+    Comando(ID_BORRAR_LIGADURA_SELECCIONADA);
+    EXPECT_EQ(Mensajes.Textos().back(), "Intento de borrar una ligadura usada");
+    EXPECT_EQ(M().ListaLigaduras.size(), 1u);
+    EXPECT_TRUE(Doc->ListaEstados.empty());
+
+    // The dialog starts on the active case, which has none; the user turns to "Viento".
+    Mensajes.Limpia();
+    Guion.Registra(IDD_BORRAR_DEFOR, [&](DialogoGuion& g) {
+        EXPECT_EQ(g.Lee(IDC_BORRAR_HIPO_CARGA), "Peso");
+        g.EligeTexto(IDC_BORRAR_HIPO_CARGA, "Viento");
+        g.Acepta();
+    });
+    Mensajes.Responde(IDYES);
+    Comando(ID_BORRAR_DEFORMACION);
+    EXPECT_EQ(Mensajes.Textos(),
+              std::vector<std::string>{"Desea borrar la deformación:\n" + texto + "\nde la hipótesis: Viento"});
+    EXPECT_TRUE(H(1)->ListaDeforImp.empty());
+    EXPECT_EQ(UltimoDeshacer(), "borrar deformación en nudo 1");
+    SeleccionVacia();
+    Doc->LigaduraSeleccionada = apoyo;
+    EXPECT_TRUE(Habilitado(ID_BORRAR_LIGADURA_SELECCIONADA));
+}
+
+TEST_F(Borrado, ASpringIsAskedForAsASpring)
+{
+    auto resorte = std::make_unique<ResorteGZ>();
+    resorte->ID = 3;
+    resorte->N1 = Nd(4);
+    resorte->Rigidez = 100.0;
+    Doc->ElementoSeleccionado = M().ListaElementos.emplace_back(std::move(resorte)).get();
+    Mensajes.Responde(IDYES);
+    Comando(ID_BORRAR_ELEMENTO_SELECCIONADO);
+    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"Desea borrar el resorte 3 ?"});
+    EXPECT_EQ(M().ListaElementos.size(), 2u);
+    EXPECT_EQ(UltimoDeshacer(), "borrar elemento 3");
 }
