@@ -239,6 +239,10 @@ TEST_F(Borrado, LoadCasesLeaveEveryGroupAndTheFirstCaseBecomesActive)
         EXPECT_EQ(g->ListaHipotesis, std::vector<Hipotesis*>{H(0)});
     EXPECT_EQ(Doc->HipotesisActiva, H(0));
     EXPECT_EQ(UltimoDeshacer(), "borrar hipótesis Viento");
+    CMFCToolBarComboBoxButton* combo = CMainFrame::GetComboBoxListaHipotesis();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetCount(), 1);
+    EXPECT_EQ(combo->GetCurSel(), 0);
     EXPECT_EQ(Doc->CalculoEstatico, 0);
 
     // The last case: no active case, and the command greyed.
