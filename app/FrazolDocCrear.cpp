@@ -58,6 +58,7 @@ void CFrazolDoc::OnCrearNudo()
     dialogo.Numero = SiguienteNudo;
     dialogo.X = 0.0f;
     dialogo.Y = 0.0f;
+    dialogo.Estructura = Estructura.get();   // a point already taken is refused while the dialog is open
     if (dialogo.DoModal() != IDOK)
         return;
     CreaNudo(dialogo.X, dialogo.Y);
