@@ -4,6 +4,7 @@
 // and a portal frame built from nothing that analyses like the example file.
 #include "app/EstadoDocumento.h"
 #include "app/FrazolDoc.h"
+#include "elements/Barra2.h"
 #include "elements/Carga.h"
 #include "elements/Elemento.h"
 #include "entities/Codigos.h"
@@ -749,4 +750,94 @@ TEST_F(Crear, PortalFrameBuiltByCommandsAnalysesLikeTheExample)
         }
     }
     EXPECT_EQ(Vistos(), std::vector<std::string>{});
+}
+
+// From the node's context menu the support dialog is locked on the chosen
+// node; from the main menu it starts there and may be changed.
+TEST_F(Crear, SupportFromTheContextMenuIsLockedOnTheChosenNode)
+{
+    auto doc = Analizado();
+    doc->NudoSeleccionado = doc->Estructura->BuscaNudo(3);
+    for (auto [comando, libre] : {std::pair{ID_APLICAR_LIGADURA, false}, {ID_CREAR_LIGADURA, true}})
+        Ejecuta(*doc, comando, IDD_CREAR_LIGADURA, [=](DialogoGuion& g) {
+            EXPECT_EQ(g.Habilitado(IDC_LIGADURA_NUDO), libre);
+            EXPECT_EQ(g.Lee(IDC_LIGADURA_NUDO).substr(0, 4), "3 - ");
+            g.Marca(IDC_LIGADURA_Y_FIJO);
+            g.Acepta();
+        });
+    ASSERT_EQ(doc->Estructura->ListaLigaduras.size(), 4u);
+    for (std::size_t i : {2u, 3u}) {
+        const Ligadura& l = *doc->Estructura->ListaLigaduras[i];
+        EXPECT_EQ(l.Nudo->ID, 3);
+        EXPECT_EQ(l.Tipo[DX], Libre);
+        EXPECT_EQ(l.Tipo[DY], Fijo);
+        EXPECT_EQ(l.Tipo[GZ], Libre);
+    }
+    EXPECT_EQ(Accion(*doc), "crear ligadura en nudo 3");
+}
+
+// A material made in the sheet's material page stays in the model (and
+// marks it modified) when the bar itself is refused; undo takes both away.
+TEST_F(Crear, RefusedBarKeepsTheMaterialMadeInItsSheet)
+{
+    auto doc = Analizado();
+    Guiones.Registra(IDD_CREAR_MATERIAL, [](DialogoGuion& g) {
+        EXPECT_EQ(g.Lee(IDC_MAT_NOMBRE), "Material 1");
+        RellenaMaterial(g, "Propio");
+        g.Acepta();
+    });
+    EjecutaHoja(*doc, ID_CREAR_BARRA_ARTICULADA, [](HojaGuion& h) {
+        h.Pagina().Elige(IDC_CB_NUDO2, 2);
+        h.Pagina().Marca(IDC_CB_EMPOTRADA2);
+        ASSERT_TRUE(h.ActivaPagina(2));
+        h.Pagina().Pulsa(IDC_PM_NUEVO);
+        h.Acepta();
+    });
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"Barra Articulada - Empotrada no implementada\n"
+                                                 "Debe definirse como Empotrada - Articulada"});
+    EXPECT_EQ(doc->Estructura->ListaElementos.size(), 3u);
+    ASSERT_EQ(doc->Estructura->ListaMateriales.size(), 1u);
+    EXPECT_EQ(doc->Estructura->ListaMateriales[0]->Nombre, "Propio");
+    EXPECT_EQ(doc->Estructura->BuscaMaterial("Propio"), doc->Estructura->ListaMateriales[0].get());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Accion(*doc), "crear barra 4");
+    doc->OnDeshacer();
+    EXPECT_TRUE(doc->Estructura->ListaMateriales.empty());
+}
+
+// Which commands the menus offer, by what the model holds.
+TEST_F(Crear, CommandsEnabledByWhatTheModelHolds)
+{
+    const int siempre[] = {ID_CREAR_NUDO, ID_CREAR_MATERIAL, ID_CREAR_PERFIL, ID_CREAR_HIPOTESIS};
+    const int dosNudos[] = {ID_CREAR_VIGA_EMPOTRADA, ID_CREAR_BARRA_ARTICULADA, ID_CREAR_VIGA_EMPOTRADA_ARTICULADA};
+    const int unNudo[] = {ID_CREAR_RESORTE, ID_CREAR_LIGADURA, ID_APLICAR_LIGADURA, ID_CREAR_APOYO_ELASTICO,
+                          ID_REPETIR_NUDO};
+    auto doc = Nuevo();
+    Estructura& m = *doc->Estructura;
+    auto habilitado = [&](int id) {
+        CCmdUI ui(id);
+        EXPECT_TRUE(doc->OnCmdMsg(id, CN_COMMAND, &ui)) << id;
+        return ui.Habilitado;
+    };
+    auto comprueba = [&](std::size_t nudos, bool barra, bool hipotesis) {
+        SCOPED_TRACE(testing::Message() << nudos << " " << barra << " " << hipotesis);
+        for (int id : siempre)
+            EXPECT_TRUE(habilitado(id)) << id;
+        for (int id : dosNudos)
+            EXPECT_EQ(habilitado(id), nudos > 1) << id;
+        for (int id : unNudo)
+            EXPECT_EQ(habilitado(id), nudos > 0) << id;
+        EXPECT_EQ(habilitado(ID_REPETIR_BARRA), barra);
+        EXPECT_EQ(habilitado(ID_CREAR_SUMA_HIPOTESIS), hipotesis);
+    };
+    comprueba(0, false, false);
+    m.ListaNudos.push_back(std::make_unique<Nudo>(1, 0.0, 0.0));
+    comprueba(1, false, false);
+    m.ListaNudos.push_back(std::make_unique<Nudo>(2, 1.0, 0.0));
+    comprueba(2, false, false);
+    m.ListaElementos.push_back(std::make_unique<Barra2>(1, m.ListaNudos[0].get(), m.ListaNudos[1].get(),
+                                                        m.PerfilDefecto, m.MaterialDefecto));
+    comprueba(2, true, false);
+    m.ListaHipotesis.push_back(std::make_unique<Hipotesis>(1, "H"));
+    comprueba(2, true, true);
 }
