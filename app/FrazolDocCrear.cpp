@@ -34,6 +34,8 @@
 #include "view/FrazolView.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -302,17 +304,29 @@ void CFrazolDoc::OnRepetirBarra()
         return Extremos{f * dialogo.TraslacionX1 + x1, f * dialogo.TraslacionY1 + y1,
                         f * dialogo.TraslacionX2 + x2, f * dialogo.TraslacionY2 + y2};
     };
-    // Both ends of a replica would snap to one node: nothing is repeated.
-    for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
-        const Extremos p = extremos(i);
-        const Nudo* a = Estructura->BuscaNudoCercano(p.X1, p.Y1, t);
-        const Nudo* b = Estructura->BuscaNudoCercano(p.X2, p.Y2, t);
-        const bool mismo = a ? a == b || (!b && std::hypot(p.X2 - a->X, p.Y2 - a->Y) < t)
-                             : std::hypot(p.X2 - p.X1, p.Y2 - p.Y1) < t;
-        if (mismo) {
-            AfxMessageBox(Formatea("Los dos extremos de la réplica %d caerían en el mismo nudo\n"
-                                   "Barra no repetida", i), MB_OK | MB_ICONWARNING);
-            return;
+    // A dry run of the joining below, nodes of earlier replicas included:
+    // when both ends of a replica would land on one node nothing is repeated.
+    {
+        std::vector<std::pair<double, double>> puntos;
+        for (const auto& n : Estructura->ListaNudos)
+            puntos.emplace_back(n->X, n->Y);
+        auto une = [&](float x, float y) {
+            for (std::size_t k = 0; k < puntos.size(); ++k) {
+                const double dx = x - puntos[k].first, dy = y - puntos[k].second;
+                if (std::sqrt(dx * dx + dy * dy) < t)
+                    return k;
+            }
+            puntos.emplace_back(x, y);
+            return puntos.size() - 1;
+        };
+        for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
+            const Extremos p = extremos(i);
+            const std::size_t a = une(p.X1, p.Y1);
+            if (une(p.X2, p.Y2) == a) {
+                AfxMessageBox(Formatea("Los dos extremos de la réplica %d caerían en el mismo nudo\n"
+                                       "Barra no repetida", i), MB_OK | MB_ICONWARNING);
+                return;
+            }
         }
     }
     AlmacenaEstado("repetir barra ", modelo->ID);

@@ -568,6 +568,22 @@ TEST_F(Crear, RefusalsLeaveTheModelAsItWas)
              cancela(g);
          },
          {"Los dos extremos de la réplica 2 quedarían en un mismo nudo\nBarras no creadas"}},
+        // Bar 2 again (tolerance 0.4 m), end 1 moved by (2.79, -0.12), end 2
+        // by (0.24, 0): replica 1's end 2 joins node 3, replica 2's makes a
+        // node at (8.48, 5), and both ends of replica 3, (8.37, 4.64) and
+        // (8.72, 5), 0.5 m apart, are within 0.4 m of that node.
+        {"barra repetida sobre un nudo de otra replica", ID_REPETIR_BARRA, IDD_REPETIR_BARRA,
+         [](DialogoGuion& g) {
+             g.Elige(IDC_REPETIR_BARRA, 1);
+             g.Marca(IDC_REPETIR_IGUAL_NUDO1, false);
+             g.Escribe(IDC_REPETIR_X1, "2.79");
+             g.Escribe(IDC_REPETIR_Y1, "-0.12");
+             g.Escribe(IDC_REPETIR_X2, "0.24");
+             g.Escribe(IDC_REPETIR_Y2, "0");
+             g.Escribe(IDC_REPETIR_REPLICAS, "3");
+             g.Acepta();
+         },
+         {"Los dos extremos de la réplica 3 caerían en el mismo nudo\nBarra no repetida"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nombre);
