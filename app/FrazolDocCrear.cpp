@@ -33,6 +33,7 @@
 #include "ui/PropertyPagePerfil.h"
 #include "view/FrazolView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -49,6 +50,19 @@ void PonOrdenesPlano(Elemento& e, const Nudo* nudo, int ordenGiro)
     int ordenes[6] = {};
     for (int i = 0; i < gdl.Terminos && i < 6; ++i)
         ordenes[i] = gdl[i] == GZ ? ordenGiro : 0;
+    e.SetOrdenGDL(nudo, ordenes);
+}
+
+// A copied rotation order may only name a rotation the node has, or its
+// next one: a node the repetition made has none yet, so its order is 0
+// (a higher one would leave the node a rotation nothing holds).
+void LimitaOrdenesGiro(Elemento& e, const Nudo* nudo, bool nuevo)
+{
+    const Vec<int> gdl = e.GetGDLNudo(nudo);
+    const int maximo = nuevo ? 0 : nudo->GetNumGDL(GZ);
+    int ordenes[6] = {};
+    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
+        ordenes[i] = gdl[i] == GZ ? std::min(e.GetOrdenGDL(nudo, i), maximo) : e.GetOrdenGDL(nudo, i);
     e.SetOrdenGDL(nudo, ordenes);
 }
 
@@ -329,9 +343,13 @@ void CFrazolDoc::OnRepetirBarra()
             }
         }
     }
+    if (modelo->Tipo != TipoBA2 && modelo->Tipo != TipoVI2EE && modelo->Tipo != TipoVI2EA)
+        return;
     AlmacenaEstado("repetir barra ", modelo->ID);
-    auto nudo = [&](float x, float y) {
+    // The end's node; nuevo tells whether the repetition made it.
+    auto nudo = [&](float x, float y, bool* nuevo) {
         Nudo* n = Estructura->BuscaNudoCercano(x, y, t);
+        *nuevo = !n;
         return n ? n : AnadeNudo(x, y);
     };
     for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
@@ -341,17 +359,19 @@ void CFrazolDoc::OnRepetirBarra()
         else if (modelo->Tipo == TipoVI2EE) {
             e = std::make_unique<Viga2>();
             e->BetaXY = e->BetaXZ = 0.5;
-        } else if (modelo->Tipo == TipoVI2EA) {
+        } else {
             e = std::make_unique<Viga2EA>();
             e->BetaXY = 0.7;
             e->BetaXZ = 0.5;
-        } else
-            return;
+        }
         e->CopiaPropiedades(*modelo);
         e->ID = SiguienteElemento;
         const Extremos p = extremos(i);
-        e->N1 = nudo(p.X1, p.Y1);
-        e->N2 = nudo(p.X2, p.Y2);
+        bool nuevo1 = false, nuevo2 = false;
+        e->N1 = nudo(p.X1, p.Y1, &nuevo1);
+        e->N2 = nudo(p.X2, p.Y2, &nuevo2);
+        LimitaOrdenesGiro(*e, e->N1, nuevo1);
+        LimitaOrdenesGiro(*e, e->N2, nuevo2);
         Estructura->ListaElementos.push_back(std::move(e));
         ++SiguienteElemento;
     }

@@ -857,3 +857,34 @@ TEST_F(Crear, CommandsEnabledByWhatTheModelHolds)
     m.ListaHipotesis.push_back(std::make_unique<Hipotesis>(1, "H"));
     comprueba(2, true, true);
 }
+
+// A bar on the second rotation of its node, repeated onto a node it makes
+// and onto an existing node: the new node's order is 0 (it has no other
+// rotation), the existing node keeps the order its rotations allow.
+TEST_F(Crear, RepeatedBarTakesOnlyRotationsItsNodesCanHave)
+{
+    auto doc = Analizado();
+    EjecutaHoja(*doc, ID_CREAR_VIGA_EMPOTRADA, [](HojaGuion& h) {
+        h.Pagina().Elige(IDC_CB_NUDO2, 2);
+        h.Pagina().Escribe(IDC_CB_GIRO1, "1");   // node 1 has one rotation: a second one
+        h.Acepta();
+    });
+    // Diagonal 1-3 moved by (1, 0) makes two nodes; by (8, 0), end 1 joins node 4.
+    for (const char* x : {"1", "8"})
+        Ejecuta(*doc, ID_REPETIR_BARRA, IDD_REPETIR_BARRA, [=](DialogoGuion& g) {
+            g.Elige(IDC_REPETIR_BARRA, 3);
+            g.Escribe(IDC_REPETIR_X1, x);
+            g.Escribe(IDC_REPETIR_REPLICAS, "1");
+            g.Acepta();
+        });
+    EXPECT_EQ(Vistos(), std::vector<std::string>{});
+    const auto& el = doc->Estructura->ListaElementos;
+    ASSERT_EQ(el.size(), 6u);
+    const Elemento &nueva = *el[4], &sobre4 = *el[5];
+    EXPECT_EQ(nueva.N1->ID, 5);
+    EXPECT_EQ(OrdenGiro(nueva, nueva.N1), 0);
+    EXPECT_EQ(nueva.N1->GetNumGDL(GZ), 1);
+    EXPECT_EQ(sobre4.N1->ID, 4);
+    EXPECT_EQ(OrdenGiro(sobre4, sobre4.N1), 1);
+    EXPECT_EQ(sobre4.N1->GetNumGDL(GZ), 2);
+}
