@@ -33,7 +33,10 @@
 #include "ui/PropertyPagePerfil.h"
 #include "view/FrazolView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,19 @@ void PonOrdenesPlano(Elemento& e, const Nudo* nudo, int ordenGiro)
     e.SetOrdenGDL(nudo, ordenes);
 }
 
+// A copied rotation order may only name a rotation the node has, or its
+// next one: a node the repetition made has none yet, so its order is 0
+// (a higher one would leave the node a rotation nothing holds).
+void LimitaOrdenesGiro(Elemento& e, const Nudo* nudo, bool nuevo)
+{
+    const Vec<int> gdl = e.GetGDLNudo(nudo);
+    const int maximo = nuevo ? 0 : nudo->GetNumGDL(GZ);
+    int ordenes[6] = {};
+    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
+        ordenes[i] = gdl[i] == GZ ? std::min(e.GetOrdenGDL(nudo, i), maximo) : e.GetOrdenGDL(nudo, i);
+    e.SetOrdenGDL(nudo, ordenes);
+}
+
 }  // namespace
 
 void CFrazolDoc::OnCrearNudo()
@@ -58,6 +74,7 @@ void CFrazolDoc::OnCrearNudo()
     dialogo.Numero = SiguienteNudo;
     dialogo.X = 0.0f;
     dialogo.Y = 0.0f;
+    dialogo.Estructura = Estructura.get();   // a point already taken is refused while the dialog is open
     if (dialogo.DoModal() != IDOK)
         return;
     CreaNudo(dialogo.X, dialogo.Y);
@@ -301,22 +318,38 @@ void CFrazolDoc::OnRepetirBarra()
         return Extremos{f * dialogo.TraslacionX1 + x1, f * dialogo.TraslacionY1 + y1,
                         f * dialogo.TraslacionX2 + x2, f * dialogo.TraslacionY2 + y2};
     };
-    // Both ends of a replica would snap to one node: nothing is repeated.
-    for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
-        const Extremos p = extremos(i);
-        const Nudo* a = Estructura->BuscaNudoCercano(p.X1, p.Y1, t);
-        const Nudo* b = Estructura->BuscaNudoCercano(p.X2, p.Y2, t);
-        const bool mismo = a ? a == b || (!b && std::hypot(p.X2 - a->X, p.Y2 - a->Y) < t)
-                             : std::hypot(p.X2 - p.X1, p.Y2 - p.Y1) < t;
-        if (mismo) {
-            AfxMessageBox(Formatea("Los dos extremos de la réplica %d caerían en el mismo nudo\n"
-                                   "Barra no repetida", i), MB_OK | MB_ICONWARNING);
-            return;
+    // A dry run of the joining below, nodes of earlier replicas included:
+    // when both ends of a replica would land on one node nothing is repeated.
+    {
+        std::vector<std::pair<double, double>> puntos;
+        for (const auto& n : Estructura->ListaNudos)
+            puntos.emplace_back(n->X, n->Y);
+        auto une = [&](float x, float y) {
+            for (std::size_t k = 0; k < puntos.size(); ++k) {
+                const double dx = x - puntos[k].first, dy = y - puntos[k].second;
+                if (std::sqrt(dx * dx + dy * dy) < t)
+                    return k;
+            }
+            puntos.emplace_back(x, y);
+            return puntos.size() - 1;
+        };
+        for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
+            const Extremos p = extremos(i);
+            const std::size_t a = une(p.X1, p.Y1);
+            if (une(p.X2, p.Y2) == a) {
+                AfxMessageBox(Formatea("Los dos extremos de la réplica %d caerían en el mismo nudo\n"
+                                       "Barra no repetida", i), MB_OK | MB_ICONWARNING);
+                return;
+            }
         }
     }
+    if (modelo->Tipo != TipoBA2 && modelo->Tipo != TipoVI2EE && modelo->Tipo != TipoVI2EA)
+        return;
     AlmacenaEstado("repetir barra ", modelo->ID);
-    auto nudo = [&](float x, float y) {
+    // The end's node; nuevo tells whether the repetition made it.
+    auto nudo = [&](float x, float y, bool* nuevo) {
         Nudo* n = Estructura->BuscaNudoCercano(x, y, t);
+        *nuevo = !n;
         return n ? n : AnadeNudo(x, y);
     };
     for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
@@ -326,17 +359,19 @@ void CFrazolDoc::OnRepetirBarra()
         else if (modelo->Tipo == TipoVI2EE) {
             e = std::make_unique<Viga2>();
             e->BetaXY = e->BetaXZ = 0.5;
-        } else if (modelo->Tipo == TipoVI2EA) {
+        } else {
             e = std::make_unique<Viga2EA>();
             e->BetaXY = 0.7;
             e->BetaXZ = 0.5;
-        } else
-            return;
+        }
         e->CopiaPropiedades(*modelo);
         e->ID = SiguienteElemento;
         const Extremos p = extremos(i);
-        e->N1 = nudo(p.X1, p.Y1);
-        e->N2 = nudo(p.X2, p.Y2);
+        bool nuevo1 = false, nuevo2 = false;
+        e->N1 = nudo(p.X1, p.Y1, &nuevo1);
+        e->N2 = nudo(p.X2, p.Y2, &nuevo2);
+        LimitaOrdenesGiro(*e, e->N1, nuevo1);
+        LimitaOrdenesGiro(*e, e->N2, nuevo2);
         Estructura->ListaElementos.push_back(std::move(e));
         ++SiguienteElemento;
     }
