@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -75,22 +77,35 @@ TEST(DialogoArchivo, RealDialogGivesTheFileSystemPathAndAsksOnTheFinalName)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!dialogo && w->isVisible())
                 dialogo = qobject_cast<QFileDialog*>(w);
-        if (!dialogo)
+        // Each opening is a dialog of its own, answered once: the timer may
+        // tick again before an accepted dialog has closed.
+        if (!dialogo || dialogo->property("respondido").toBool())
             return;
+        dialogo->setProperty("respondido", true);
         // A dialog asked for once more than the script answers fails the
         // test instead of waiting for a person.
         if (respondidas >= respuestas.size()) {
             dialogo->reject();
             return;
         }
-        dialogo->selectFile(respuestas[respondidas++]);
+        // Typed into the name box, as a person does: choosing the file by
+        // path would load its folder in the background first.
+        const QFileInfo respuesta(respuestas[respondidas++]);
+        dialogo->setDirectory(respuesta.absolutePath());
+        if (auto* edicion = dialogo->findChild<QLineEdit*>("fileNameEdit"))
+            edicion->setText(respuesta.fileName());
+        else
+            dialogo->selectFile(respuesta.filePath());
         static_cast<QDialog*>(dialogo)->accept();   // public in the base, the dialog's own check runs
     });
     reloj.start(20);
 
     MessageRecorder mensajes;
     mensajes.Responde(IDNO);
-    CFileDialog guardar(false, "txt", "frazol.txt", OFN_OVERWRITEPROMPT, "Ficheros de texto (*.txt)|*.txt||");
+    // The dialog opens in the answers' folder, so that choosing a file there
+    // takes effect at once (another folder is loaded in the background).
+    const std::string inicial = QFile::encodeName(carpeta.path()).toStdString() + "/frazol.txt";
+    CFileDialog guardar(false, "txt", inicial.c_str(), OFN_OVERWRITEPROMPT, "Ficheros de texto (*.txt)|*.txt||");
     ASSERT_EQ(guardar.DoModal(), IDOK);
     EXPECT_EQ(respondidas, 2u);
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"cálculo ?.txt ya existe.\n¿Desea reemplazarlo?"});
