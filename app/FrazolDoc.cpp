@@ -41,6 +41,7 @@ CFrazolDoc::CFrazolDoc() : CDocumentoEstructura(DatosFrazol())
     Inicializa();
     Malla = MallaPorDefecto();
     RegistraComandosCreacion();
+    RegistraComandosCargas();
 }
 
 CFrazolView* CFrazolDoc::VistaPlana() const

@@ -40,6 +40,21 @@ public:
     void OnUpdateHayNudos(CCmdUI* ui);
     void OnUpdateHayBarras(CCmdUI* ui);
 
+    // Load commands (FrazolDocCargas.cpp): modo 0 from the menu, 1 from a
+    // context menu, on the selected node, bar, spring or support.
+    void CreaFuerzaNodal(int modo);
+    void CreaCargaPuntual(int modo);
+    void CreaCargaDistribuida(int modo);
+    void CreaMomentoPuntual(int modo);
+    void CreaCargaTermica(int modo);
+    void CreaErrorForma(int modo);
+    void CreaPretension(int modo);
+    void CreaMomentoPretension(int modo);
+    void CreaDeformacion(int modo);
+    void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
+    void OnUpdateCrearCargaBarra(CCmdUI* ui);
+    void OnUpdateCrearDeformacion(CCmdUI* ui);
+
     // Steps the view's mouse tools share with the commands: a node at a
     // point (refused, with a message, where one already stands), and the
     // refusal text of a bar between two nodes (empty when it can be made).
@@ -61,6 +76,7 @@ protected:
     // Appends a node numbered SiguienteNudo and raises the counter.
     Nudo* AnadeNudo(double x, double y);
     void RegistraComandosCreacion();
+    void RegistraComandosCargas();
     float MallaPorDefecto() const;
 
     void LeeIniPropio(XMLUTIL::NodeRef raiz) override;

@@ -5,6 +5,7 @@
 #include "platform/core/Mensajes.h"
 #include "resources/frazol/Ids.h"
 #include "resources/frazol/PlantillasBarrasPerfiles.h"
+#include "resources/frazol/PlantillasCargas.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
 
 namespace {
@@ -859,6 +860,8 @@ Recursos Construye()
     for (PlantillaDialogo& d : PlantillasNudosLigaduras())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasBarrasPerfiles())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasCargas())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }
