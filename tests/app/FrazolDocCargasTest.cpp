@@ -253,6 +253,14 @@ TEST_F(CargasDocumento, NodalForceAndImposedDisplacementGoToTheChosenCase)
     EXPECT_EQ(H(0)->ListaDeforImp[0]->GDL, DY);
     EXPECT_EQ(H(0)->ListaDeforImp[0]->Valor, -0.25);
     EXPECT_EQ(H(0)->ListaDeforImp[0]->Ligadura, E->ListaLigaduras[0].get());
+
+    // Undo takes the two loads back, one step each.
+    EXPECT_TRUE(Marco->EjecutaComando(ID_DESHACER));
+    EXPECT_TRUE(Doc->Estructura->ListaHipotesis[0]->ListaDeforImp.empty());
+    EXPECT_EQ(Doc->Estructura->ListaHipotesis[1]->ListaFuerzasNodales.size(), 1u);
+    EXPECT_TRUE(Marco->EjecutaComando(ID_DESHACER));
+    EXPECT_TRUE(Doc->Estructura->ListaHipotesis[1]->ListaFuerzasNodales.empty());
+    E = Doc->Estructura.get();
 }
 
 TEST_F(CargasDocumento, ThermalCommandClearsTheSelectionEvenWhenCancelled)
