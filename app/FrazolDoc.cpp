@@ -42,6 +42,7 @@ CFrazolDoc::CFrazolDoc() : CDocumentoEstructura(DatosFrazol())
     Malla = MallaPorDefecto();
     RegistraComandosCreacion();
     RegistraComandosBorrado();
+    RegistraComandosCargas();
 }
 
 CFrazolView* CFrazolDoc::VistaPlana() const

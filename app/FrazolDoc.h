@@ -64,6 +64,20 @@ public:
     void OnUpdateBorrarNudoSeleccionado(CCmdUI* ui);
     void OnUpdateBorrarElementoSeleccionado(CCmdUI* ui);
     void OnUpdateBorrarLigaduraSeleccionada(CCmdUI* ui);
+    // Load commands (FrazolDocCargas.cpp): modo 0 from the menu, 1 from a
+    // context menu, on the selected node, bar, spring or support.
+    void CreaFuerzaNodal(int modo);
+    void CreaCargaPuntual(int modo);
+    void CreaCargaDistribuida(int modo);
+    void CreaMomentoPuntual(int modo);
+    void CreaCargaTermica(int modo);
+    void CreaErrorForma(int modo);
+    void CreaPretension(int modo);
+    void CreaMomentoPretension(int modo);
+    void CreaDeformacion(int modo);
+    void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
+    void OnUpdateCrearCargaBarra(CCmdUI* ui);
+    void OnUpdateCrearDeformacion(CCmdUI* ui);
 
     // Steps the view's mouse tools share with the commands: a node at a
     // point (refused, with a message, where one already stands), and the
@@ -94,6 +108,7 @@ protected:
     void BorraFuerzaNodal(Hipotesis* hipotesis, FuerzaNodal* fuerza);
     void BorraCarga(Hipotesis* hipotesis, Carga* carga);
     void BorraDeforImp(Hipotesis* hipotesis, DeforImp* defor);
+    void RegistraComandosCargas();
     float MallaPorDefecto() const;
 
     void LeeIniPropio(XMLUTIL::NodeRef raiz) override;

@@ -6,6 +6,7 @@
 #include "resources/frazol/Ids.h"
 #include "resources/frazol/PlantillasBarrasPerfiles.h"
 #include "resources/frazol/PlantillasBorrar.h"
+#include "resources/frazol/PlantillasCargas.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
 
 namespace {
@@ -862,6 +863,8 @@ Recursos Construye()
     for (PlantillaDialogo& d : PlantillasBarrasPerfiles())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasBorrar())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasCargas())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }
