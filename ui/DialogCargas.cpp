@@ -101,6 +101,24 @@ bool CDialogCargaElemento::OnInitDialog()
     return ObjetoElegido<::Elemento>(ComboBarra);
 }
 
+void CDialogCargaElemento::PonEnCentro(float& distancia, const char* sinBarra)
+{
+    ::Elemento* e = ElementoElegido();
+    if (!e) {
+        AfxMessageBox(sinBarra, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (IsDlgButtonChecked(IDC_CARGA_EN_CENTRO)) {
+        UpdateData(true);
+        Elemento = e;
+        distancia = LongitudBarra(e) / 2.0f;
+        GetDlgItem(IDC_CARGA_DISTANCIA)->EnableWindow(false);
+        UpdateData(false);
+    } else {
+        GetDlgItem(IDC_CARGA_DISTANCIA)->EnableWindow(true);
+    }
+}
+
 void CDialogCargaElemento::OnOK()
 {
     if (!UpdateData(true))
@@ -312,20 +330,7 @@ bool CDialogCrearFuerzaPuntual::OnInitDialog()
 
 void CDialogCrearFuerzaPuntual::OnEnCentro()
 {
-    ::Elemento* e = ElementoElegido();
-    if (!e) {
-        AfxMessageBox("Elija una barra", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (IsDlgButtonChecked(IDC_CARGA_EN_CENTRO)) {
-        UpdateData(true);
-        Elemento = e;
-        Distancia = LongitudBarra(e) / 2.0f;
-        GetDlgItem(IDC_CARGA_DISTANCIA)->EnableWindow(false);
-        UpdateData(false);
-    } else {
-        GetDlgItem(IDC_CARGA_DISTANCIA)->EnableWindow(true);
-    }
+    PonEnCentro(Distancia, "Elija una barra");
 }
 
 void CDialogCrearFuerzaPuntual::OnChangeBarra()
@@ -476,20 +481,7 @@ bool CDialogCrearMomentoBarra::OnInitDialog()
 
 void CDialogCrearMomentoBarra::OnEnCentro()
 {
-    ::Elemento* e = ElementoElegido();
-    if (!e) {
-        AfxMessageBox("Defina una barra", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (IsDlgButtonChecked(IDC_CARGA_EN_CENTRO)) {
-        UpdateData(true);
-        Elemento = e;
-        Distancia = LongitudBarra(e) / 2.0f;
-        GetDlgItem(IDC_CARGA_DISTANCIA)->EnableWindow(false);
-        UpdateData(false);
-    } else {
-        GetDlgItem(IDC_CARGA_DISTANCIA)->EnableWindow(true);
-    }
+    PonEnCentro(Distancia, "Defina una barra");
 }
 
 void CDialogCrearMomentoBarra::OnChangeBarra()

@@ -54,6 +54,10 @@ protected:
     CDialogCargaElemento(int idPlantilla, std::string mensajeFalta);
     void DoDataExchange(CDataExchange* pDX) override;
     ::Elemento* ElementoElegido() const;
+    // "En el centro": ticked, the distance becomes half the chosen bar's
+    // length and its edit is locked; unticked, the edit is free again.
+    // Without a chosen bar, sinBarra is shown and nothing changes.
+    void PonEnCentro(float& distancia, const char* sinBarra);
     // Further checks at OK after the case and the element; false keeps it open.
     virtual bool CompruebaValores() { return true; }
 
