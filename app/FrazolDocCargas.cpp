@@ -17,6 +17,7 @@
 #include "resources/frazol/Ids.h"
 #include "ui/DialogCargas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -79,6 +80,26 @@ static bool PreparaDialogoElemento(CDialogCargaElemento& d, Estructura* estructu
     d.ElementoSeleccionado = seleccionado;
     d.Modo = modo;
     if (modo == 1 && seleccionado && !d.Ofrece(*seleccionado)) {
+        AfxMessageBox(CargaIncorrecta);
+        return false;
+    }
+    return true;
+}
+
+// Runs a lack-of-fit or pretension dialog (end values from zero): the six
+// values as typed and the parameters packed for the bar's kind; false when
+// cancelled, or, with the message, when the bar's kind takes no such load.
+static bool PideExtremos(CDialogCrearFuerzaError& d, Estructura* estructura, Hipotesis* activa,
+                         Elemento* seleccionado, int modo, float v[6], double param[12])
+{
+    if (!PreparaDialogoElemento(d, estructura, activa, seleccionado, modo))
+        return false;
+    d.X1 = d.Y1 = d.GiroZ1 = d.X2 = d.Y2 = d.GiroZ2 = 0.0f;
+    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
+        return false;
+    const float valores[6] = {d.X1, d.Y1, d.GiroZ1, d.X2, d.Y2, d.GiroZ2};
+    std::copy(valores, valores + 6, v);
+    if (!EmpaquetaExtremos(*d.Elemento, v, param)) {
         AfxMessageBox(CargaIncorrecta);
         return false;
     }
@@ -191,17 +212,10 @@ void CFrazolDoc::CreaCargaTermica(int modo)
 void CFrazolDoc::CreaErrorForma(int modo)
 {
     CDialogCrearFuerzaError d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
-        return;
-    d.X1 = d.Y1 = d.GiroZ1 = d.X2 = d.Y2 = d.GiroZ2 = 0.0f;
-    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
-        return;
-    const float v[6] = {d.X1, d.Y1, d.GiroZ1, d.X2, d.Y2, d.GiroZ2};
+    float v[6];
     double param[12] = {};
-    if (!EmpaquetaExtremos(*d.Elemento, v, param)) {
-        AfxMessageBox(CargaIncorrecta);
+    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v, param))
         return;
-    }
     AlmacenaEstado("crear error en viga ", d.Elemento->ID);
     Anade(d.Hipotesis, d.Elemento, ERR, SIN_DIRECCION, {param[0], param[1], param[2], param[3], param[4], param[5]});
     TrasCambioModelo(PanelCargas);
@@ -210,17 +224,10 @@ void CFrazolDoc::CreaErrorForma(int modo)
 void CFrazolDoc::CreaPretension(int modo)
 {
     CDialogCrearFuerzaPret d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
-        return;
-    d.X1 = d.Y1 = d.GiroZ1 = d.X2 = d.Y2 = d.GiroZ2 = 0.0f;
-    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
-        return;
-    const float v[6] = {d.X1, d.Y1, d.GiroZ1, d.X2, d.Y2, d.GiroZ2};
+    float v[6];
     double param[12] = {};
-    if (!EmpaquetaExtremos(*d.Elemento, v, param)) {
-        AfxMessageBox(CargaIncorrecta);
+    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v, param))
         return;
-    }
     if (!EnEquilibrio(d.Elemento->GetTipo(), v, d.Elemento->GetLongitud()) &&
         !Pregunta("Las fuerzas no están en equilibrio !!\nDesea crear la carga?"))
         return;
