@@ -41,6 +41,8 @@ struct IdsDocumento {
     int CrearMaterial = 0;
     int CrearHipotesis = 0;
     int CrearSumaHipotesis = 0;
+    int EditarMateriales = 0;
+    int EditarHipotesis = 0;
     int Subtitulo = 0;           // string: the program's descriptive title
 };
 
@@ -129,6 +131,12 @@ public:
     void OnCrearHipotesis();
     void OnCrearSumaHipotesis();
 
+    // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
+    // the model's own materials and the default material of new bars; the
+    // name and self weight of a load case.
+    void OnEditarMateriales();
+    void OnEditarHipotesis();
+
     // Active load case.
     void UpdateComboBoxHipo();
     void OnChangeHipotesis();
@@ -148,6 +156,7 @@ protected:
     // libraries; a library that cannot be read ends the program (SalidaFatal).
     // Called by each program's constructor, so that its own keys are read.
     void Inicializa();
+    void RegistraComandosEdicion();
     // The program's main frame and view, when there are.
     static CMarcoEstructura* Marco();
     CVistaEstructura* Vista() const;

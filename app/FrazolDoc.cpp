@@ -33,6 +33,8 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
     d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
+    d.Ids.EditarMateriales = ID_EDITAR_MATERIALES;
+    d.Ids.EditarHipotesis = ID_EDITAR_HIPOTESIS;
     return d;
 }
 
@@ -43,6 +45,7 @@ CFrazolDoc::CFrazolDoc() : CDocumentoEstructura(DatosFrazol())
     RegistraComandosCreacion();
     RegistraComandosBorrado();
     RegistraComandosCargas();
+    RegistraComandosEditar();
 }
 
 CFrazolView* CFrazolDoc::VistaPlana() const
