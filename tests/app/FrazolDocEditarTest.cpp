@@ -386,6 +386,10 @@ TEST_F(Edicion, LoadCaseNameAndSelfWeight)
     });
     Comando(ID_EDITAR_HIPOTESIS);
     EXPECT_EQ(H(0)->Nombre, "Cargas permanentes");
+    CMFCToolBarComboBoxButton* combo = CMainFrame::GetComboBoxListaHipotesis();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetItem(0), "Cargas permanentes");
+    EXPECT_EQ(combo->GetText(), "Cargas permanentes");   // still the active case
     EXPECT_EQ(UltimaAccion(), "editar hipótesis Peso");
     EXPECT_EQ(Doc->CalculoEstatico, 1);
     EXPECT_EQ(Doc->CalculoEstabilidad, 1);
