@@ -33,6 +33,9 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
     d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
+    d.Ids.DeformacionesCombinadasBarra = ID_DEFORMACIONES_COMBINADAS_BARRA;
+    d.Ids.DeformacionesCombinadasNudo = ID_DEFORMACIONES_COMBINADAS_NUDO;
+    d.Ids.DimensionarPerfiles = ID_DIMENSIONAR_PERFILES;
     return d;
 }
 
