@@ -471,6 +471,25 @@ TEST_F(Resultados3, DimensionarTodasYResponderNo)
     EXPECT_TRUE(Doc->ListaEstados.empty());
 }
 
+// Two marked bars, one without a proposal (as the routine leaves a bar it
+// cannot design): one question for one bar, and only that bar changes.
+TEST_F(Resultados3, DimensionarSoloLasMarcadasConPropuesta)
+{
+    Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
+        d.Marca(IDC_DIM_TENSION, false);
+        d.Marca(IDC_DIM_ESBELTEZ, false);
+        d.Pulsa(IDC_DIM_ACTUALIZAR);
+        d.Pulsa(IDC_DIM_MARCAR_TODAS);
+        d.Como<CDialogDimensionar>().NuevosPerfiles[1]->NuevoPerfil = nullptr;
+        d.Acepta();
+    });
+    Mensajes.Responde(IDYES);
+    Comando(ID_DIMENSIONAR_PERFILES);
+    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"Desea modificar el perfil de una barra?"});
+    EXPECT_EQ(Barra(1)->Perfil, P13500);
+    EXPECT_EQ(Barra(2)->Perfil, P450);
+}
+
 // A refresh without criteria empties the list and drops the proposals it
 // no longer shows: the marked bars have nothing to take, and the weights
 // count them with their own profiles.
