@@ -140,6 +140,7 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     OnCommand(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnCrearSumaHipotesis);
     OnUpdateCommandUI(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
     RegistraComandosEdicion();
+    RegistraComandosResultados3();
 }
 
 void CDocumentoEstructura::Inicializa()

@@ -25,6 +25,9 @@ class DeforImp;
 class CCmdUI;
 class CMarcoEstructura;
 class CVistaEstructura;
+class CDialogDeformacionesCombinadas;
+class CDialogDeformacionesMinMax;
+class CDialogDimensionar;
 namespace XMLUTIL { class NodeRef; }
 
 // The commands the shared document handles, by each program's own numbers
@@ -44,6 +47,10 @@ struct IdsDocumento {
     int EditarMateriales = 0;
     int EditarHipotesis = 0;
     int Subtitulo = 0;           // string: the program's descriptive title
+    // resultados3: combined deflections of bars and nodes, profile design
+    int DeformacionesCombinadasBarra = 0;
+    int DeformacionesCombinadasNudo = 0;
+    int DimensionarPerfiles = 0;
 };
 
 // The words and texts in which the two programs' documents differ.
@@ -143,6 +150,17 @@ public:
     void SetComboBoxHipo();
     void OnUpdateHipotesisActiva(CCmdUI* ui);
 
+    // Results combined over the load combinations (DocumentoEstructuraResultados3.cpp):
+    // deflections of a bar, extreme displacements of the nodes, and the
+    // design of new profiles, which gives the marked bars their proposals.
+    void OnDeformacionesCombinadasBarra();
+    void OnDeformacionesCombinadasNudo();
+    void OnDimensionarPerfiles();
+    // The dialogs those commands open; the space program returns its forms.
+    virtual std::unique_ptr<CDialogDeformacionesCombinadas> NuevoDialogoDeformacionesCombinadas();
+    virtual std::unique_ptr<CDialogDeformacionesMinMax> NuevoDialogoDeformacionesMinMax();
+    virtual std::unique_ptr<CDialogDimensionar> NuevoDialogoDimensionar();
+
     // The panes that the common road of an editing command rebuilds.
     enum Paneles : unsigned { PanelNudos = 1, PanelElementos = 2, PanelLigaduras = 4, PanelCargas = 8 };
 
@@ -157,6 +175,10 @@ protected:
     // Called by each program's constructor, so that its own keys are read.
     void Inicializa();
     void RegistraComandosEdicion();
+    void RegistraComandosResultados3();
+    // After "Modificar barras": the marked bars with a proposal take it, once
+    // the user confirms, as one undoable change.
+    void AplicaNuevosPerfiles(const CDialogDimensionar& dialogo);
     // The program's main frame and view, when there are.
     static CMarcoEstructura* Marco();
     CVistaEstructura* Vista() const;
@@ -178,4 +200,8 @@ protected:
     virtual void AlCrearDocumento() {}
     virtual void AlVaciarDocumento() {}
     virtual void AlCambiarUnidades() {}
+
+private:
+    // Enabled while the model has a group of load cases and static results.
+    void TmpResultadosCombinados(CCmdUI* ui);
 };

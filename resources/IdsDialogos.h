@@ -310,3 +310,41 @@ constexpr int IDC_CARGA_GIRO2 = 1058;
 constexpr int IDC_CARGA_X1 = 1059;
 constexpr int IDC_CARGA_Y1 = 1060;
 constexpr int IDC_CARGA_MOMENTO = 1295;
+
+// ---------------------------------------------------------------------------
+// resultados3: combined deflections of a bar (278), extreme node displacements
+// (282) and the design of new profiles (272)
+constexpr int IDC_DC_BARRA = 1167;
+constexpr int IDC_DC_COMBINACION = 1329;
+constexpr int IDC_DC_LISTA = 1328;
+constexpr int IDC_DC_BUSCAR_PESIMA = 1367;
+constexpr int IDC_DC_PESIMA = 1363;
+constexpr int IDC_DC_AXIAL = 1335;
+constexpr int IDC_DC_LATERAL = 1336;
+constexpr int IDC_DC_HORIZONTAL = 1365;
+constexpr int IDC_DC_VERTICAL = 1366;
+constexpr int IDC_DC_POSICION = 1286;
+constexpr int IDC_MM_NUDO = 1373;
+constexpr int IDC_MM_DIRECCION = 1374;
+constexpr int IDC_MM_VALOR_MAX = 1375;
+constexpr int IDC_MM_VALOR_MIN = 1376;
+constexpr int IDC_MM_COMB_MAX = 1377;
+constexpr int IDC_MM_COMB_MIN = 1378;
+constexpr int IDC_MM_MODO_MAX = 1379;
+constexpr int IDC_MM_MODO_MIN = 1381;
+constexpr int IDC_MM_BUSCAR = 1380;
+constexpr int IDC_DIM_TENSION = 1341;
+constexpr int IDC_DIM_DEFORMACION = 1342;
+constexpr int IDC_DIM_ESBELTEZ = 1343;
+constexpr int IDC_DIM_RELACION = 1344;
+constexpr int IDC_DIM_ESBELTEZ_MAXIMA = 1351;
+constexpr int IDC_DIM_ANGULO = 1352;
+constexpr int IDC_DIM_ACTUALIZAR = 1345;
+constexpr int IDC_DIM_LISTA = 1339;
+constexpr int IDC_DIM_MARCAR = 1154;
+constexpr int IDC_DIM_DESMARCAR = 1254;
+constexpr int IDC_DIM_MARCAR_TODAS = 1348;
+constexpr int IDC_DIM_DESMARCAR_TODAS = 1349;
+constexpr int IDC_DIM_PESO_ACTUAL = 1368;
+constexpr int IDC_DIM_PESO_NUEVO = 1369;
+constexpr int IDC_DIM_PESO_SELECCIONADO = 1370;

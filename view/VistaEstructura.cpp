@@ -60,3 +60,9 @@ void CVistaEstructura::ZoomAlrededor(float cx, float cy, bool amplia)
     YMin = cy - hh;
     YMax = cy + hh;
 }
+
+bool CVistaEstructura::OnPreparePrinting(CPrintInfo* info)
+{
+    info->SetMaxPage(1);
+    return DoPreparePrinting(info);
+}

@@ -43,6 +43,8 @@ public:
     void OnDeshacerZoom();
     // Zoom in (divide the window by FactorZoom) or out (multiply) about (cx, cy).
     void ZoomAlrededor(float cx, float cy, bool amplia);
+    // The picture prints on one page, whatever the size of the structure.
+    bool OnPreparePrinting(CPrintInfo* info) override;
 
     CFrameWndEx* MainFrame = nullptr;
     // World window (model length units) and zoom step.
