@@ -33,6 +33,11 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
     d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
+    d.Ids.Envolventes = ID_ENVOLVENTES;
+    d.Ids.RigidezFuerzas = ID_RIGIDEZ_FUERZAS;
+    d.Ids.TensionesBarra = ID_TENSIONES_BARRA;
+    d.Ids.TensionesBarraSeleccionada = ID_TENSIONES_BARRA_SELECCIONADA;
+    d.Ids.TensionesCombinadas = ID_TENSIONES_COMBINADAS;
     return d;
 }
 

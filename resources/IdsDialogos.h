@@ -310,3 +310,46 @@ constexpr int IDC_CARGA_GIRO2 = 1058;
 constexpr int IDC_CARGA_X1 = 1059;
 constexpr int IDC_CARGA_Y1 = 1060;
 constexpr int IDC_CARGA_MOMENTO = 1295;
+
+// ---------------------------------------------------------------------------
+// Results group 2: envelopes (223, 225), the bar stiffness and fixed-end
+// forces pages (210, 211), stresses (222), the stress points picture (248)
+// and combined stresses (277)
+constexpr int IDC_ENV_ELEMENTO = 1084;
+constexpr int IDC_ENV_COMPONENTE = 1249;
+constexpr int IDC_ENV_PUNTOS = 1270;
+constexpr int IDC_ENV_HIPOTESIS = 1255;
+constexpr int IDC_ENV_LISTA = 1250;
+constexpr int IDC_HEE_ANADIR = 1154;
+constexpr int IDC_HEE_ELIMINAR = 1254;
+constexpr int IDC_HEE_LISTA = 1252;
+constexpr int IDC_RF_BARRA = 1167;
+constexpr int IDC_RF_HIPOTESIS = 132;
+constexpr int IDC_RF_EJES_LOCALES = 1178;
+constexpr int IDC_RF_EJES_GENERALES = 1179;
+constexpr int IDC_RF_CARGA = 1071;
+constexpr int IDC_RF_CELDA0 = 1180;       // stiffness cell (i, j): 1180 + 6i + j
+constexpr int IDC_RF_CABECERA0 = 1216;    // headers / row labels 0..5: 1216 .. 1221
+constexpr int IDC_RF_TOTAL0 = 1222;       // totals of the case, rows 0..5
+constexpr int IDC_RF_VALOR0 = 1228;       // forces of the chosen load, rows 0..5
+constexpr int IDC_TEN_HIPOTESIS = 1020;
+constexpr int IDC_TEN_BARRA = 1084;
+constexpr int IDC_TEN_LISTA = 1245;
+constexpr int IDC_TEN_PERFIL = 1246;
+constexpr int IDC_TEN_ESBELTEZ = 1247;
+constexpr int IDC_TEN_RESISTENCIA = 1248;
+constexpr int IDC_TEN_MATERIAL = 1249;
+constexpr int IDC_TEN_X = 1286;
+constexpr int IDC_TEN_SIGMA = 1287;
+constexpr int IDC_TEN_TAU = 1288;
+constexpr int IDC_TEN_PUNTO = 1289;
+constexpr int IDC_TEN_VON_MISES = 1290;
+constexpr int IDC_TEN_VER_PUNTOS = 1291;
+constexpr int IDC_PT_DESCRIPCION = 1090;
+constexpr int IDC_PT_MARCO = 1292;
+constexpr int IDC_TC_BARRA = 1167;
+constexpr int IDC_TC_LISTA = 1328;
+constexpr int IDC_TC_COMBINACION = 1329;
+constexpr int IDC_TC_GUARDAR = 1333;
+constexpr int IDC_TC_PESIMA = 1363;
+constexpr int IDC_TC_BUSCAR = 1366;
