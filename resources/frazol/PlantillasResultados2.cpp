@@ -123,7 +123,7 @@ PlantillaDialogo PuntosTensiones()
 {
     return {IDD_PUNTOS_TENSIONES, "Puntos de cálculo de tensiones", 155, 161, {
         {IDC_PT_DESCRIPCION, T::Edicion, "", 7, 7, 141, 24, EstiloSoloLectura | EstiloMultilinea},
-        {IDC_PT_MARCO, T::Imagen, "", 27, 36, 100, 100},
+        {IDC_PT_MARCO, T::Texto, "", 27, 36, 100, 100, EstiloBorde},
     }};
 }
 
