@@ -153,6 +153,20 @@ TEST_F(TensionesCombinadas, AProfileWithoutStressPointsIsReported)
     });
 }
 
+// With one calculation point per element the abscissa has no spacing to
+// divide by: the point is at the first end.
+TEST_F(TensionesCombinadas, ASingleCalculationPointLiesAtTheFirstEnd)
+{
+    NumPuntosCalcuEsfu = 1;
+    Prepara();
+    Abre([](DialogoGuion& d) {
+        EXPECT_EQ(d.Lee(IDC_TEN_X), "0.00");
+        EXPECT_EQ(d.Lee(IDC_TEN_SIGMA), "52.20");
+        d.Cancela();
+    });
+    NumPuntosCalcuEsfu = 11;
+}
+
 TEST_F(TensionesCombinadas, TheListingCoversEveryCombinationWithCrLfLines)
 {
     Prepara();

@@ -82,13 +82,26 @@ TEST_F(Tensiones, CompressedBarShowsItsSlendernessOnOneSideOrTheOtherOfTheLimit)
     }
 }
 
-TEST_F(Tensiones, ExceedingTheDesignStrengthIsReportedInText)
+// fd = fy / GammaM0 against the largest comparison stress, 24; a factor that
+// is not positive divides nothing.
+TEST_F(Tensiones, TheDesignStrengthAndItsExcess)
 {
-    Acero->LimiteElastico = 26.0;   // fd 20 < 24
-    Abre([](DialogoGuion& d) {
-        EXPECT_EQ(d.Lee(IDC_TEN_RESISTENCIA), "Se supera la resistencia de cálculo del material (20)");
-        d.Cancela();
-    });
+    struct Caso { double fy, gamma; std::string resistencia, material; };
+    const Caso casos[] = {
+        {26.0, 1.3, "Se supera la resistencia de cálculo del material (20)", "S275  Resist. cálculo: 20.0"},
+        {25.0, 1.0, " ", "S275  Resist. cálculo: 25.0"},
+        {2600.0, 0.0, " ", "S275  Resist. cálculo: 2600.0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.material);
+        Acero->LimiteElastico = c.fy;
+        Acero->GammaM0 = c.gamma;
+        Abre([&](DialogoGuion& d) {
+            EXPECT_EQ(d.Lee(IDC_TEN_RESISTENCIA), c.resistencia);
+            EXPECT_EQ(d.Lee(IDC_TEN_MATERIAL), c.material);
+            d.Cancela();
+        });
+    }
 }
 
 TEST_F(Tensiones, AProfileWithoutStressPointsIsReportedAndAMissingDiagramShowsBlanks)
@@ -125,6 +138,15 @@ TEST_F(Tensiones, SpringsAreNotListedAndAPreselectedBarCanBeFixed)
         EXPECT_FALSE(d.Habilitado(IDC_TEN_BARRA));
         EXPECT_TRUE(d.Habilitado(IDC_TEN_HIPOTESIS));
         EXPECT_EQ(Dialogo.ComboHipotesis.GetCurSel(), 1);
+        d.Cancela();
+    });
+    // With only the spring there is no bar to show.
+    Modelo.ListaElementos.pop_back();
+    Dialogo.Elemento = nullptr;
+    Abre([this](DialogoGuion& d) {
+        EXPECT_EQ(Dialogo.ComboBarra.GetCount(), 0);
+        EXPECT_EQ(d.Lee(IDC_TEN_SIGMA), " ");
+        EXPECT_EQ(Dialogo.Lista.GetItemCount(), 0);
         d.Cancela();
     });
 }
