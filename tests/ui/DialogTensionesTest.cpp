@@ -10,6 +10,7 @@
 #include "resources/IdsDialogos.h"
 #include "ui/DialogTensiones.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -165,7 +166,9 @@ TEST_F(Tensiones, ThePointsPictureFollowsTheSectionAndItsOrientation)
         {5, 0, 252, "Perfil: R 10x5"},      {5, 1, 320, "Perfil: R 10x5" + girada},
         {0, 0, 321, "Perfil genérico: R 10x5"},
     };
-    QDir().mkpath("puntos_tensiones");
+    // Beside the test program: other tests may have moved the working folder.
+    const QString carpeta = QCoreApplication::applicationDirPath() + "/puntos_tensiones";
+    QDir().mkpath(carpeta);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.imagen);
         Rect->TipoSeccion = c.tipo;
@@ -174,7 +177,7 @@ TEST_F(Tensiones, ThePointsPictureFollowsTheSectionAndItsOrientation)
             auto& puntos = d.Como<CDialogPuntosTensiones>();
             EXPECT_EQ(puntos.Imagen, c.imagen);
             EXPECT_EQ(puntos.Descripcion, c.descripcion);
-            d.Dialogo.Widget()->grab().save(QString("puntos_tensiones/%1.png").arg(c.imagen));
+            d.Dialogo.Widget()->grab().save(QString("%1/%2.png").arg(carpeta).arg(c.imagen));
             d.Cancela();
         });
         Abre([](DialogoGuion& d) {
