@@ -141,6 +141,7 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     OnUpdateCommandUI(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
     RegistraComandosEdicion();
     RegistraComandosResultados3();
+    RegistraComandosResultados2();
 }
 
 void CDocumentoEstructura::Inicializa()

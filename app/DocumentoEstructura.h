@@ -23,6 +23,9 @@ class Carga;
 class FuerzaNodal;
 class DeforImp;
 class CCmdUI;
+class CDialogEnvolvente;
+class CDialogTensiones;
+class CDialogTensionesCombinadas;
 class CMarcoEstructura;
 class CVistaEstructura;
 class CDialogDeformacionesCombinadas;
@@ -51,6 +54,12 @@ struct IdsDocumento {
     int DeformacionesCombinadasBarra = 0;
     int DeformacionesCombinadasNudo = 0;
     int DimensionarPerfiles = 0;
+    // Results: envelopes, bar stiffness and forces, stresses, combined stresses.
+    int Envolventes = 0;
+    int RigidezFuerzas = 0;
+    int TensionesBarra = 0;
+    int TensionesBarraSeleccionada = 0;
+    int TensionesCombinadas = 0;
 };
 
 // The words and texts in which the two programs' documents differ.
@@ -160,11 +169,31 @@ public:
     virtual std::unique_ptr<CDialogDeformacionesCombinadas> NuevoDialogoDeformacionesCombinadas();
     virtual std::unique_ptr<CDialogDeformacionesMinMax> NuevoDialogoDeformacionesMinMax();
     virtual std::unique_ptr<CDialogDimensionar> NuevoDialogoDimensionar();
+    // Results: envelopes of internal forces (marks the document modified when
+    // the cases taking part changed), stiffness and fixed-end forces of the
+    // bars, stresses of a bar (modo 1: the selected bar fixed), combined
+    // stresses (DocumentoEstructuraResultados2.cpp).
+    void OnEnvolventes();
+    void OnRigidezFuerzas();
+    void OnTensionesBarra();
+    void OnTensionesBarraSeleccionada();
+    void OnTensionesCombinadas();
+    void MuestraTensiones(int modo);
+    // The dialogs in the plane form; the space program returns its own.
+    virtual std::unique_ptr<CDialogEnvolvente> NuevoDialogoEnvolvente();
+    virtual std::unique_ptr<CDialogTensiones> NuevoDialogoTensiones();
+    virtual std::unique_ptr<CDialogTensionesCombinadas> NuevoDialogoTensionesCombinadas();
 
     // The panes that the common road of an editing command rebuilds.
     enum Paneles : unsigned { PanelNudos = 1, PanelElementos = 2, PanelLigaduras = 4, PanelCargas = 8 };
 
 protected:
+    void RegistraComandosResultados2();
+    // The document's conditions for the results commands above.
+    void TmpHayResultados(CCmdUI* ui);
+    void TmpEditarBarras(CCmdUI* ui);
+    void TmpResultadosCombinados(CCmdUI* ui);
+
     // The common road of every editing command once the model has changed
     // (the undo snapshot was pushed before): modified, redrawn, results
     // invalid, the numbering rebuilt when elements or their ends changed,

@@ -38,6 +38,11 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.DeformacionesCombinadasBarra = ID_DEFORMACIONES_COMBINADAS_BARRA;
     d.Ids.DeformacionesCombinadasNudo = ID_DEFORMACIONES_COMBINADAS_NUDO;
     d.Ids.DimensionarPerfiles = ID_DIMENSIONAR_PERFILES;
+    d.Ids.Envolventes = ID_ENVOLVENTES;
+    d.Ids.RigidezFuerzas = ID_RIGIDEZ_FUERZAS;
+    d.Ids.TensionesBarra = ID_TENSIONES_BARRA;
+    d.Ids.TensionesBarraSeleccionada = ID_TENSIONES_BARRA_SELECCIONADA;
+    d.Ids.TensionesCombinadas = ID_TENSIONES_COMBINADAS;
     return d;
 }
 

@@ -9,6 +9,7 @@
 #include "resources/frazol/PlantillasCargas.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
 #include "resources/frazol/PlantillasResultados3.h"
+#include "resources/frazol/PlantillasResultados2.h"
 
 namespace {
 
@@ -868,6 +869,8 @@ Recursos Construye()
     for (PlantillaDialogo& d : PlantillasCargas())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasResultados3())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasResultados2())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }
