@@ -41,6 +41,7 @@ struct IdsDocumento {
     int CrearMaterial = 0;
     int CrearHipotesis = 0;
     int CrearSumaHipotesis = 0;
+    int CrearGruposHipotesis = 0;
     int Subtitulo = 0;           // string: the program's descriptive title
 };
 
@@ -128,6 +129,8 @@ public:
     void OnCrearMaterial();
     void OnCrearHipotesis();
     void OnCrearSumaHipotesis();
+    // The groups of load cases, edited all at once in their dialog.
+    void OnCrearGruposHipotesis();
 
     // Active load case.
     void UpdateComboBoxHipo();

@@ -33,6 +33,7 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
     d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
+    d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
     return d;
 }
 

@@ -7,6 +7,7 @@
 #include "resources/frazol/PlantillasBarrasPerfiles.h"
 #include "resources/frazol/PlantillasBorrar.h"
 #include "resources/frazol/PlantillasCargas.h"
+#include "resources/frazol/PlantillasGrupos.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
 
 namespace {
@@ -865,6 +866,8 @@ Recursos Construye()
     for (PlantillaDialogo& d : PlantillasBorrar())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasCargas())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasGrupos())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }
