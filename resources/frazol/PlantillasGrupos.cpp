@@ -7,17 +7,17 @@ std::vector<PlantillaDialogo> PlantillasGrupos()
 {
     using T = TipoControl;
     return {
-        {IDD_CREAR_GRUPO_HIPOTESIS, "Grupos de hipótesis de carga", 300, 204, {
+        {IDD_CREAR_GRUPO_HIPOTESIS, "Grupos de hipótesis de carga", 356, 204, {
             {-1, T::Texto, "Las hipótesis que forman un grupo se considera que no pueden", 10, 8, 270, 9},
             {-1, T::Texto, "actuar a la vez para la combinación de resultados", 10, 18, 270, 9},
-            {IDC_GRUPOS_ARBOL, T::Arbol, "", 10, 34, 188, 142},
-            {IDC_GRUPOS_CREAR, T::Boton, "Crear grupo...", 206, 34, 84, 14},
-            {IDC_GRUPOS_MODIFICAR, T::Boton, "Modificar grupo...", 206, 52, 84, 14},
-            {IDC_GRUPOS_BORRAR, T::Boton, "Borrar grupo...", 206, 70, 84, 14},
-            {IDC_GRUPOS_ANADIR_HIPOTESIS, T::Boton, "Añadir hipótesis...", 206, 100, 84, 14},
-            {IDC_GRUPOS_ELIMINAR_HIPOTESIS, T::Boton, "Eliminar hipótesis...", 206, 118, 84, 14},
-            {IDOK, T::BotonDefecto, "OK", 90, 184, 50, 14},
-            {IDCANCEL, T::Boton, "Cancel", 160, 184, 50, 14},
+            {IDC_GRUPOS_ARBOL, T::Arbol, "", 10, 34, 244, 142},
+            {IDC_GRUPOS_CREAR, T::Boton, "Crear grupo...", 262, 34, 84, 14},
+            {IDC_GRUPOS_MODIFICAR, T::Boton, "Modificar grupo...", 262, 52, 84, 14},
+            {IDC_GRUPOS_BORRAR, T::Boton, "Borrar grupo...", 262, 70, 84, 14},
+            {IDC_GRUPOS_ANADIR_HIPOTESIS, T::Boton, "Añadir hipótesis...", 262, 100, 84, 14},
+            {IDC_GRUPOS_ELIMINAR_HIPOTESIS, T::Boton, "Eliminar hipótesis...", 262, 118, 84, 14},
+            {IDOK, T::BotonDefecto, "OK", 118, 184, 50, 14},
+            {IDCANCEL, T::Boton, "Cancel", 188, 184, 50, 14},
         }},
         {IDD_ANADIR_NUEVO_GRUPO_HIPOTESIS, "Añadir grupo de hipótesis", 310, 140, {
             {-1, T::Texto, "Nombre", 10, 12, 50, 9},
