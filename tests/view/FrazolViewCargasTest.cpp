@@ -353,6 +353,10 @@ TEST_F(VistaCargas, PortalExampleWithItsLoads)
     EXPECT_EQ(Lineas({0, 0.2f}, {8, 0.2f}, 1e-3f), 1);
     EXPECT_EQ(Lineas({0, 5}, {0, 0.2f}, 1e-3f), 1);
     EXPECT_NE(Texto("1500"), nullptr);
+    // Self weight of steel, 7850 kg/m3: IPE 300 (53.81 cm2) 42.2 kg/m, HEB 200
+    // (78.08 cm2) 61.3 kg/m, one decimal between 10 and 100.
+    EXPECT_NE(Texto("42.2"), nullptr);
+    EXPECT_NE(Texto("61.3"), nullptr);
     const std::string ruta = CarpetaTrabajo.toStdString() + "/cargas_portico.png";
     ASSERT_TRUE(GuardaPng(ruta, 900, 700, [this](CDC& dc) { V->OnDraw(&dc); }));
     std::cout << "Captura de la vista: " << ruta << std::endl;
