@@ -142,6 +142,8 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     RegistraComandosEdicion();
     RegistraComandosResultados3();
     RegistraComandosResultados2();
+    OnCommand(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnCrearGruposHipotesis);
+    OnUpdateCommandUI(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
 }
 
 void CDocumentoEstructura::Inicializa()

@@ -49,6 +49,7 @@ struct IdsDocumento {
     int CrearSumaHipotesis = 0;
     int EditarMateriales = 0;
     int EditarHipotesis = 0;
+    int CrearGruposHipotesis = 0;
     int Subtitulo = 0;           // string: the program's descriptive title
     // resultados3: combined deflections of bars and nodes, profile design
     int DeformacionesCombinadasBarra = 0;
@@ -146,6 +147,8 @@ public:
     void OnCrearMaterial();
     void OnCrearHipotesis();
     void OnCrearSumaHipotesis();
+    // The groups of load cases, edited all at once in their dialog.
+    void OnCrearGruposHipotesis();
 
     // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
     // the model's own materials and the default material of new bars; the
@@ -229,8 +232,4 @@ protected:
     virtual void AlCrearDocumento() {}
     virtual void AlVaciarDocumento() {}
     virtual void AlCambiarUnidades() {}
-
-private:
-    // Enabled while the model has a group of load cases and static results.
-    void TmpResultadosCombinados(CCmdUI* ui);
 };

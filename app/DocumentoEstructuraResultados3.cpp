@@ -47,11 +47,6 @@ void CDocumentoEstructura::RegistraComandosResultados3()
     OnUpdateCommandUI(id.DimensionarPerfiles, combinados);
 }
 
-void CDocumentoEstructura::TmpResultadosCombinados(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaGrupos.empty() && CalculoEstatico != 0);
-}
-
 std::unique_ptr<CDialogDeformacionesCombinadas> CDocumentoEstructura::NuevoDialogoDeformacionesCombinadas()
 {
     return std::make_unique<CDialogDeformacionesCombinadas>();

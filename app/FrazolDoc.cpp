@@ -43,6 +43,7 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.TensionesBarra = ID_TENSIONES_BARRA;
     d.Ids.TensionesBarraSeleccionada = ID_TENSIONES_BARRA_SELECCIONADA;
     d.Ids.TensionesCombinadas = ID_TENSIONES_COMBINADAS;
+    d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
     return d;
 }
 

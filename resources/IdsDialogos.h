@@ -389,3 +389,17 @@ constexpr int IDC_TC_COMBINACION = 1329;
 constexpr int IDC_TC_GUARDAR = 1333;
 constexpr int IDC_TC_PESIMA = 1363;
 constexpr int IDC_TC_BUSCAR = 1366;
+// Controls of the load-case group dialogs (Grupos de hipótesis de carga,
+// Añadir grupo de hipótesis, Añadir hipótesis a un grupo)
+constexpr int IDC_GRUPOS_ARBOL = 1317;
+constexpr int IDC_GRUPOS_CREAR = 1318;
+constexpr int IDC_GRUPOS_ELIMINAR_HIPOTESIS = 1322;
+constexpr int IDC_GRUPOS_ANADIR_HIPOTESIS = 1323;
+constexpr int IDC_GRUPOS_BORRAR = 1324;
+constexpr int IDC_GRUPOS_MODIFICAR = 1331;
+constexpr int IDC_GRUPO_NOMBRE = 1319;
+constexpr int IDC_GRUPO_COEF_DESFAVORABLE = 1320;
+constexpr int IDC_GRUPO_COEF_FAVORABLE = 1321;
+constexpr int IDC_GRUPO_ACTIVO = 1334;
+constexpr int IDC_GRUPO_NOMBRE_GRUPO = 1325;
+constexpr int IDC_GRUPO_HIPOTESIS = 1326;
