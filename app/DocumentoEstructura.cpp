@@ -139,6 +139,7 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     OnUpdateCommandUI(id.CrearHipotesis, [](CCmdUI* ui) { ui->Enable(true); });
     OnCommand(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnCrearSumaHipotesis);
     OnUpdateCommandUI(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
+    RegistraResultadosNudosElementos();
 }
 
 void CDocumentoEstructura::Inicializa()

@@ -8,6 +8,7 @@
 #include "resources/frazol/PlantillasBorrar.h"
 #include "resources/frazol/PlantillasCargas.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
+#include "resources/frazol/PlantillasResultados1.h"
 
 namespace {
 
@@ -865,6 +866,8 @@ Recursos Construye()
     for (PlantillaDialogo& d : PlantillasBorrar())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasCargas())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasResultados1())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }
