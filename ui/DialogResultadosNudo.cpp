@@ -22,7 +22,6 @@ CDialogResultadosNudo::CDialogResultadosNudo(int idPlantilla) : CDialog(idPlanti
 void CDialogResultadosNudo::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_RES_NUDO_SPIN_GIRO, SpinGiro);
     DDX_Control(pDX, IDC_RES_NUDO, ComboNudo);
     DDX_Control(pDX, IDC_RES_HIPOTESIS, ComboHipotesis);
 }
@@ -117,6 +116,7 @@ CDialogDeforNudo::CDialogDeforNudo() : CDialogResultadosNudo(IDD_DEFOR_NUDO) {}
 void CDialogDeforNudo::DoDataExchange(CDataExchange* pDX)
 {
     CDialogResultadosNudo::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RES_NUDO_SPIN_GIRO, SpinGiro);
     DDX_Text(pDX, IDC_RES_NUDO_X, DespX);
     DDX_Text(pDX, IDC_RES_NUDO_Y, DespY);
     DDX_Text(pDX, IDC_RES_NUDO_GIRO, GiroZ);
@@ -145,6 +145,7 @@ CDialogReacNudo::CDialogReacNudo() : CDialogResultadosNudo(IDD_REAC_NUDO) {}
 void CDialogReacNudo::DoDataExchange(CDataExchange* pDX)
 {
     CDialogResultadosNudo::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RES_NUDO_SPIN_GIRO, SpinGiro);
     DDX_Text(pDX, IDC_RES_NUDO_X, FX);
     DDX_Text(pDX, IDC_RES_NUDO_Y, FY);
     DDX_Text(pDX, IDC_RES_NUDO_GIRO, MZ);

@@ -28,7 +28,7 @@ public:
     int Modo = 0;                         // in: nonzero, with a Nudo, locks the node
     ::Nudo* NudoActual = nullptr;         // the node shown
     int Inicializado = 0;                 // the rotation numbers answer once it is 1
-    CSpinButtonCtrl SpinGiro;
+    CSpinButtonCtrl SpinGiro;             // the plane forms' one rotation spin
     CComboBox ComboNudo;
     CComboBox ComboHipotesis;
 
