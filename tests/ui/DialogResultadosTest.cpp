@@ -264,6 +264,57 @@ TEST_F(Voladizo, TipDisplacementAndSupportReactions)
     EXPECT_TRUE(Mensajes.Textos().empty());
 }
 
+// Propped by a roller at the tip and under q = 1 kg/cm downward: the
+// textbook reactions 5qL/8 = 187.5 and qL²/8 = 11250 at the fixed end, 3qL/8 =
+// 112.5 at the prop; M(x) = -11250 + 187.5 x - x²/2, largest at x = 187.5
+// (9qL²/128 = 6328.1) between stations: the extremes are those of the
+// stations, 6300 at x = 180.
+TEST_F(Voladizo, ProppedCantileverUnderAUniformLoad)
+{
+    auto rodillo = std::make_unique<Ligadura>();
+    rodillo->Nudo = N(2);
+    rodillo->Tipo[DY] = Fijo;
+    Modelo.ListaLigaduras.push_back(std::move(rodillo));
+    auto h = std::make_unique<Hipotesis>(3, "Uniforme");
+    auto q = std::make_unique<Carga>();
+    q->Elemento = Viga();
+    q->Tipo = UNI;
+    q->Dir = YG;
+    q->Param[0] = -1.0;
+    h->ListaCargas.push_back(std::move(q));
+    Hipotesis* uniforme = Modelo.ListaHipotesis.emplace_back(std::move(h)).get();
+    ASSERT_TRUE(Modelo.CalculaEstatico());
+
+    CDialogReacNudo reac;
+    reac.Estructura = &Modelo;
+    reac.Hipotesis = uniforme;
+    Guion.Registra(IDD_REAC_NUDO, [&](DialogoGuion& g) {
+        auto& dlg = g.Como<CDialogReacNudo>();
+        EXPECT_FLOAT_EQ(dlg.FY, 187.5f);
+        EXPECT_FLOAT_EQ(dlg.MZ, 11250.0f);
+        g.EligeTexto(IDC_RES_NUDO, TextoNudoDialogo(*N(2)));
+        EXPECT_FLOAT_EQ(dlg.FY, 112.5f);
+        EXPECT_NEAR(dlg.MZ, 0.0, 1e-6);   // the prop holds no rotation
+        g.Cancela();
+    });
+    reac.DoModal();
+
+    CDialogEsfuElem esf;
+    esf.Estructura = &Modelo;
+    esf.Hipotesis = uniforme;
+    Guion.Registra(IDD_ESFU_ELEM, [&](DialogoGuion& g) {
+        auto& dlg = g.Como<CDialogEsfuElem>();
+        EXPECT_FLOAT_EQ(dlg.MomentoMin, -11250.0f);
+        EXPECT_FLOAT_EQ(dlg.MomentoMax, 6300.0f);
+        EXPECT_FLOAT_EQ(dlg.CortanteMin, -187.5f);
+        EXPECT_FLOAT_EQ(dlg.CortanteMax, 112.5f);
+        EXPECT_EQ(dlg.Lista.GetItemText(6, 3), "      6300.000");
+        g.Cancela();
+    });
+    esf.DoModal();
+    EXPECT_TRUE(Mensajes.Textos().empty());
+}
+
 TEST_F(Voladizo, EnergyOfTheElementAndOfTheStructure)
 {
     CDialogEnergia d;
