@@ -227,7 +227,6 @@ void CDocumentoEstructura::OnEnergia()
     d->Elemento = ElementoSeleccionado;
     d->Hipotesis = HipotesisActiva;
     d->Modo = 0;
-    d->TextoUnidades = "Unidades: las de la estructura";
     d->TextoUnidades = Formatea("Unidades: %s x %s", GetNombreUnidadFuerza(Estructura->UnidadesF).c_str(),
                                 GetNombreUnidadLongitud(Estructura->UnidadesL).c_str());
     d->DoModal();
