@@ -144,6 +144,7 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     RegistraComandosResultados2();
     OnCommand(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnCrearGruposHipotesis);
     OnUpdateCommandUI(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
+    RegistraResultadosNudosElementos();
 }
 
 void CDocumentoEstructura::Inicializa()

@@ -9,6 +9,7 @@
 #include "platform/qt/Document.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,13 @@ class CVistaEstructura;
 class CDialogDeformacionesCombinadas;
 class CDialogDeformacionesMinMax;
 class CDialogDimensionar;
+class CDialogDeforNudo;
+class CDialogReacNudo;
+class CDialogEsfuElem;
+class CDialogDeforElem;
+class CDialogCargaPandeo;
+class CDialogEnergia;
+class CDialogVerCombinaciones;
 namespace XMLUTIL { class NodeRef; }
 
 // The commands the shared document handles, by each program's own numbers
@@ -61,6 +69,20 @@ struct IdsDocumento {
     int TensionesBarra = 0;
     int TensionesBarraSeleccionada = 0;
     int TensionesCombinadas = 0;
+    // Results of nodes and elements, buckling factor, energy, list of
+    // combinations, weight.
+    int DeformacionesNudo = 0;
+    int DeformacionesNudoSeleccionado = 0;
+    int EsfuerzosBarra = 0;
+    int EsfuerzosBarraSeleccionada = 0;
+    int Reacciones = 0;
+    int ReaccionesNudoSeleccionado = 0;
+    int DeformacionesBarra = 0;
+    int DeformacionesBarraSeleccionada = 0;
+    int Energia = 0;
+    int VerCombinaciones = 0;
+    int CargaPandeo = 0;
+    int PesoEstructura = 0;
 };
 
 // The words and texts in which the two programs' documents differ.
@@ -186,16 +208,53 @@ public:
     virtual std::unique_ptr<CDialogEnvolvente> NuevoDialogoEnvolvente();
     virtual std::unique_ptr<CDialogTensiones> NuevoDialogoTensiones();
     virtual std::unique_ptr<CDialogTensionesCombinadas> NuevoDialogoTensionesCombinadas();
+    // Results of nodes and elements, the critical load factor, the strain
+    // energy, the list of combinations and the weight
+    // (DocumentoEstructuraResultados.cpp). They open a read-only dialog on
+    // the model, the active load case and the selected object.
+    void OnDeformacionesNudo();
+    void OnDeformacionesNudoSeleccionado();
+    void OnEsfuerzosBarra();
+    void OnEsfuerzosBarraSeleccionada();
+    void OnReacciones();
+    void OnReaccionesNudoSeleccionado();
+    void OnDeformacionesBarra();
+    void OnDeformacionesBarraSeleccionada();
+    void OnEnergia();
+    void OnVerCombinaciones();
+    void OnCargaPandeo();
+    void OnPesoEstructura();
+    // Static results valid and a load case active.
+    void OnUpdateHayResultados(CCmdUI* ui);
+    // That, and a support on the selected node.
+    void OnUpdateReaccionesNudoSeleccionado(CCmdUI* ui);
+    // At least one group of load cases.
+    void OnUpdateVerCombinaciones(CCmdUI* ui);
+    // A group, and the static results valid.
+    void OnUpdateResultadosCombinados(CCmdUI* ui);
+    // Static and stability results valid and a load case active.
+    void OnUpdateCargaPandeo(CCmdUI* ui);
+    // The dialogs, in the plane program's form; the space program returns
+    // its own.
+    virtual std::unique_ptr<CDialogDeforNudo> NuevoDialogoDeforNudo();
+    virtual std::unique_ptr<CDialogReacNudo> NuevoDialogoReacNudo();
+    virtual std::unique_ptr<CDialogEsfuElem> NuevoDialogoEsfuElem();
+    virtual std::unique_ptr<CDialogDeforElem> NuevoDialogoDeforElem();
+    virtual std::unique_ptr<CDialogCargaPandeo> NuevoDialogoCargaPandeo();
+    virtual std::unique_ptr<CDialogEnergia> NuevoDialogoEnergia();
+    virtual std::unique_ptr<CDialogVerCombinaciones> NuevoDialogoVerCombinaciones();
 
     // The panes that the common road of an editing command rebuilds.
     enum Paneles : unsigned { PanelNudos = 1, PanelElementos = 2, PanelLigaduras = 4, PanelCargas = 8 };
 
 protected:
     void RegistraComandosResultados2();
-    // The document's conditions for the results commands above.
-    void TmpHayResultados(CCmdUI* ui);
-    void TmpEditarBarras(CCmdUI* ui);
-    void TmpResultadosCombinados(CCmdUI* ui);
+    // The frame of the combined results: the combinations are generated, the
+    // dialog runs (or, without any, the message ends with the command's own
+    // lines), and they are deleted again whatever ends the dialog.
+    void ConCombinaciones(const std::string& lineas, const std::function<void()>& dialogo);
+    // Enabled while the model has an element (editing bars, bar properties).
+    void OnUpdateEditarBarras(CCmdUI* ui);
 
     // The common road of every editing command once the model has changed
     // (the undo snapshot was pushed before): modified, redrawn, results
@@ -232,4 +291,12 @@ protected:
     virtual void AlCrearDocumento() {}
     virtual void AlVaciarDocumento() {}
     virtual void AlCambiarUnidades() {}
+
+private:
+    void RegistraResultadosNudosElementos();
+    void AbreDeforNudo(int modo);
+    void AbreReacNudo(int modo);
+    void AbreEsfuElem(int modo);
+    void AbreDeforElem(int modo);
+    bool HayResultados() const;
 };

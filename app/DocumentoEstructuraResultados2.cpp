@@ -14,28 +14,6 @@
 
 #include <string>
 
-namespace {
-
-// Runs a dialog on the combinations of the model's groups: with none, the
-// message made of "No existe ninguna combinación..." and the command's own
-// lines. The combinations are deleted when the dialog ends, whatever way.
-template <class Dialogo>
-void ConCombinaciones(Estructura& estructura, const std::string& lineas, Dialogo dialogo)
-{
-    if (estructura.GeneraCombinaciones() <= 0) {
-        estructura.BorraCombinaciones();
-        AfxMessageBox("No existe ninguna combinación de hipótesis posible.\n" + lineas);
-        return;
-    }
-    struct Borrado {
-        Estructura& E;
-        ~Borrado() { E.BorraCombinaciones(); }
-    } borrado{estructura};
-    dialogo();
-}
-
-}  // namespace
-
 void CDocumentoEstructura::RegistraComandosResultados2()
 {
     const IdsDocumento& id = Datos.Ids;
@@ -46,28 +24,18 @@ void CDocumentoEstructura::RegistraComandosResultados2()
         OnCommand(comando, this, manejador);
         OnUpdateCommandUI(comando, this, estado);
     };
-    registra(id.Envolventes, &CDocumentoEstructura::OnEnvolventes, &CDocumentoEstructura::TmpHayResultados);
-    registra(id.RigidezFuerzas, &CDocumentoEstructura::OnRigidezFuerzas, &CDocumentoEstructura::TmpEditarBarras);
-    registra(id.TensionesBarra, &CDocumentoEstructura::OnTensionesBarra, &CDocumentoEstructura::TmpHayResultados);
+    registra(id.Envolventes, &CDocumentoEstructura::OnEnvolventes, &CDocumentoEstructura::OnUpdateHayResultados);
+    registra(id.RigidezFuerzas, &CDocumentoEstructura::OnRigidezFuerzas, &CDocumentoEstructura::OnUpdateEditarBarras);
+    registra(id.TensionesBarra, &CDocumentoEstructura::OnTensionesBarra, &CDocumentoEstructura::OnUpdateHayResultados);
     registra(id.TensionesBarraSeleccionada, &CDocumentoEstructura::OnTensionesBarraSeleccionada,
-             &CDocumentoEstructura::TmpHayResultados);
+             &CDocumentoEstructura::OnUpdateHayResultados);
     registra(id.TensionesCombinadas, &CDocumentoEstructura::OnTensionesCombinadas,
-             &CDocumentoEstructura::TmpResultadosCombinados);
+             &CDocumentoEstructura::OnUpdateResultadosCombinados);
 }
 
-void CDocumentoEstructura::TmpHayResultados(CCmdUI* ui)
-{
-    ui->Enable(CalculoEstatico && HipotesisActiva != nullptr);
-}
-
-void CDocumentoEstructura::TmpEditarBarras(CCmdUI* ui)
+void CDocumentoEstructura::OnUpdateEditarBarras(CCmdUI* ui)
 {
     ui->Enable(!Estructura->ListaElementos.empty());
-}
-
-void CDocumentoEstructura::TmpResultadosCombinados(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaGrupos.empty() && CalculoEstatico);
 }
 
 std::unique_ptr<CDialogEnvolvente> CDocumentoEstructura::NuevoDialogoEnvolvente()
@@ -141,7 +109,7 @@ void CDocumentoEstructura::OnTensionesBarraSeleccionada()
 
 void CDocumentoEstructura::OnTensionesCombinadas()
 {
-    ConCombinaciones(*Estructura,
+    ConCombinaciones(
                      "Para poder obtener tensiones combinadas\nse debe definir al menos un grupo\n"
                      "de hipótesis de carga activo.",
                      [this] {

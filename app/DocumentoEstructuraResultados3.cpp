@@ -15,30 +15,10 @@
 
 #include <functional>
 
-namespace {
-
-// Runs a dialog while the model's combinations exist: made first (with the
-// message and its own lines when there is none), always deleted afterwards,
-// also when the dialog ends by an exception.
-void ConCombinaciones(Estructura& estructura, const std::string& lineas, const std::function<void()>& dialogo)
-{
-    struct Borra {
-        Estructura& E;
-        ~Borra() { E.BorraCombinaciones(); }
-    } borra{estructura};
-    if (estructura.GeneraCombinaciones() <= 0) {
-        AfxMessageBox("No existe ninguna combinación de hipótesis posible.\n" + lineas);
-        return;
-    }
-    dialogo();
-}
-
-}  // namespace
-
 void CDocumentoEstructura::RegistraComandosResultados3()
 {
     const IdsDocumento& id = Datos.Ids;
-    auto combinados = [this](CCmdUI* ui) { TmpResultadosCombinados(ui); };
+    auto combinados = [this](CCmdUI* ui) { OnUpdateResultadosCombinados(ui); };
     OnCommand(id.DeformacionesCombinadasBarra, this, &CDocumentoEstructura::OnDeformacionesCombinadasBarra);
     OnUpdateCommandUI(id.DeformacionesCombinadasBarra, combinados);
     OnCommand(id.DeformacionesCombinadasNudo, this, &CDocumentoEstructura::OnDeformacionesCombinadasNudo);
@@ -64,7 +44,7 @@ std::unique_ptr<CDialogDimensionar> CDocumentoEstructura::NuevoDialogoDimensiona
 
 void CDocumentoEstructura::OnDeformacionesCombinadasBarra()
 {
-    ConCombinaciones(*Estructura,
+    ConCombinaciones(
                      "Para poder obtener deformaciones combinadas\n"
                      "se debe definir al menos un grupo\n"
                      "de hipótesis de carga activo.",
@@ -80,7 +60,7 @@ void CDocumentoEstructura::OnDeformacionesCombinadasBarra()
 
 void CDocumentoEstructura::OnDeformacionesCombinadasNudo()
 {
-    ConCombinaciones(*Estructura,
+    ConCombinaciones(
                      "Para poder obtener deformaciones combinadas\n"
                      "se debe definir al menos un grupo de hipótesis de carga activo",
                      [this] {
@@ -92,7 +72,7 @@ void CDocumentoEstructura::OnDeformacionesCombinadasNudo()
 
 void CDocumentoEstructura::OnDimensionarPerfiles()
 {
-    ConCombinaciones(*Estructura,
+    ConCombinaciones(
                      "Para poder dimensionar los perfiles\n"
                      "se debe definir al menos un grupo\n"
                      "de hipótesis de carga activo.",

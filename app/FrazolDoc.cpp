@@ -44,6 +44,18 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.TensionesBarraSeleccionada = ID_TENSIONES_BARRA_SELECCIONADA;
     d.Ids.TensionesCombinadas = ID_TENSIONES_COMBINADAS;
     d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
+    d.Ids.DeformacionesNudo = ID_DEFORMACIONES_NUDO;
+    d.Ids.DeformacionesNudoSeleccionado = ID_DEFORMACIONES_NUDO_SELECCIONADO;
+    d.Ids.EsfuerzosBarra = ID_ESFUERZOS_BARRA;
+    d.Ids.EsfuerzosBarraSeleccionada = ID_ESFUERZOS_BARRA_SELECCIONADA;
+    d.Ids.Reacciones = ID_REACCIONES;
+    d.Ids.ReaccionesNudoSeleccionado = ID_REACCIONES_NUDO_SELECCIONADO;
+    d.Ids.DeformacionesBarra = ID_DEFORMACIONES_BARRA;
+    d.Ids.DeformacionesBarraSeleccionada = ID_DEFORMACIONES_BARRA_SELECCIONADA;
+    d.Ids.Energia = ID_ENERGIA;
+    d.Ids.VerCombinaciones = ID_VER_COMBINACIONES;
+    d.Ids.CargaPandeo = ID_CARGA_PANDEO;
+    d.Ids.PesoEstructura = ID_PESO_ESTRUCTURA;
     return d;
 }
 

@@ -50,7 +50,6 @@ public:
     void OnEditarPerfiles();
     void OnPropiedadesPorDefecto();
     void OnConvertirBarrasArticuladas();
-    void OnUpdateEditarBarras(CCmdUI* ui);
     void OnUpdateEditarResortes(CCmdUI* ui);
 
     // Deletion commands (FrazolDocBorrar.cpp): from the "Borrar" menu through

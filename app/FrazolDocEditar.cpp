@@ -282,11 +282,6 @@ void CFrazolDoc::OnConvertirBarrasArticuladas()
     AfxMessageBox(Formatea("Transformadas %d barras articuladas\nen vigas empotradas", convertidas));
 }
 
-void CFrazolDoc::OnUpdateEditarBarras(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaElementos.empty());
-}
-
 void CFrazolDoc::OnUpdateEditarResortes(CCmdUI* ui)
 {
     ui->Enable(std::any_of(Estructura->ListaElementos.begin(), Estructura->ListaElementos.end(),

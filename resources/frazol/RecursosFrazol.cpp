@@ -11,6 +11,7 @@
 #include "resources/frazol/PlantillasNudosLigaduras.h"
 #include "resources/frazol/PlantillasResultados3.h"
 #include "resources/frazol/PlantillasResultados2.h"
+#include "resources/frazol/PlantillasResultados1.h"
 
 namespace {
 
@@ -874,6 +875,8 @@ Recursos Construye()
     for (PlantillaDialogo& d : PlantillasResultados2())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasGrupos())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasResultados1())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }

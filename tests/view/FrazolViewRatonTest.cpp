@@ -4,15 +4,18 @@
 // values read at a bar, selection, the context menus and the coordinates in
 // the status bar. Each change made with the mouse is one undo step.
 #include "elements/Barra2.h"
+#include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
 #include "app/EstadoDocumento.h"
 #include "entities/Codigos.h"
 #include "entities/Globales.h"
+#include "entities/Material.h"
 #include "entities/PerfilEstruc.h"
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
+#include "platform/core/Numeros.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/ContextMenuManager.h"
 #include "platform/qt/Graphics.h"
@@ -623,4 +626,38 @@ TEST_F(Raton, RightClickMenusByWhatLiesUnderTheMouse)
     ASSERT_EQ(menus.size(), 4u);
     EXPECT_TRUE(TextoItem(menus[3].Contenido.Elementos, ID_AMPLIAR_IMAGEN));
     EXPECT_TRUE(E->ListaNudos.size() == 3u);
+}
+
+// The values picked on an analysed cantilever are those of the stations that
+// the result dialogs list: fixed at x = 0, L = 300, P = -100 at the tip, so
+// N = 0, V = -100, M = P (L - x), v = P x² (3L - x) / (6 EI), theta = P (L x - x²/2) / EI.
+TEST_F(Raton, PickedValuesOfAnAnalysedCantilever)
+{
+    PixelPorUnidad(-100, -100);
+    Nudo* n1 = N(1, 0, 0);
+    Nudo* n2 = N(2, 300, 0);
+    Viga2* viga = Barra<Viga2>(1, n1, n2);
+    Paneles();
+    auto apoyo = std::make_unique<Ligadura>();
+    apoyo->Nudo = n1;
+    apoyo->Tipo[DX] = apoyo->Tipo[DY] = apoyo->Tipo[GZ] = Fijo;
+    E->ListaLigaduras.push_back(std::move(apoyo));
+    auto h = std::make_unique<Hipotesis>(1, "Punta");
+    auto f = std::make_unique<FuerzaNodal>();
+    f->Nudo = n2;
+    f->Valor[DY] = -100.0;
+    h->ListaFuerzasNodales.push_back(std::move(f));
+    Doc->HipotesisActiva = E->ListaHipotesis.emplace_back(std::move(h)).get();
+    ASSERT_TRUE(E->CalculaEstatico());
+    Doc->CalculoEstatico = 1;
+
+    const double L = 300, P = -100, x = 90, EI = viga->Material->E * viga->Perfil->Iz;
+    Clic(Pixel(90, 5));
+    EXPECT_EQ(Panel(2), "Barra 1   x:90.0  N:0.000  V:-100.000  M:-21000.000");
+    V->ModoValores = 1;
+    Clic(Pixel(90, 5));
+    EXPECT_EQ(Panel(2), Formatea("Barra 1   x:90.0  Dx:0.00e+00  Dy:%.2e  Gz:%.3e", P * x * x * (3 * L - x) / (6 * EI),
+                                 P * (L * x - x * x / 2) / EI));
+    V->ModoValores = 0;
+    Doc->CalculoEstatico = 0;
 }
