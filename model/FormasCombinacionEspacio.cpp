@@ -264,12 +264,22 @@ void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro,
         return lambda;
     };
     auto inercia = [](const PerfilEstruc* p, int direccion) { return direccion == CompCortanteZ ? p->Iy : p->Iz; };
+    // Whether every check point of the bar's profile has a value: a point
+    // left out for a zero property may be the pessimal one, so the stress
+    // check cannot pass without it.
+    auto completa = [&]() {
+        double chi = 1.0, lambda = 0.0;
+        barra->CalculaCoeficientesPandeo(&estructura, &chi, &lambda);
+        std::vector<double> s, ty, tz;
+        barra->Perfil->CalculaTensiones(s, ty, tz, -1.0, 1.0, 1.0, 1.0, 1.0, 1.0, chi);
+        return std::none_of(s.begin(), s.end(), [](double v) { return std::isnan(v); });
+    };
 
     // The current profile.
     double s = 0.0;
     const bool hayPunto = vonMises(s);
     registro.TensionVonMises = s;
-    registro.CumpleTension = !tension || (hayPunto && s <= fyd);
+    registro.CumpleTension = !tension || (hayPunto && s <= fyd && completa());
     int direccion = CompCortanteY;
     const double delta = flecha(direccion);
     registro.DeformacionLateral = delta;
@@ -295,7 +305,7 @@ void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro,
         barra->Perfil = candidato;
         double sc = 0.0;
         const bool conPunto = vonMises(sc);
-        registro.NuevoCumpleTension = !tension || (conPunto && sc <= fyd);
+        registro.NuevoCumpleTension = !tension || (conPunto && sc <= fyd && completa());
         // The stored deflections scaled by the inertias of the direction; a
         // candidate without that inertia cannot be shown to pass.
         int dirCandidato = CompCortanteY;
