@@ -27,7 +27,9 @@ const char* const EtiquetasDeformada[6] = {"\tDx=", "\tDy=", "\tDz=", "\tGx=", "
 
 std::string GetNombreEsfuerzo(int componente)
 {
-    return GetFormasPrograma().NombreEsfuerzo(componente);
+    // A table of forms filled before the names joined it keeps the plane names.
+    const FormasPrograma& formas = GetFormasPrograma();
+    return formas.NombreEsfuerzo ? formas.NombreEsfuerzo(componente) : FormasPlano().NombreEsfuerzo(componente);
 }
 
 DiagramaElemento::DiagramaElemento(::Elemento* elemento, int puntos, double inicial)
