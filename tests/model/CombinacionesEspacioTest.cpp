@@ -334,3 +334,39 @@ TEST_F(Voladizo, GuardasDeLasCombinaciones)
     R1->Iy = 0;
     EXPECT_EQ(Disena(false, true, 1e-9).NuevoPerfil, R2);
 }
+
+// Deflections set by hand at one point of a beam (Y -2, Z 2, along X 0.5):
+// equal magnitudes give direction Z, with Y as its companion.
+TEST(DeformacionLateralMax, EmpateDaLaDireccionZ)
+{
+    FormasEspacioInstaladas formas;
+    Estructura E;
+    Constructor K(E);
+    E.ListaNudos.push_back(std::make_unique<Nudo>(1, 0, 0, 0));
+    E.ListaNudos.push_back(std::make_unique<Nudo>(2, 4, 0, 0));
+    E.ListaElementos.push_back(
+        std::make_unique<Viga3>(1, E.ListaNudos[0].get(), E.ListaNudos[1].get(), K.Perfil, K.Acero));
+    Elemento* viga = E.ListaElementos[0].get();
+    Hipotesis* h = K.H(1);
+    auto def = std::make_unique<Deformada>(viga, 0.0);
+    def->Valor[CompAxil - 1][1] = 0.5;
+    def->Valor[CompCortanteY - 1][1] = -2;
+    def->Valor[CompCortanteZ - 1][1] = 2;
+    h->ListaDeformadas.push_back(std::move(def));
+    auto g = std::make_unique<GrupoHipotesis>();
+    g->ListaHipotesis.push_back(h);
+    E.ListaGrupos.push_back(std::move(g));
+    ASSERT_EQ(E.GeneraCombinaciones(), 1);
+
+    std::ofstream sin;
+    double vector[3];
+    int dir = 0, i, c, modo;
+    E.CalculaDeformacionPesimaLateralMax(viga, nullptr, sin, vector, dir, i, c, modo);
+    EXPECT_EQ(dir, 3);
+    EXPECT_EQ(vector[0], 0.5);
+    EXPECT_EQ(vector[1], -2.0);
+    EXPECT_EQ(vector[2], 2.0);
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(modo, 1);
+}
