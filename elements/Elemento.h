@@ -157,6 +157,14 @@ public:
     // untouched, when the profile has no check point j.
     bool CalculaTensionesPunto(const Esfuerzo* esf, int i, int j, double* sigma, double* tau,
                                double chi) const;
+    // The same with both shear stresses, along local Y and Z (the space
+    // frames' forms); false, outputs untouched, also for a check point whose
+    // stresses the profile's data cannot give.
+    bool CalculaTensionesPunto(const Esfuerzo* esf, int i, int j, double* sigma, double* tauY,
+                               double* tauZ, double chi) const;
+    // The largest Von Mises stress sqrt(sigma² + 3 tauY² + 3 tauZ²), as above.
+    void CalculaTensionMaxima(const Esfuerzo* esf, double* x, int* punto, double* sigma, double* tauY,
+                              double* tauZ, int* puntoTension, double chi) const;
 };
 
 // Buckling reduction factor of the steel curves for the relative slenderness

@@ -5,6 +5,7 @@
 #include "elements/Elemento.h"
 #include "entities/Material.h"
 #include "entities/PerfilEstruc.h"
+#include "model/FormasPrograma.h"
 
 #include <cmath>
 #include <iomanip>
@@ -26,11 +27,9 @@ const char* const EtiquetasDeformada[6] = {"\tDx=", "\tDy=", "\tDz=", "\tGx=", "
 
 std::string GetNombreEsfuerzo(int componente)
 {
-    static const char* const nombres[6] = {"Axial",    "Cortante",  "Cortante Z",
-                                           "Torsor X", "Flector Y", "M. flector"};
-    if (componente < 1 || componente > 6)
-        return "?";
-    return nombres[componente - 1];
+    // A table of forms filled before the names joined it keeps the plane names.
+    const FormasPrograma& formas = GetFormasPrograma();
+    return formas.NombreEsfuerzo ? formas.NombreEsfuerzo(componente) : FormasPlano().NombreEsfuerzo(componente);
 }
 
 DiagramaElemento::DiagramaElemento(::Elemento* elemento, int puntos, double inicial)

@@ -25,7 +25,8 @@ enum ComponenteEsfuerzo : int {
     CompFlectorZ = 6,   // Mz, or Gz
 };
 
-// Name of a component ("Axial", ..., "M. flector"); "?" outside 1..6.
+// Name of a component in the program in use (model/FormasPrograma.h): plane
+// "Axial", ..., "M. flector", space "Axial", ..., "Flector Z"; "?" outside 1..6.
 std::string GetNombreEsfuerzo(int componente);
 
 // What internal-force and deflection diagrams share: their points and reads.

@@ -54,3 +54,8 @@ void Nudo::EscribeResultados(std::ostream& os, const Vec<double>& v, int forma) 
     }
     os << "\r\n";
 }
+
+std::string Nudo::GetTexto() const
+{
+    return Formatea("%d - X=%*.*f Y=%*.*f Z=%*.*f", ID, 5, 2, X, 5, 2, Y, 5, 2, Z);
+}

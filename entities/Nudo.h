@@ -11,6 +11,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Estructura;
@@ -37,6 +38,10 @@ public:
     int GetIndice(int direccion, int orden) const;
     // NumGDL of a direction; -1 when it is outside 0 to 5.
     int GetNumGDL(int direccion) const;
+
+    // The space-frame lists' line: "%d - X=%5.2f Y=%5.2f Z=%5.2f", whatever
+    // the length unit.
+    std::string GetTexto() const;
 
     // The node's values of v (by equation) for the results report: forma 0
     // names displacements (DX..GZ), 1 forces (FX..MZ); at most three items a

@@ -57,6 +57,21 @@ public:
     int CalculaTensiones(int orientacion, std::vector<double>& sigma, std::vector<double>& tau,
                          double N, double V, double M, double chi) const;
 
+    // Space frames: the normal stress and the shear stresses along local Y
+    // and Z at every check point for the six forces N, Vy, Vz, Mx, My, Mz of
+    // one point (PerfilEstrucEspacio.cpp). The vectors are sized to the
+    // count, which it returns (GetNumPuntosTensionesEspacio). A point whose
+    // formulas would divide by a zero property, or by a zero chi under
+    // compression, holds NaN in the three vectors: callers skip it. Each such
+    // property is reported once for the profile.
+    int CalculaTensiones(std::vector<double>& sigma, std::vector<double>& tauY, std::vector<double>& tauZ,
+                         double N, double Vy, double Vz, double Mx, double My, double Mz,
+                         double chi) const;
+    // Check points of the space form: the user's points of shape 0, 7 for I
+    // sections and channels, 8 for rectangular hollow sections, 3 for tubes,
+    // 5 for solid rectangles, none for an unknown shape.
+    int GetNumPuntosTensionesEspacio() const;
+
     // The model file's "Perfil" element with its "PuntoTension" children.
     void EscribeXML(XMLUTIL::NodeRef nodo) const;
     // Throws ExcepObjetoMalDefinido; a bad stress point is reported and skipped.
@@ -80,4 +95,7 @@ public:
     std::string Nombre;
     std::string Codigo;
     std::vector<std::unique_ptr<PuntoTensiones>> ListaPuntos;
+    // Zero properties already reported by the space stresses (one bit each);
+    // not part of the profile's data.
+    mutable unsigned AvisosTensiones = 0;
 };

@@ -14,6 +14,7 @@
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
+#include <cmath>
 #include <fstream>
 
 void Estructura::BorraGrupos()
@@ -183,6 +184,33 @@ void Estructura::CalculaDeformacionPesimaLateral(Elemento* elemento, int dirDefo
 {
     GetFormasCombinacion().DeformacionPesimaLateral(*this, elemento, dirDeforLat, otra, comb, listado, valor, dx,
                                                      dotra, i, c, modo);
+}
+
+void Estructura::CalculaDeformacionPesimaLateralMax(Elemento* elemento, const CombinacionHipotesis* comb,
+                                                    std::ofstream& listado, double vector[3], int& dir, int& i,
+                                                    int& c, int& modo)
+{
+    double y = 0.0, xY = 0.0, zY = 0.0, z = 0.0, xZ = 0.0, yZ = 0.0;
+    int iY = -1, cY = -1, mY = 0, iZ = -1, cZ = -1, mZ = 0;
+    CalculaDeformacionPesimaLateral(elemento, CompCortanteY, true, comb, listado, y, xY, zY, iY, cY, mY);
+    CalculaDeformacionPesimaLateral(elemento, CompCortanteZ, true, comb, listado, z, xZ, yZ, iZ, cZ, mZ);
+    if (std::fabs(y) > std::fabs(z)) {
+        vector[0] = xY;
+        vector[1] = y;
+        vector[2] = zY;
+        dir = CompCortanteY;
+        i = iY;
+        c = cY;
+        modo = mY;
+    } else {
+        vector[0] = xZ;
+        vector[1] = yZ;
+        vector[2] = z;
+        dir = CompCortanteZ;
+        i = iZ;
+        c = cZ;
+        modo = mZ;
+    }
 }
 
 void Estructura::CalculaDeformacionPesima(Elemento* elemento, const CombinacionHipotesis* comb,

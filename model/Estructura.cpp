@@ -237,6 +237,16 @@ Nudo* Estructura::BuscaNudoCercano(double x, double y, double tolerancia) const
     return nullptr;
 }
 
+Nudo* Estructura::BuscaNudoCercano(double tolerancia, double x, double y, double z) const
+{
+    for (const auto& n : ListaNudos) {
+        const double dx = x - n->X, dy = y - n->Y, dz = z - n->Z;
+        if (std::sqrt(dx * dx + dy * dy + dz * dz) < tolerancia)
+            return n.get();
+    }
+    return nullptr;
+}
+
 double Estructura::CalculaPeso() const
 {
     double peso = 0.0;

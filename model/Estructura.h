@@ -97,6 +97,9 @@ public:
     Elemento* BuscaElemento(int id) const;
     // First node in list order whose plane distance to (x, y) is below tolerancia.
     Nudo* BuscaNudoCercano(double x, double y, double tolerancia) const;
+    // Space frames: first node in list order whose distance to (x, y, z) is
+    // below tolerancia. Mind the order: the tolerance comes first.
+    Nudo* BuscaNudoCercano(double tolerancia, double x, double y, double z) const;
 
     // Weight of the two-node elements: Area x PesoEspecifico x length.
     double CalculaPeso() const;
@@ -177,6 +180,14 @@ public:
     void CalculaDeformacionPesimaLateral(Elemento* elemento, int dirDeforLat, bool otra,
                                          const CombinacionHipotesis* comb, std::ofstream& listado,
                                          double& valor, double& dx, double& dotra, int& i, int& c, int& modo);
+    // The worse lateral direction: the lateral form for local Y and then for
+    // local Z, each with the other direction; the one of strictly greater
+    // magnitude (Z on a tie) gives vector (along local X, Y, Z), its direction
+    // (2 or 3), its point, combination index and mode. Both runs get the
+    // stream: the first one lists and closes it.
+    void CalculaDeformacionPesimaLateralMax(Elemento* elemento, const CombinacionHipotesis* comb,
+                                            std::ofstream& listado, double vector[3], int& dir, int& i, int& c,
+                                            int& modo);
     void CalculaDeformacionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
                                   double& dy, double& dx, int& i, int& c, int& modo);
     void CalculaDeformacionPesima(Elemento* elemento, std::ofstream& listado, double& dy, double& dx, int& i,

@@ -102,71 +102,48 @@ void Factores(const Estructura& estructura, const GrupoHipotesis* grupo, bool re
     }
 }
 
+bool SumaCombinacion(const Estructura& estructura, const CombinacionHipotesis& cb, bool regla01,
+                     const char* etiqueta, std::ofstream& listado, Extremo& P, Extremo& Q,
+                     const std::function<ValorMiembro(int m, double& v, double a[2])>& valores)
+{
+    const bool lista = listado.is_open();
+    for (int m = 0; m < cb.NumHipotesis; ++m) {
+        double v = 0.0, a[2] = {0.0, 0.0};
+        const ValorMiembro r = valores(m, v, a);
+        if (r == PuntoSinValor)
+            return false;
+        if (r == MiembroSinResultados)
+            continue;
+        double d, f;
+        Factores(estructura, cb.ListaGrupos[static_cast<std::size_t>(m)], regla01, d, f);
+        const double fp = Factor(v, 1, d, f), fq = Factor(v, -1, d, f);
+        P.Valor += v * fp;
+        Q.Valor += v * fq;
+        for (int j = 0; j < 2; ++j) {
+            P.Acomp[j] += a[j] * fp;
+            Q.Acomp[j] += a[j] * fq;
+        }
+        if (lista)
+            listado << "    " << cb.ListaHipotesis[static_cast<std::size_t>(m)]->Nombre << etiqueta << v << "  ("
+                    << d << "  " << f << ")" << FinLinea;
+    }
+    if (lista)
+        listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
+    return true;
+}
+
+PerfilRestaurado::PerfilRestaurado(Elemento& elemento) : Elem(elemento), Original(elemento.Perfil) {}
+
+PerfilRestaurado::~PerfilRestaurado()
+{
+    Elem.Perfil = Original;
+}
+
 }   // namespace Combinacion
 
 using namespace Combinacion;
 
 namespace {
-
-constexpr char FinLinea[] = "\r\n";
-
-// The member's case and group at index k of a combination.
-const Hipotesis& Caso(const CombinacionHipotesis& comb, int k)
-{
-    return *comb.ListaHipotesis[static_cast<std::size_t>(k)];
-}
-const GrupoHipotesis* Grupo(const CombinacionHipotesis& comb, int k)
-{
-    return comb.ListaGrupos[static_cast<std::size_t>(k)];
-}
-
-// One combination's sums at a point: P adds each member case's value times its
-// factor in mode 1, Q in mode -1, and both the value's companion (Acomp[0])
-// likewise. valores(m, v, a) gives member m's value v and companion a; regla01
-// goes to Factores. The listing shows each member's value after etiqueta with
-// its factors, then the two sums.
-template <class Valores>
-void SumaCombinacion(const Estructura& estructura, const CombinacionHipotesis& cb, bool regla01,
-                     const char* etiqueta, std::ofstream& listado, Extremo& P, Extremo& Q, Valores valores)
-{
-    const bool lista = listado.is_open();
-    for (int m = 0; m < cb.NumHipotesis; ++m) {
-        double v, a;
-        valores(m, v, a);
-        double d, f;
-        Factores(estructura, Grupo(cb, m), regla01, d, f);
-        const double fp = Factor(v, 1, d, f), fq = Factor(v, -1, d, f);
-        P.Valor += v * fp;
-        P.Acomp[0] += a * fp;
-        Q.Valor += v * fq;
-        Q.Acomp[0] += a * fq;
-        if (lista)
-            listado << "    " << Caso(cb, m).Nombre << etiqueta << v << "  (" << d << "  " << f << ")" << FinLinea;
-    }
-    if (lista)
-        listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
-}
-
-// Whether an extreme was reached by some combination (its mode is then set);
-// one that kept its start value (no point, no combination) leaves the
-// caller's indexes and mode as they were.
-bool Encontrado(const Extremo& e)
-{
-    return e.Modo != 0;
-}
-
-// Restores an element's profile on every way out of the design.
-class PerfilRestaurado {
-public:
-    explicit PerfilRestaurado(Elemento& elemento) : Elem(elemento), Original(elemento.Perfil) {}
-    ~PerfilRestaurado() { Elem.Perfil = Original; }
-    PerfilRestaurado(const PerfilRestaurado&) = delete;
-    PerfilRestaurado& operator=(const PerfilRestaurado&) = delete;
-
-private:
-    Elemento& Elem;
-    PerfilEstruc* Original;
-};
 
 FormasCombinacion& Instaladas()
 {
@@ -241,9 +218,11 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
                 if (lista)
                     listado << "Combinacion: " << indice << FinLinea;
                 Extremo P(0.0), Q(0.0);
-                SumaCombinacion(estructura, *cb, false, "  s: ", listado, P, Q, [&](int m, double& sk, double& tk) {
-                    sk = tk = 0.0;   // no stress at a point the profile lacks
-                    elemento->CalculaTensionesPunto(esfuerzos[n][static_cast<std::size_t>(m)], s, p, &sk, &tk, chi);
+                SumaCombinacion(estructura, *cb, false, "  s: ", listado, P, Q, [&](int m, double& sk, double a[2]) {
+                    // no stress at a point the profile lacks
+                    elemento->CalculaTensionesPunto(esfuerzos[n][static_cast<std::size_t>(m)], s, p, &sk, &a[0],
+                                                    chi);
+                    return MiembroConValor;
                 });
                 P.Punto = Q.Punto = s;
                 P.PuntoTension = Q.PuntoTension = p;
@@ -310,10 +289,11 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
             if (lista)
                 listado << "Combinacion: " << indice << FinLinea;
             Extremo P(0.0), Q(0.0);
-            SumaCombinacion(estructura, *cb, true, "  Dy: ", listado, P, Q, [&](int m, double& dy, double& ux) {
+            SumaCombinacion(estructura, *cb, true, "  Dy: ", listado, P, Q, [&](int m, double& dy, double a[2]) {
                 const Deformada* def = deformadas[n][static_cast<std::size_t>(m)];
                 dy = def ? def->GetValor(CompCortanteY, s) : 0.0;
-                ux = def ? def->GetValor(CompAxil, s) : 0.0;
+                a[0] = def ? def->GetValor(CompAxil, s) : 0.0;
+                return MiembroConValor;
             });
             P.Punto = Q.Punto = s;
             P.Indice = Q.Indice = indice;

@@ -15,6 +15,7 @@
 // by "\r\n", and the routine closes the stream at the end.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ class GrupoHipotesis;
 class NuevoPerfilBarra;
 class Esfuerzo;
 class Deformada;
+class PerfilEstruc;
 
 struct FormasCombinacion {
     // Estructura::CalculaTensionPesima: the pessimal combined normal stress of
@@ -76,6 +78,19 @@ void DimensionaPerfilPlano(Estructura& estructura, NuevoPerfilBarra& registro, b
 // 0 its own points; 1 and 2 three (orientation 0) or four (1); 3 three; 4 and
 // 5 three; none otherwise or without a profile.
 int NumPuntosTensionPlano(const Elemento& elemento);
+// The space-frame forms: three shear-carrying stresses (sigma, tauY, tauZ)
+// over the space check points of the profile, either lateral direction with
+// the other as a companion, and the design by the worse lateral direction
+// (FormasCombinacionEspacio.cpp).
+FormasCombinacion FormasCombinacionEspacio();
+void TensionPesimaEspacio(Estructura& estructura, Elemento* elemento, const CombinacionHipotesis* comb,
+                          std::ofstream& listado, double& sigma, double& tauY, double& tauZ, int& i, int& k,
+                          int& c, int& modo);
+void DeformacionPesimaLateralEspacio(Estructura& estructura, Elemento* elemento, int dirDeforLat, bool otra,
+                                     const CombinacionHipotesis* comb, std::ofstream& listado, double& valor,
+                                     double& dx, double& dotra, int& i, int& c, int& modo);
+void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro, bool tension,
+                             bool deformacion, bool esbeltez, double relacionLuz, double anguloVigas);
 // The limit of the reduced slenderness in the profile design.
 inline constexpr double EsbeltezMaximaDiseno = 2.0;
 
@@ -129,5 +144,38 @@ inline double Factor(double valor, int modo, double desf, double favo)
 {
     return (valor > 0.0) == (modo == 1) ? desf : favo;
 }
+
+inline constexpr char FinLinea[] = "\r\n";
+
+// What a member gives at a point: its value and two companions.
+enum ValorMiembro { MiembroSinResultados = 0, MiembroConValor = 1, PuntoSinValor = -1 };
+// One combination's sums at a point: P adds each member case's value times
+// its factor in mode 1, Q in mode -1, and both companions (Acomp) likewise.
+// valores(m, v, a) gives member m's value v and companions a[0], a[1]:
+// MiembroConValor; MiembroSinResultados leaves the member out (a case without
+// results for the element); PuntoSinValor ends the sums and returns false
+// (the point has no value). regla01 goes to Factores. The listing shows each
+// member's value after etiqueta with its factors, then the two sums.
+bool SumaCombinacion(const Estructura& estructura, const CombinacionHipotesis& cb, bool regla01,
+                     const char* etiqueta, std::ofstream& listado, Extremo& P, Extremo& Q,
+                     const std::function<ValorMiembro(int m, double& v, double a[2])>& valores);
+// Whether an extreme was reached by some combination (its mode is then set).
+inline bool Encontrado(const Extremo& e)
+{
+    return e.Modo != 0;
+}
+
+// Restores an element's profile on every way out of the design.
+class PerfilRestaurado {
+public:
+    explicit PerfilRestaurado(Elemento& elemento);
+    ~PerfilRestaurado();
+    PerfilRestaurado(const PerfilRestaurado&) = delete;
+    PerfilRestaurado& operator=(const PerfilRestaurado&) = delete;
+
+private:
+    Elemento& Elem;
+    PerfilEstruc* Original;
+};
 
 }   // namespace Combinacion

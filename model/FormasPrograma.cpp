@@ -21,6 +21,36 @@ int TensionesPerfilPlano(const PerfilEstruc& perfil, int orientacion, const doub
     return n;
 }
 
+// Space section: the six forces; the orientation does not apply.
+int TensionesPerfilEspacio(const PerfilEstruc& perfil, int, const double fuerzas[6], double chi,
+                           std::vector<double>& sigma, std::vector<double>& tauY, std::vector<double>& tauZ)
+{
+    return perfil.CalculaTensiones(sigma, tauY, tauZ, fuerzas[CompAxil - 1], fuerzas[CompCortanteY - 1],
+                                   fuerzas[CompCortanteZ - 1], fuerzas[CompTorsor - 1],
+                                   fuerzas[CompFlectorY - 1], fuerzas[CompFlectorZ - 1], chi);
+}
+
+std::string NombreComponente(const char* const nombres[6], int componente)
+{
+    if (componente < CompAxil || componente > CompFlectorZ)
+        return "?";
+    return nombres[componente - 1];
+}
+
+std::string NombreEsfuerzoPlano(int componente)
+{
+    static const char* const nombres[6] = {"Axial", "Cortante", "Cortante Z", "Torsor X", "Flector Y",
+                                           "M. flector"};
+    return NombreComponente(nombres, componente);
+}
+
+std::string NombreEsfuerzoEspacio(int componente)
+{
+    static const char* const nombres[6] = {"Axial", "Cortante Y", "Cortante Z", "Torsor X", "Flector Y",
+                                           "Flector Z"};
+    return NombreComponente(nombres, componente);
+}
+
 // The six forces of the diagram's point i (0.0 where it has none).
 void FuerzasPunto(const Esfuerzo& esf, int i, double fuerzas[6])
 {
@@ -38,7 +68,12 @@ FormasPrograma& Instaladas()
 
 FormasPrograma FormasPlano()
 {
-    return {TensionesPerfilPlano, TensionesPuntoElemento, TensionMaximaElemento};
+    return {TensionesPerfilPlano, TensionesPuntoElemento, TensionMaximaElemento, NombreEsfuerzoPlano};
+}
+
+FormasPrograma FormasEspacio()
+{
+    return {TensionesPerfilEspacio, TensionesPuntoElemento, TensionMaximaElemento, NombreEsfuerzoEspacio};
 }
 
 bool TensionesPuntoElemento(const Elemento& elemento, const Esfuerzo* esf, int i, int j,
@@ -51,7 +86,7 @@ bool TensionesPuntoElemento(const Elemento& elemento, const Esfuerzo* esf, int i
     std::vector<double> s, ty, tz;
     const int n = GetFormasPrograma().TensionesPerfil(*elemento.Perfil, elemento.OrientacionPerfil,
                                                       fuerzas, chi, s, ty, tz);
-    if (j >= n)
+    if (j >= n || std::isnan(s[static_cast<std::size_t>(j)]))
         return false;
     *sigma = s[static_cast<std::size_t>(j)];
     *tauY = ty[static_cast<std::size_t>(j)];
@@ -79,7 +114,7 @@ void TensionMaximaElemento(const Elemento& elemento, const Esfuerzo* esf, double
         for (int j = 0; j < n; ++j) {
             const auto k = static_cast<std::size_t>(j);
             const double vm = std::sqrt(s[k] * s[k] + 3.0 * ty[k] * ty[k] + 3.0 * tz[k] * tz[k]);
-            if (vm >= maximo) {   // at least: the later point wins a tie
+            if (vm >= maximo) {   // at least: the later point wins a tie; never a NaN point
                 maximo = vm;
                 *sigma = s[k];
                 *tauY = ty[k];

@@ -10,6 +10,7 @@
 // sqrt(sigma² + 3 tauY² + 3 tauZ²) is the plane sqrt(sigma² + 3 tau²).
 #pragma once
 
+#include <string>
 #include <vector>
 
 class Elemento;
@@ -35,6 +36,8 @@ struct FormasPrograma {
     void (*TensionMaxima)(const Elemento& elemento, const Esfuerzo* esf, double* x, int* punto,
                           double* sigma, double* tauY, double* tauZ, int* puntoTension,
                           double chi);
+    // GetNombreEsfuerzo: the name of a ComponenteEsfuerzo 1..6, "?" otherwise.
+    std::string (*NombreEsfuerzo)(int componente);
 };
 
 // The plane-frame forms: the section by the plane PerfilEstruc::CalculaTensiones
@@ -42,6 +45,13 @@ struct FormasPrograma {
 // through the installed section form, so a program that only changes the
 // section can keep them.
 FormasPrograma FormasPlano();
+// The space-frame forms: the section by the space PerfilEstruc::CalculaTensiones
+// (all six forces, shear along local Y and Z; the orientation is not used),
+// the same element forms, and the space names of the internal forces.
+FormasPrograma FormasEspacio();
+// A check point whose stresses the section's form left as NaN (its data
+// cannot give them) counts as missing: TensionesPuntoElemento returns false
+// and TensionMaximaElemento passes it over.
 bool TensionesPuntoElemento(const Elemento& elemento, const Esfuerzo* esf, int i, int j,
                             double* sigma, double* tauY, double* tauZ, double chi);
 void TensionMaximaElemento(const Elemento& elemento, const Esfuerzo* esf, double* x, int* punto,

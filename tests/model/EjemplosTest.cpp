@@ -3,6 +3,8 @@
 #include "elements/Carga.h"
 #include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
+#include "FormasEspacio.h"
+#include "model/GrupoHipotesis.h"
 #include "model/Biblioteca.h"
 #include "entities/Codigos.h"
 #include "model/Estructura.h"
@@ -13,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -193,7 +197,7 @@ TEST_F(Ejemplo, EstructuraEspacialEnEquilibrio)
 
 TEST_F(Ejemplo, CadaEjemploSeReescribeIgualYDaLosMismosResultados)
 {
-    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml"}) {
+    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml", "espacial2.xml"}) {
         SCOPED_TRACE(nombre);
         {
             // The hand-written file read as the program reads it.
@@ -236,7 +240,7 @@ TEST_F(Ejemplo, CadaEjemploSeReescribeIgualYDaLosMismosResultados)
 
 TEST_F(Ejemplo, ElInformeDeCadaEjemploTerminaCadaLineaEnCRLF)
 {
-    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml"}) {
+    for (const char* nombre : {"portico.xml", "celosia.xml", "viga_continua.xml", "espacial.xml", "espacial2.xml"}) {
         SCOPED_TRACE(nombre);
         Abre(nombre);
         ASSERT_TRUE(E.CalculaEstatico());
@@ -265,4 +269,85 @@ TEST_F(Ejemplo, ElInformeDeCadaEjemploTerminaCadaLineaEnCRLF)
         E.UnidadesL = 1;
         E.UnidadesF = 1;
     }
+}
+
+// The L-shaped canopy of espacial2.xml, statically determinate: the IPE 200
+// arm 3 (node 3 to the free node 4, along Z; local y = Y, local z = -X)
+// has at its root q·2²/2 about local z (cover 600, snow 400 kg·m), and the
+// wind's 100 in X gives 200 kg·m about local y and its 100 in Z a tension of
+// 100. sigma = N/A ± My·(b/2)/Iy ± Mz·(h/2)/Iz with A 28.48e-4, Iy 142.4e-8,
+// Iz 1943e-8, h 0.2, b 0.1: the corner where all pull in combination 1
+// (cover and wind), mode 1, has 1.35·600·0.1/Iz + 1.5·(100/A + 200·0.05/Iy),
+// beyond the opposite corner's -1.35·600·0.1/Iz - 1.5·(200·0.05/Iy - 100/A).
+TEST_F(Ejemplo, MarquesinaEspacialCombinada)
+{
+    FormasEspacioInstaladas formas;
+    EXPECT_EQ(Abre("espacial2.xml"), "DREMIX");
+    ASSERT_EQ(E.ListaGrupos.size(), 2u);
+    ASSERT_TRUE(E.CalculaEstatico());
+    ASSERT_EQ(E.GeneraCombinaciones(), 2);
+    Elemento* brazo = E.BuscaElemento(3);
+    ASSERT_NE(brazo, nullptr);
+
+    const double A = 28.48e-4, Iy = 142.4e-8, Iz = 1943e-8;
+    const double esperado = 1.35 * 600 * 0.1 / Iz + 1.5 * (100 / A + 200 * 0.05 / Iy);   // 1.4755e7 kg/m2
+    std::ofstream sin;
+    double s, ty, tz;
+    int i, k, c, modo;
+    E.CalculaTensionPesima(brazo, nullptr, sin, s, ty, tz, i, k, c, modo);
+    EXPECT_NEAR(s, esperado, 1e-6 * esperado);
+    EXPECT_NEAR(ty, 0.0, 1e-6 * esperado);   // a flange tip carries no shear
+    EXPECT_NEAR(tz, 0.0, 1e-6 * esperado);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(modo, 1);
+    // Cover and snow alone: 1.35·600·0.1/Iz + 1.5·400·0.1/Iz.
+    E.CalculaTensionPesima(brazo, E.ListaCombinaciones[0].get(), sin, s, ty, tz, i, k, c, modo);
+    EXPECT_NEAR(s, (1.35 * 600 + 1.5 * 400) * 0.1 / Iz, 1e-6 * esperado);
+    EXPECT_EQ(c, 0);
+}
+
+// espacial.xml with its first case in a group (1.35, 1.0): the pessimal
+// stress of the IPE 300 beam 7 is 1.35 times its largest fibre stress
+// |N/(chi·A)| + |Mz|·(h/2)/Iz + |My|·(b/2)/Iy, found by hand from its forces
+// at each section.
+TEST_F(Ejemplo, EstructuraEspacialCombinada)
+{
+    FormasEspacioInstaladas formas;
+    Abre("espacial.xml");
+    ASSERT_TRUE(E.CalculaEstatico());
+    auto grupo = std::make_unique<GrupoHipotesis>();
+    grupo->Nombre = "Permanente";
+    grupo->GamaDesfResist = 1.35;
+    grupo->ListaHipotesis.push_back(E.ListaHipotesis[0].get());
+    E.ListaGrupos.push_back(std::move(grupo));
+    ASSERT_EQ(E.GeneraCombinaciones(), 1);
+    Elemento* viga = E.BuscaElemento(7);
+    ASSERT_NE(viga, nullptr);
+
+    const double A = AreaIPE300, Iy = 603.8e-8, Iz = 8356e-8, h = 0.3, b = 0.15;
+    double chi, lambda;
+    viga->CalculaCoeficientesPandeo(&E, &chi, &lambda);
+    const Esfuerzo* esf = nullptr;
+    for (const auto& e : E.ListaHipotesis[0]->ListaEsfuerzos)
+        if (e->Elemento == viga)
+            esf = e.get();
+    ASSERT_NE(esf, nullptr);
+    double maximo = 0, minimo = 0;
+    for (int i = 0; i < esf->NumPuntos; ++i) {
+        const double N = esf->GetValor(CompAxil, i);
+        const double sN = N < 0 ? N / (chi * A) : N / A;
+        const double flexion = std::fabs(esf->GetValor(CompFlectorZ, i)) * (h / 2) / Iz
+                               + std::fabs(esf->GetValor(CompFlectorY, i)) * (b / 2) / Iy;
+        maximo = std::max(maximo, sN + flexion);
+        minimo = std::min(minimo, sN - flexion);
+    }
+    const double esperado = 1.35 * (std::fabs(minimo) > maximo ? minimo : maximo);
+
+    std::ofstream sin;
+    double s, ty, tz;
+    int i, k, c, modo;
+    E.CalculaTensionPesima(viga, nullptr, sin, s, ty, tz, i, k, c, modo);
+    EXPECT_NEAR(s, esperado, 1e-9 * std::fabs(esperado));
+    EXPECT_EQ(c, 0);
 }
