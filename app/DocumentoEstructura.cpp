@@ -263,6 +263,11 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
 
 void CDocumentoEstructura::LeeIniPropio(XMLUTIL::NodeRef) {}
 
+void CDocumentoEstructura::AjustaVistaTrasAbrir(CVistaEstructura* vista)
+{
+    vista->Centra();
+}
+
 void CDocumentoEstructura::LimpiaSeleccion()
 {
     NudoSeleccionado = nullptr;
@@ -444,7 +449,7 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
         UpdateComboBoxHipo();
     RepiteCalculos(CalculoEstatico, CalculoEstabilidad);
     if (CVistaEstructura* vista = Vista())
-        vista->Centra();
+        AjustaVistaTrasAbrir(vista);
     ActualizaPaneles(true);
     SetModifiedFlag(false);
     return true;

@@ -169,4 +169,7 @@ protected:
     virtual void AlCrearDocumento() {}
     virtual void AlVaciarDocumento() {}
     virtual void AlCambiarUnidades() {}
+    // Fits the picture to a model just opened (the space program first
+    // moves the rotation centre to it).
+    virtual void AjustaVistaTrasAbrir(CVistaEstructura* vista);
 };
