@@ -408,12 +408,9 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
             std::filesystem::current_path(carpeta, error);
     }
 
-    DeleteContents();
-    SetModifiedFlag(true);
-    // A model opened from the command line comes without a new document first.
-    if (CMarcoEstructura* marco = Marco())
-        marco->Doc = this;
-
+    // The file is read and its root checked before the open model is
+    // discarded: a file that is not a model of this program leaves the
+    // model, its name and its changes as they were.
     XMLUTIL::NodeRef raiz;
     try {
         XMLUTIL::Parser parser;
@@ -434,6 +431,11 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
                       MB_OK | MB_ICONERROR);
         return false;
     }
+    DeleteContents();
+    SetModifiedFlag(true);
+    // A model opened from the command line comes without a new document first.
+    if (CMarcoEstructura* marco = Marco())
+        marco->Doc = this;
     (void)raiz->GetAttribute("Version");
     CompruebaNodosRaiz(raiz, nombre);
     Estructura->LeeXML(raiz, nombre);
