@@ -7,7 +7,6 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "resources/dremix/Ids.h"
 #include "resources/dremix/RecursosDremix.h"
-#include "resources/dremix/RecursosVista.h"
 #include "space/DremixDoc.h"
 #include "space/DremixView.h"
 #include "space/MarcoDremix.h"
@@ -15,20 +14,6 @@
 #include <clocale>
 #include <filesystem>
 
-namespace {
-
-// The program's resources with the view's own (its dialog and menus).
-const Recursos& RecursosPrograma()
-{
-    static const Recursos recursos = [] {
-        Recursos r = RecursosDremix();
-        AnadeRecursosVista(r);
-        return r;
-    }();
-    return recursos;
-}
-
-}  // namespace
 
 CDremixApp::CDremixApp()
 {
@@ -39,13 +24,13 @@ bool CDremixApp::InitInstance()
 {
     std::setlocale(LC_NUMERIC, "C");
     SetCarpetaPrograma(GetRutaInicializacion());
-    SetRecursos(&RecursosPrograma());
+    SetRecursos(&RecursosDremix());
 
     SetRegistryKey("Dremix730");
     LoadStdProfileSettings(4);
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-        RecursosPrograma().Cadena(IDR_MAINFRAME),
+        RecursosDremix().Cadena(IDR_MAINFRAME),
         [] { return std::make_unique<CDremixDoc>(); },
         [] { return std::make_unique<CMainFrame3D>(); },
         [] { return std::make_unique<CDremixView>(); }));
@@ -88,6 +73,6 @@ void CDremixApp::PreLoadState()
 void CDremixApp::OnAcercaDe()
 {
     CAboutDlg acerca;
-    acerca.Version = RecursosPrograma().Cadena(IDS_VERSION) + GetVersionFichero("dremix", '.');
+    acerca.Version = RecursosDremix().Cadena(IDS_VERSION) + GetVersionFichero("dremix", '.');
     acerca.DoModal();
 }

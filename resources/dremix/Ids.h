@@ -47,6 +47,14 @@ constexpr int IDC_TEXTO_ELEVACION = 1164;
 constexpr int IDC_SLIDER_INCLINACION = 1188;
 constexpr int IDC_VER_DESDE = 1227;
 
+// The "Punto de vista" dialog
+constexpr int IDD_PUNTO_VISTA = 199;
+constexpr int IDC_ACIMUT = 1158;
+constexpr int IDC_ELEVACION = 1159;
+constexpr int IDC_INCLINACION = 1160;
+constexpr int IDC_CENTRO_ORIGEN = 1165;
+constexpr int IDC_CENTRO_ESTRUCTURA = 1166;
+
 // Icons
 constexpr int IDI_DREMIX = 128;
 constexpr int IDI_PANE_NUDOS = 246;
@@ -159,12 +167,12 @@ constexpr int ID_DESHACER_ZOOM = 32783;
 constexpr int ID_CENTRAR = 32815;
 
 // "Ver desde..." (menu 320)
-constexpr int ID_VISTA_EJE_MAS_X = 33050;
-constexpr int ID_VISTA_EJE_MENOS_X = 33051;
-constexpr int ID_VISTA_EJE_MAS_Y = 33052;
-constexpr int ID_VISTA_EJE_MENOS_Y = 33053;
-constexpr int ID_VISTA_EJE_MAS_Z = 33054;
-constexpr int ID_VISTA_EJE_MENOS_Z = 33055;
+constexpr int ID_VISTA_EJE_X_POS = 33050;
+constexpr int ID_VISTA_EJE_X_NEG = 33051;
+constexpr int ID_VISTA_EJE_Y_POS = 33052;
+constexpr int ID_VISTA_EJE_Y_NEG = 33053;
+constexpr int ID_VISTA_EJE_Z_POS = 33054;
+constexpr int ID_VISTA_EJE_Z_NEG = 33055;
 
 // Mouse modes of the view
 constexpr int ID_MODO_CURSOR = 32781;

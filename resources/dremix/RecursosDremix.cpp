@@ -4,6 +4,7 @@
 #include "resources/dremix/RecursosDremix.h"
 
 #include "resources/dremix/Ids.h"
+#include "resources/dremix/RecursosVista.h"
 
 namespace {
 
@@ -288,12 +289,12 @@ Menu MenuVistas()
 {
     return {IDR_MENU_VISTAS, "Vistas", {
         Popup("Vistas", {
-            Cmd(ID_VISTA_EJE_MAS_X, "Eje +X"),
-            Cmd(ID_VISTA_EJE_MENOS_X, "Eje -X"),
-            Cmd(ID_VISTA_EJE_MAS_Y, "Eje +Y"),
-            Cmd(ID_VISTA_EJE_MENOS_Y, "Eje -Y"),
-            Cmd(ID_VISTA_EJE_MAS_Z, "Eje +Z"),
-            Cmd(ID_VISTA_EJE_MENOS_Z, "Eje -Z"),
+            Cmd(ID_VISTA_EJE_X_POS, "Eje +X"),
+            Cmd(ID_VISTA_EJE_X_NEG, "Eje -X"),
+            Cmd(ID_VISTA_EJE_Y_POS, "Eje +Y"),
+            Cmd(ID_VISTA_EJE_Y_NEG, "Eje -Y"),
+            Cmd(ID_VISTA_EJE_Z_POS, "Eje +Z"),
+            Cmd(ID_VISTA_EJE_Z_NEG, "Eje -Z"),
         }),
     }};
 }
@@ -553,12 +554,12 @@ std::map<int, std::string> Cadenas()
         {ID_REDUCIR, "Reduce el dibujo\nReducir"},
         {ID_DESHACER_ZOOM, "Vuelve a la ventana anterior\nDeshacer zoom"},
         {ID_CENTRAR, "Ajusta el dibujo a la ventana\nCentrar"},
-        {ID_VISTA_EJE_MAS_X, "Mira la estructura a lo largo del eje +X\nEje +X"},
-        {ID_VISTA_EJE_MENOS_X, "Mira la estructura a lo largo del eje -X\nEje -X"},
-        {ID_VISTA_EJE_MAS_Y, "Mira la estructura a lo largo del eje +Y\nEje +Y"},
-        {ID_VISTA_EJE_MENOS_Y, "Mira la estructura a lo largo del eje -Y\nEje -Y"},
-        {ID_VISTA_EJE_MAS_Z, "Mira la estructura desde arriba\nEje +Z"},
-        {ID_VISTA_EJE_MENOS_Z, "Mira la estructura desde abajo\nEje -Z"},
+        {ID_VISTA_EJE_X_POS, "Mira la estructura a lo largo del eje +X\nEje +X"},
+        {ID_VISTA_EJE_X_NEG, "Mira la estructura a lo largo del eje -X\nEje -X"},
+        {ID_VISTA_EJE_Y_POS, "Mira la estructura a lo largo del eje +Y\nEje +Y"},
+        {ID_VISTA_EJE_Y_NEG, "Mira la estructura a lo largo del eje -Y\nEje -Y"},
+        {ID_VISTA_EJE_Z_POS, "Mira la estructura desde arriba\nEje +Z"},
+        {ID_VISTA_EJE_Z_NEG, "Mira la estructura desde abajo\nEje -Z"},
 
         {ID_MODO_CURSOR, "Selecciona nudos y barras; arrastrando gira el punto de vista\nSeleccionar"},
         {ID_MODO_ZOOM, "Amplía la zona que se marca con el ratón\nZoom"},
@@ -679,6 +680,7 @@ Recursos Construye()
     r.Cadenas = Cadenas();
     for (PlantillaDialogo d : {AcercaDe(), PaneAcimut(), PaneAltura()})
         r.Dialogos[d.Id] = std::move(d);
+    AnadeRecursosVista(r);
     return r;
 }
 

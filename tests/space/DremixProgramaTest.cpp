@@ -131,7 +131,7 @@ TEST_F(Dremix, TheStripsTurnTheViewAndShowItsAngles)
     EXPECT_EQ(Texto(Marco->PaneAltura, IDC_TEXTO_ELEVACION), "-60º");
 
     // "Ver desde..." > "Eje +Z": the model seen from above.
-    CMFCMenuButton::EleccionPrueba() = [](QMenu*) { return ID_VISTA_EJE_MAS_Z; };
+    CMFCMenuButton::EleccionPrueba() = [](QMenu*) { return ID_VISTA_EJE_Z_POS; };
     auto* boton = qobject_cast<QAbstractButton*>(Marco->PaneAcimut.BotonVistas.Widget());
     ASSERT_NE(boton, nullptr);
     boton->click();
