@@ -3,6 +3,7 @@
 // names under ":/frazol/"; those of this program alone live under ":/dremix/".
 #include "resources/dremix/RecursosDremix.h"
 
+#include "platform/core/Mensajes.h"
 #include "resources/dremix/Ids.h"
 #include "resources/dremix/RecursosVista.h"
 

@@ -204,8 +204,16 @@ TEST_F(Dremix, RefusesAPlaneModelAndReportsAnUnreadModel)
 
 TEST_F(Dremix, StabilityWithoutAStaticSolutionSaysWhy)
 {
-    // A free node under load: no support, so the static analysis cannot run.
-    Doc->Estructura->ListaNudos.push_back(std::make_unique<Nudo>(1, 0.0, 0.0, 0.0));
+    // A pinned bar held at one end only: nothing resists a sideways move of
+    // the other, so the static analysis stops.
+    const std::string modelo = Trabajo.path().toStdString() + "/suelta.xml";
+    Escribe(modelo, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<DREMIX Version=\"7 3 0\">\n"
+                    " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n <Nudo ID=\"2\" X=\"1\" Y=\"0\" Z=\"0\"/>\n"
+                    " <Elemento Tipo=\"BA3\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"IPE100\" Material=\"S275\"/>\n"
+                    " <Ligadura Nudo=\"1\" DXFIJO=\"\" DYFIJO=\"\" DZFIJO=\"\"/>\n"
+                    " <Hipotesis ID=\"1\" Nombre=\"H\">\n  <FuerzaNudo Nudo=\"2\" FX=\"1\"/>\n </Hipotesis>\n"
+                    "</DREMIX>\n");
+    ASSERT_TRUE(Doc->OnOpenDocument(modelo));
     Mensajes.Limpia();
     Doc->OnCalcularEstabilidad();
     ASSERT_FALSE(Mensajes.Mensajes.empty());
