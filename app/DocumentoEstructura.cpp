@@ -269,6 +269,11 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
 
 void CDocumentoEstructura::LeeIniPropio(XMLUTIL::NodeRef) {}
 
+void CDocumentoEstructura::AjustaVistaTrasAbrir(CVistaEstructura* vista)
+{
+    vista->Centra();
+}
+
 void CDocumentoEstructura::LimpiaSeleccion()
 {
     NudoSeleccionado = nullptr;
@@ -409,12 +414,9 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
             std::filesystem::current_path(carpeta, error);
     }
 
-    DeleteContents();
-    SetModifiedFlag(true);
-    // A model opened from the command line comes without a new document first.
-    if (CMarcoEstructura* marco = Marco())
-        marco->Doc = this;
-
+    // The file is read and its root checked before the open model is
+    // discarded: a file that is not a model of this program leaves the
+    // model, its name and its changes as they were.
     XMLUTIL::NodeRef raiz;
     try {
         XMLUTIL::Parser parser;
@@ -435,6 +437,11 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
                       MB_OK | MB_ICONERROR);
         return false;
     }
+    DeleteContents();
+    SetModifiedFlag(true);
+    // A model opened from the command line comes without a new document first.
+    if (CMarcoEstructura* marco = Marco())
+        marco->Doc = this;
     (void)raiz->GetAttribute("Version");
     CompruebaNodosRaiz(raiz, nombre);
     Estructura->LeeXML(raiz, nombre);
@@ -450,7 +457,7 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
         UpdateComboBoxHipo();
     RepiteCalculos(CalculoEstatico, CalculoEstabilidad);
     if (CVistaEstructura* vista = Vista())
-        vista->Centra();
+        AjustaVistaTrasAbrir(vista);
     ActualizaPaneles(true);
     SetModifiedFlag(false);
     return true;

@@ -261,6 +261,8 @@ protected:
     // invalid, the numbering rebuilt when elements or their ends changed,
     // the panes rebuilt, and the load-case box refilled when cases changed.
     void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
+
+protected:
     // Loads the initialisation file of the program's folder and both
     // libraries; a library that cannot be read ends the program (SalidaFatal).
     // Called by each program's constructor, so that its own keys are read.
@@ -291,6 +293,7 @@ protected:
     virtual void AlCrearDocumento() {}
     virtual void AlVaciarDocumento() {}
     virtual void AlCambiarUnidades() {}
+<<<<<<< HEAD
 
 private:
     void RegistraResultadosNudosElementos();
@@ -299,4 +302,9 @@ private:
     void AbreEsfuElem(int modo);
     void AbreDeforElem(int modo);
     bool HayResultados() const;
+=======
+    // Fits the picture to a model just opened (the space program first
+    // moves the rotation centre to it).
+    virtual void AjustaVistaTrasAbrir(CVistaEstructura* vista);
+>>>>>>> dremix
 };

@@ -29,7 +29,7 @@ void CPaneCargas::UpdateListaCargas(Estructura* modelo)
         for (const auto& carga : hipotesis->ListaCargas)
             Arbol.SetItemData(Arbol.InsertItem(carga->GetDescripcion(), caso), reinterpret_cast<DWORD_PTR>(carga.get()));
         for (const auto& fuerza : hipotesis->ListaFuerzasNodales)
-            Arbol.SetItemData(Arbol.InsertItem(fuerza->GetDescripcion(0), caso),
+            Arbol.SetItemData(Arbol.InsertItem(fuerza->GetDescripcion(FormaFuerzas), caso),
                               reinterpret_cast<DWORD_PTR>(fuerza.get()));
         for (const auto& deformacion : hipotesis->ListaDeforImp)
             Arbol.SetItemData(Arbol.InsertItem(deformacion->GetTexto(), caso),

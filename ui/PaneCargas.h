@@ -18,6 +18,9 @@ public:
     // 2 +Y, -2 -Y, 3 +Z, -3 -Z).
     static std::string TextoPesoPropio(int codigo);
 
+    // The form of the nodal-force lines: 0 plane (FX, FY, MZ), 1 all six.
+    int FormaFuerzas = 0;
+
 protected:
     // On a load: selects its case and the load in the document and opens menu
     // 195. The self-weight line selects only its case; a case does nothing.

@@ -41,14 +41,6 @@ float Canto(const Elemento* e)
     return e && e->Perfil ? static_cast<float>(e->Perfil->GetCanto(e->OrientacionPerfil)) : 0.0f;
 }
 
-std::unique_ptr<StringFormat> Formato(StringAlignment horizontal, StringAlignment linea)
-{
-    auto f = std::make_unique<StringFormat>();
-    f->SetAlignment(horizontal);
-    f->SetLineAlignment(linea);
-    return f;
-}
-
 // asin with its argument kept inside [-1, 1]: a bar deeper than the sector
 // mark opens the sector a quarter turn, not by a NaN.
 float AsinAcotado(float x)
@@ -60,12 +52,6 @@ float AsinAcotado(float x)
 
 CFrazolView::CFrazolView()
 {
-    FormatoCentro = Formato(StringAlignmentCenter, StringAlignmentCenter);
-    FormatoArriba = Formato(StringAlignmentCenter, StringAlignmentFar);
-    FormatoArribaDerecha = Formato(StringAlignmentNear, StringAlignmentFar);
-    FormatoArribaIzquierda = Formato(StringAlignmentFar, StringAlignmentFar);
-    FormatoAbajoDerecha = Formato(StringAlignmentNear, StringAlignmentNear);
-    FormatoAbajoIzquierda = Formato(StringAlignmentFar, StringAlignmentNear);
     // The arrow for the cursor mode, the pictures of the resources for the
     // others (hot spots given in 16-unit pictures, drawn 32 pixels wide).
     static const int idsCursor[MODO_EMPOTRAMIENTO + 1] = {
@@ -77,8 +63,6 @@ CFrazolView::CFrazolView()
         Cursores[modo] = c == CursoresFrazol().end() ? CargaCursor(IDC_ARROW)
                                                      : CargaCursor(c->second.Imagen, 2 * c->second.X, 2 * c->second.Y);
     }
-    FamiliaFuente = "Arial";
-    FuenteTexto = std::make_unique<Font>(FamiliaFuente, 60.0f, FontStyleRegular, UnitWorld);
     RegistraComandos();
     RegistraComandosRaton();
     LeeIni(CarpetaPrograma() + "frazol_ini.xml");
@@ -108,32 +92,6 @@ void CFrazolView::OnInitialUpdate()
     CVistaEstructura::OnInitialUpdate();
     MainFrame = GetParentFrame();
     UpdatePanelUnidades();
-}
-
-// ---------------------------------------------------------------------------
-// World transform and texts
-
-void CFrazolView::DibujaTexto(Graphics* g, const std::string& texto, float x, float y,
-                              const StringFormat* formato, const Brush* brocha, float angulo, bool caja)
-{
-    SolidBrush brochaTexto{Color(ColorTexto)};
-    if (!brocha)
-        brocha = &brochaTexto;
-    if (!formato)
-        formato = FormatoCentro.get();
-    GraphicsState estado = g->Save();
-    g->TranslateTransform(x, y);
-    g->RotateTransform(angulo);
-    g->ScaleTransform(1.0f, -1.0f);
-    const RectF origen(0, 0, 0, 0);
-    if (caja) {
-        RectF medida;
-        g->MeasureString(texto, FuenteTexto.get(), origen, formato, &medida);
-        SolidBrush fondo{Color(ColorFondoTexto)};
-        g->FillRectangle(&fondo, medida);
-    }
-    g->DrawString(texto, FuenteTexto.get(), origen, formato, brocha);
-    g->Restore(estado);
 }
 
 // ---------------------------------------------------------------------------

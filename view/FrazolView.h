@@ -52,10 +52,6 @@ public:
     // The whole picture on a device context: screen, printer, file or recording.
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
-    // One text at a world point, upright, turned by angulo degrees.
-    void DibujaTexto(Gdiplus::Graphics* g, const std::string& texto, float x, float y,
-                     const Gdiplus::StringFormat* formato = nullptr,
-                     const Gdiplus::Brush* brocha = nullptr, float angulo = 0.0f, bool caja = false);
     // Node symbol sizes, arrow size, mean element length and hinge groups.
     void PreparaNudos();
     void DibujaMalla(Gdiplus::Graphics* g);
@@ -158,9 +154,6 @@ public:
     void LeeIni(const std::string& ruta);
     void OnOpcionesDibujo();
     void OnTamanoLetra();
-    // The view font with the same face and another size (world units).
-    void CambiaTamanoLetra(float tamano);
-    float GetTamanoLetra() const { return FuenteTexto->GetSize(); }
 
     // World window and sizes.
     float TamanoSimbolo = 10.0f;
@@ -209,8 +202,6 @@ public:
     Gdiplus::ARGB ColorApoyos = 0xFFF002AE;
     Gdiplus::ARGB ColorFuerzas = 0xFFFF0000;
     Gdiplus::ARGB ColorDeformada = 0xFFFF8000;
-    Gdiplus::ARGB ColorFondoTexto = 0xFFFFFFFF;
-    Gdiplus::ARGB ColorTexto = 0xFF000000;
     Gdiplus::ARGB ColorDiagramaQX = 0xFFFF00FF;
     Gdiplus::ARGB ColorDiagramaQY = 0xFF008000;
     Gdiplus::ARGB ColorDiagramaMZ = 0xFF0000FF;
@@ -218,16 +209,8 @@ public:
     float GruesoLineaEstru = 1.0f;
     float GruesoLineaDefor = 3.0f;
 
-    // Text objects, owned for the view's whole life.
-    std::unique_ptr<Gdiplus::Font> FuenteTexto;
-    std::unique_ptr<Gdiplus::StringFormat> FormatoCentro, FormatoArriba, FormatoArribaDerecha,
-        FormatoArribaIzquierda, FormatoAbajoDerecha, FormatoAbajoIzquierda;
-
-
     // The visual style the last AppLook chose ("" none).
     std::string AppLook;
-    // Face asked for the view font (the installed fallback draws when it is missing).
-    std::string FamiliaFuente;
 
 private:
     void RegistraComandos();

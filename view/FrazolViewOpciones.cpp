@@ -268,11 +268,6 @@ void CFrazolView::UpdatePanelUnidades()
 // ---------------------------------------------------------------------------
 // Graphic options
 
-void CFrazolView::CambiaTamanoLetra(float tamano)
-{
-    FuenteTexto = std::make_unique<Font>(FamiliaFuente, tamano, FontStyleRegular, UnitWorld);
-}
-
 void CFrazolView::SetValoresPorDefecto(int unidadLongitud, int /*unidadFuerza*/)
 {
     struct Defecto {

@@ -6,13 +6,68 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Gdiplus;
+
+namespace {
+
+std::unique_ptr<StringFormat> Formato(StringAlignment horizontal, StringAlignment linea)
+{
+    auto f = std::make_unique<StringFormat>();
+    f->SetAlignment(horizontal);
+    f->SetLineAlignment(linea);
+    return f;
+}
+
+}  // namespace
+
+CVistaEstructura::CVistaEstructura()
+{
+    FormatoCentro = Formato(StringAlignmentCenter, StringAlignmentCenter);
+    FormatoArriba = Formato(StringAlignmentCenter, StringAlignmentFar);
+    FormatoArribaDerecha = Formato(StringAlignmentNear, StringAlignmentFar);
+    FormatoArribaIzquierda = Formato(StringAlignmentFar, StringAlignmentFar);
+    FormatoAbajoDerecha = Formato(StringAlignmentNear, StringAlignmentNear);
+    FormatoAbajoIzquierda = Formato(StringAlignmentFar, StringAlignmentNear);
+    CambiaTamanoLetra(60.0f);
+}
+
+CVistaEstructura::~CVistaEstructura() = default;
+
+void CVistaEstructura::CambiaTamanoLetra(float tamano)
+{
+    FuenteTexto = std::make_unique<Font>(FamiliaFuente, tamano, FontStyleRegular, UnitWorld);
+}
+
+void CVistaEstructura::DibujaTexto(Graphics* g, const std::string& texto, float x, float y,
+                                   const StringFormat* formato, const Brush* brocha, float angulo, bool caja)
+{
+    SolidBrush brochaTexto{Color(ColorTexto)};
+    if (!brocha)
+        brocha = &brochaTexto;
+    if (!formato)
+        formato = FormatoCentro.get();
+    GraphicsState estado = g->Save();
+    g->TranslateTransform(x, y);
+    g->RotateTransform(angulo);
+    g->ScaleTransform(1.0f, -1.0f);
+    const RectF origen(0, 0, 0, 0);
+    if (caja) {
+        RectF medida;
+        g->MeasureString(texto, FuenteTexto.get(), origen, formato, &medida);
+        SolidBrush fondo{Color(ColorFondoTexto)};
+        g->FillRectangle(&fondo, medida);
+    }
+    g->DrawString(texto, FuenteTexto.get(), origen, formato, brocha);
+    g->Restore(estado);
+}
+
 void CVistaEstructura::SetPanel(int indice, const std::string& texto)
 {
     if (MainFrame && MainFrame->GetStatusBar())
         MainFrame->GetStatusBar()->SetPaneText(indice, texto);
 }
 
-void CVistaEstructura::AjustaTransformacion(Gdiplus::Graphics* g) const
+void CVistaEstructura::AjustaTransformacion(Graphics* g) const
 {
     int w = Imprimiendo ? AnchoImpresora : AnchoCliente;
     int h = Imprimiendo ? AltoImpresora : AltoCliente;

@@ -1,8 +1,9 @@
 // What the plane-frame and the space-frame views share: as the document sees
 // them, the graphic options that travel with the model file and the
 // initialisation defaults, fitting the picture to the window and the status
-// panes of the main frame; and the world window the picture shows, its zoom
-// history and the world transform onto the drawing area.
+// panes of the main frame; the world window the picture shows, its zoom
+// history and the world transform onto the drawing area; and the view font,
+// its string formats and the text routine.
 #pragma once
 
 #include "platform/qt/Gdiplus.h"
@@ -22,6 +23,10 @@ struct ZOOMW {
 
 class CVistaEstructura : public CView {
 public:
+    // The six string formats and the view font (Arial, 60 world units).
+    CVistaEstructura();
+    ~CVistaEstructura() override;
+
     // Graphic options: the defaults of a length and force unit, and the
     // model file's OpcionesGraficas.
     virtual void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza) = 0;
@@ -46,6 +51,16 @@ public:
     // The picture prints on one page, whatever the size of the structure.
     bool OnPreparePrinting(CPrintInfo* info) override;
 
+    // One text at a world point, upright, turned by angulo degrees; with
+    // caja, on a box of ColorFondoTexto. Default brush ColorTexto, default
+    // format FormatoCentro.
+    void DibujaTexto(Gdiplus::Graphics* g, const std::string& texto, float x, float y,
+                     const Gdiplus::StringFormat* formato = nullptr,
+                     const Gdiplus::Brush* brocha = nullptr, float angulo = 0.0f, bool caja = false);
+    // The view font with the same face and another size (world units).
+    void CambiaTamanoLetra(float tamano);
+    float GetTamanoLetra() const { return FuenteTexto->GetSize(); }
+
     CFrameWndEx* MainFrame = nullptr;
     // World window (model length units) and zoom step.
     float XMin = -100.0f, YMin = -100.0f, XMax = 1100.0f, YMax = 1100.0f;
@@ -57,4 +72,14 @@ public:
     int AnchoImpresora = 0, AltoImpresora = 0;
     int AnchoCliente = 0, AltoCliente = 0;
     float EscalaImpresora = 1.0f;
+
+    // Colours of the texts and of the boxes under them, ARGB.
+    Gdiplus::ARGB ColorTexto = 0xFF000000;
+    Gdiplus::ARGB ColorFondoTexto = 0xFFFFFFFF;
+    // Text objects, owned for the view's whole life.
+    std::unique_ptr<Gdiplus::Font> FuenteTexto;
+    std::unique_ptr<Gdiplus::StringFormat> FormatoCentro, FormatoArriba, FormatoArribaDerecha,
+        FormatoArribaIzquierda, FormatoAbajoDerecha, FormatoAbajoIzquierda;
+    // Face asked for the view font (the installed fallback draws when it is missing).
+    std::string FamiliaFuente = "Arial";
 };

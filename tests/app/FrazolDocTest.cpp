@@ -792,29 +792,29 @@ TEST_F(DocumentoEnMarco, AnalysisCommandsAreEnabledByTheModelAndRunTheAnalyses)
     for (const auto& h : Doc->Estructura->ListaHipotesis)
         EXPECT_GT(h->CargaCritica, 0.0) << h->Nombre;
 
-    // A file that cannot be read leaves an empty new model.
+    // A file that is not a plane model leaves the open model and its results.
     const std::string ruta = Ajustes.path().toStdString() + "/d.xml";
     Escribe(ruta, "<DREMIX/>");
+    Mensajes.Responde(IDNO);
     EXPECT_EQ(App->OpenDocumentFile(ruta), nullptr);
-    EXPECT_TRUE(Doc->Estructura->ListaNudos.empty());
-    EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis()->GetCount(), 0);
-    EXPECT_EQ(Mensajes.Mensajes.size(), 1u);
+    EXPECT_EQ(Doc->Estructura->ListaNudos.size(), 4u);
+    EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis()->GetCount(), 2);
+    EXPECT_EQ(Doc->CalculoEstabilidad, 1);
 }
 
-// Whatever the user answered about the changes, an open that fails after
-// clearing the model leaves a new untitled model: "Guardar" then asks for a
-// name instead of writing the empty model over the old file. A file that
-// cannot be read at all leaves the model, its name and its changes alone.
-TEST_F(DocumentoEnMarco, FailedOpenLeavesAnUntitledModelWhateverWasAnswered)
+// Whatever the user answered about the changes, a file that cannot be read,
+// or is not a plane model, leaves the open model, its name and its changes as
+// they were; "Guardar" then writes to the model's own file.
+TEST_F(DocumentoEnMarco, FailedOpenLeavesTheModelWhateverWasAnswered)
 {
     const std::string carpeta = Ajustes.path().toStdString() + "/";
-    const std::string modelo = carpeta + "portico.xml", roto = carpeta + "roto.xml";
+    const std::string modelo = carpeta + "portico.xml", roto = carpeta + "roto.xml", malo = carpeta + "malo.xml";
     fs::copy_file(Ejemplo("portico.xml"), modelo);
     const std::string original = Lee(modelo);
     Escribe(roto, "<DREMIX/>");
+    Escribe(malo, "<FRAZOL><Nudo");
     int pedidos = 0;
-    CWinAppEx::SetGuionNombreFichero([&](std::string&, bool abrir) {
-        EXPECT_FALSE(abrir);
+    CWinAppEx::SetGuionNombreFichero([&](std::string&, bool) {
         ++pedidos;
         return false;
     });
@@ -829,27 +829,32 @@ TEST_F(DocumentoEnMarco, FailedOpenLeavesAnUntitledModelWhateverWasAnswered)
         EXPECT_TRUE(Doc->IsModified());
         EXPECT_EQ(Doc->Estructura->ListaNudos.size(), 4u);
 
-        Mensajes.Limpia();
-        Mensajes.Responde(respuesta);
-        EXPECT_EQ(App->OpenDocumentFile(roto), nullptr) << respuesta;
-        EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
-                                         "¿Desea guardar los cambios en portico.xml?",
-                                         "Error en archivo:\n" + roto +
-                                             "\nNo contiene informacion de frazol (El nodo raiz debe ser FRAZOL)"}));
-        EXPECT_EQ(Doc->GetPathName(), "") << respuesta;
-        EXPECT_EQ(Doc->GetTitle(), "Sin título");
-        EXPECT_FALSE(Doc->IsModified());
-        EXPECT_TRUE(Doc->Estructura->ListaNudos.empty());
-        EXPECT_EQ(Marco->Ventana()->windowTitle().left(10), QString::fromUtf16(u"Sin título"));
+        for (const std::string& archivo : {roto, malo}) {
+            SCOPED_TRACE(archivo);
+            Mensajes.Limpia();
+            Mensajes.Responde(respuesta);
+            EXPECT_EQ(App->OpenDocumentFile(archivo), nullptr) << respuesta;
+            ASSERT_EQ(Mensajes.Textos().size(), 2u);
+            EXPECT_EQ(Mensajes.Textos()[0], "¿Desea guardar los cambios en portico.xml?");
+            if (archivo == roto)
+                EXPECT_EQ(Mensajes.Textos()[1], "Error en archivo:\n" + roto +
+                                                    "\nNo contiene informacion de frazol (El nodo raiz debe ser FRAZOL)");
+            EXPECT_EQ(Doc->GetPathName(), modelo) << respuesta;
+            EXPECT_EQ(Doc->IsModified(), respuesta == IDNO);
+            EXPECT_EQ(Doc->Estructura->ListaNudos.size(), 4u);
+            EXPECT_EQ(Marco->Ventana()->windowTitle().left(11), QString::fromUtf16(u"portico.xml"));
+            if (respuesta == IDYES)
+                break;   // saved once: nothing is asked any more
+        }
 
         // "Yes" saved the model before the open; "No" left the file as it was.
         const std::string guardado = Lee(modelo);
         EXPECT_EQ(guardado == original, respuesta == IDNO);
-        EXPECT_NE(guardado.find("<Nudo "), std::string::npos);
         pedidos = 0;
+        Doc->SetModifiedFlag(true);
         EXPECT_TRUE(Marco->EjecutaComando(ID_FILE_SAVE));
-        EXPECT_EQ(pedidos, 1);
-        EXPECT_EQ(Lee(modelo), guardado) << respuesta;
+        EXPECT_EQ(pedidos, 0);
+        EXPECT_NE(Lee(modelo).find("<Nudo "), std::string::npos);
     }
     CWinAppEx::SetGuionNombreFichero(nullptr);
 }

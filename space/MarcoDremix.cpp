@@ -1,0 +1,198 @@
+#include "space/MarcoDremix.h"
+
+#include "app/DocumentoEstructura.h"
+#include "platform/core/Mensajes.h"
+#include "platform/qt/RegistroRecursos.h"
+#include "resources/dremix/Ids.h"
+#include "resources/dremix/RecursosDremix.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+// The pictures live in static libraries: their registration must be pulled in.
+static void RegistraIconos()
+{
+    Q_INIT_RESOURCE(frazol);
+    Q_INIT_RESOURCE(dremix);
+}
+
+CMainFrame3D::CMainFrame3D()
+    : CMarcoEstructura(RecursosDremix(), IDR_RESULTADOS, ID_LIST_HIPO_MAIN,
+                       RecursosDremix().Cadena(IDS_ERROR_COMBO_HIPOTESIS))
+{
+    RegistraIconos();
+}
+
+CMainFrame3D::~CMainFrame3D() = default;
+
+int CMainFrame3D::OnCreate()
+{
+    QMainWindow* ventana = Ventana();
+    ventana->resize(Ancho, Alto);
+    ventana->setWindowIcon(IconoRecurso(IconosDremix().at(IDI_DREMIX)));
+
+    if (!CreaMenuPrincipal(IDR_MAINFRAME))
+        return -1;
+    if (!ToolBarEstandar.Create(this, IDR_MAINFRAME) || !ToolBarEstandar.LoadToolBar(IDR_MAINFRAME))
+        return -1;
+    ToolBarEstandar.SetWindowText("Estándar");
+    ventana->addToolBarBreak();
+    if (!ToolBarResultados.Create(this, IDR_RESULTADOS) || !ToolBarResultados.LoadToolBar(IDR_RESULTADOS))
+        return -1;
+    ToolBarResultados.SetWindowText("Resultados");
+    AgregaImagenes(ColeccionesImagenesDremix());
+
+    // Mouse coordinates, the selection, the units.
+    if (!StatusBar.Create(this, AFX_IDW_STATUS_BAR) || !StatusBar.SetIndicators(4))
+        return -1;
+    const int anchos[] = {0, 120, 200, 80};
+    for (int i = 1; i < 4; ++i)
+        StatusBar.SetPaneWidth(i, anchos[i]);
+
+    if (!CreaPanelesPuntoVista())
+        return -1;
+    if (!CreaPaneles())
+        return -1;
+    return 0;
+}
+
+bool CMainFrame3D::CreaPanelesPuntoVista()
+{
+    if (!PaneAcimut.Create("Acimut e inclinación", this, ID_PANE_ACIMUT)) {
+        AfxMessageBox("Fallo al crear el dialogo de acimut");
+        return false;
+    }
+    PaneAcimut.SetMinSize(QSize(580, 42));
+    for (CSliderCtrl* s : {&PaneAcimut.SliderAcimut, &PaneAcimut.SliderInclinacion}) {
+        s->SetRange(-180, 180);
+        s->SetPageSize(30);
+        s->SetTicFreq(30);
+    }
+    PaneAcimut.SetAcimut(-30);
+    PaneAcimut.SetInclinacion(0);
+    PaneAcimut.Dock()->setAllowedAreas(Qt::BottomDockWidgetArea);
+    Ventana()->addDockWidget(Qt::BottomDockWidgetArea, PaneAcimut.Dock());
+    AgregaPanel(&PaneAcimut);
+
+    if (!PaneAltura.Create("Elevación", this, ID_PANE_ALTURA)) {
+        AfxMessageBox("Fallo al crear el dialogo de elevacion");
+        return false;
+    }
+    PaneAltura.SetMinSize(QSize(42, 250));
+    PaneAltura.SliderElevacion.SetRange(-90, 90);
+    PaneAltura.SliderElevacion.SetPageSize(30);
+    PaneAltura.SliderElevacion.SetTicFreq(30);
+    PaneAltura.SetElevacion(30);
+    PaneAltura.Dock()->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    Ventana()->addDockWidget(Qt::LeftDockWidgetArea, PaneAltura.Dock());
+    AgregaPanel(&PaneAltura);
+    return true;
+}
+
+bool CMainFrame3D::CreaPaneles()
+{
+    struct Panel {
+        CPaneArbol* Pane;
+        int IdTitulo, Id, Icono, IdError;
+    };
+    const Panel paneles[] = {
+        {&PaneNudos, IDS_PANE_NUDOS, ID_PANE_NUDOS, IDI_PANE_NUDOS, IDS_ERROR_PANE_NUDOS},
+        {&PaneLigaduras, IDS_PANE_LIGADURAS, ID_PANE_LIGADURAS, IDI_PANE_LIGADURAS, IDS_ERROR_PANE_LIGADURAS},
+        {&PaneElementos, IDS_PANE_ELEMENTOS, ID_PANE_ELEMENTOS, IDI_PANE_ELEMENTOS, IDS_ERROR_PANE_ELEMENTOS},
+        {&PaneCargas, IDS_PANE_CARGAS, ID_PANE_CARGAS, IDI_PANE_CARGAS, IDS_ERROR_PANE_CARGAS},
+    };
+    const Recursos& r = RecursosDremix();
+    for (const Panel& p : paneles) {
+        if (!p.Pane->Create(r.Cadena(p.IdTitulo), this, p.Id)) {
+            AfxMessageBox(r.Cadena(p.IdError), MB_OK);
+            return false;
+        }
+        p.Pane->Dock()->resize(200, 400);
+        DockPane(p.Pane);
+        p.Pane->SetIcon(IconoRecurso(IconosDremix().at(p.Icono)));
+    }
+    AttachToTab(&PaneLigaduras, &PaneCargas);
+    AttachToTab(&PaneLigaduras, &PaneElementos);
+    AttachToTab(&PaneLigaduras, &PaneNudos);
+    Ventana()->resizeDocks({PaneNudos.Dock()}, {280}, Qt::Horizontal);
+    return true;
+}
+
+void CMainFrame3D::VaciaPaneles()
+{
+    PaneNudos.Arbol.DeleteAllItems();
+    PaneElementos.Arbol.DeleteAllItems();
+    PaneCargas.Arbol.DeleteAllItems();
+    PaneLigaduras.Arbol.DeleteAllItems();
+}
+
+void CMainFrame3D::ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras)
+{
+    ::Estructura* modelo = doc->Estructura.get();
+    PaneNudos.UpdateListaNudos(modelo);
+    PaneNudos.Doc = doc;
+    PaneElementos.UpdateListaBarras(modelo);
+    PaneElementos.Doc = doc;
+    auto cargas = [&] {
+        PaneCargas.UpdateListaCargas(modelo);
+        PaneCargas.Doc = doc;
+    };
+    if (cargasAntesQueLigaduras)
+        cargas();
+    PaneLigaduras.UpdateListaLigaduras(modelo);
+    PaneLigaduras.Doc = doc;
+    if (!cargasAntesQueLigaduras)
+        cargas();
+}
+
+void CMainFrame3D::ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles)
+{
+    ::Estructura* modelo = doc->Estructura.get();
+    if (paneles & CDocumentoEstructura::PanelNudos) {
+        PaneNudos.UpdateListaNudos(modelo);
+        PaneNudos.Doc = doc;
+    }
+    if (paneles & CDocumentoEstructura::PanelElementos) {
+        PaneElementos.UpdateListaBarras(modelo);
+        PaneElementos.Doc = doc;
+    }
+    if (paneles & CDocumentoEstructura::PanelLigaduras) {
+        PaneLigaduras.UpdateListaLigaduras(modelo);
+        PaneLigaduras.Doc = doc;
+    }
+    if (paneles & CDocumentoEstructura::PanelCargas) {
+        PaneCargas.UpdateListaCargas(modelo);
+        PaneCargas.Doc = doc;
+    }
+}
+
+void CMainFrame3D::MuestraPuntoVista(int acimut, int elevacion, int inclinacion)
+{
+    PaneAcimut.SetAcimut(acimut);
+    PaneAcimut.SetInclinacion(inclinacion);
+    PaneAltura.SetElevacion(elevacion);
+}
+
+namespace {
+
+// The top-level item whose data is the object becomes the tree's selection.
+void SeleccionaEnArbol(CTreeCtrl& arbol, const void* objeto)
+{
+    for (HTREEITEM item = arbol.GetRootItem(); item; item = arbol.GetNextSiblingItem(item))
+        if (arbol.GetItemData(item) == reinterpret_cast<DWORD_PTR>(objeto)) {
+            arbol.SelectItem(item);
+            return;
+        }
+}
+
+}  // namespace
+
+void CMainFrame3D::SeleccionaNudoEnArbol(Nudo* n)
+{
+    SeleccionaEnArbol(PaneNudos.Arbol, n);
+}
+
+void CMainFrame3D::SeleccionaElementoEnArbol(Elemento* e)
+{
+    SeleccionaEnArbol(PaneElementos.Arbol, e);
+}

@@ -1,0 +1,41 @@
+// The space-frame program's four tree panes: the plane panes with the third
+// coordinate, the space element kinds, the spring menu for springs about any
+// axis and the space form of the nodal forces.
+#pragma once
+
+#include "ui/PaneCargas.h"
+#include "ui/PaneElementos.h"
+#include "ui/PaneLigaduras.h"
+#include "ui/PaneNudos.h"
+
+class CPaneNudos3D : public CPaneNudos {
+public:
+    // The pictures in the order of the space tree's images.
+    int OnCreate() override;
+    void UpdateListaNudos(Estructura* modelo);
+
+    // "%d - X=%*.*f Y=%*.*f Z=%*.*f" with the width and decimals of the length unit.
+    static std::string TextoNudo(const Nudo* nudo, int unidadesL);
+    // 0 no displacement X; 1 no rotation at all; 2 one rotation about each
+    // axis; 3 any other set of rotations.
+    static int ImagenNudo(const Nudo* nudo);
+};
+
+class CPaneElementos3D : public CPaneElementos {
+public:
+    int OnCreate() override;
+    void UpdateListaBarras(Estructura* modelo);
+    // BA3 0, springs about X, Y or Z 2, any other 1.
+    static int ImagenElemento(const Elemento* elemento);
+    static bool EsResorte(const Elemento* elemento);
+
+protected:
+    void OnContextMenuItem(HTREEITEM item, QPoint pantalla) override;
+};
+
+class CPaneLigaduras3D : public CPaneLigaduras {};
+
+class CPaneCargas3D : public CPaneCargas {
+public:
+    CPaneCargas3D() { FormaFuerzas = 1; }
+};
