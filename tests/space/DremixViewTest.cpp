@@ -1,0 +1,672 @@
+// The space view through the real classes: a space-frame document on the
+// shared base, the view attached to it and a frame that stands in for the
+// program's main frame and records what the viewpoint panes are told.
+// Expected projections are worked by hand from the rotation rows
+//   row 1 = (-ct sa - st ca se, ct ca - st sa se, st ce)
+//   row 2 = (st sa - ct ca se, -st ca - ct sa se, ct ce)
+// with a = -Acimut, e = Elevacion, t = Tilt. PNG pictures of the drawn
+// example are left in the working folder for review.
+#include "space/DremixView.h"
+
+#include "app/DocumentoEstructura.h"
+#include "elements/Barra3.h"
+#include "elements/ResorteGiro.h"
+#include "elements/Viga3.h"
+#include "entities/Codigos.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
+#include "model/Estructura.h"
+#include "model/Hipotesis.h"
+#include "model/Ligadura.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Programa.h"
+#include "platform/qt/CDC.h"
+#include "platform/qt/DestinosDibujo.h"
+#include "platform/qt/FrameWndEx.h"
+#include "platform/qt/Grabacion.h"
+#include "platform/qt/GuionDialogos.h"
+#include "platform/qt/RegistroRecursos.h"
+#include "resources/dremix/Ids.h"
+#include "resources/dremix/RecursosVista.h"
+
+#include <QDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+using namespace Gdiplus;
+
+namespace {
+
+DatosPrograma DatosDremix()
+{
+    DatosPrograma d;
+    d.Programa = "dremix";
+    d.Producto = "Dremix";
+    d.Raiz = "DREMIX";
+    d.RaizIni = "DREMIX_INI";
+    d.ClaseDoc = "CDremixDoc";
+    return d;
+}
+
+class DocEspacial : public CDocumentoEstructura {
+public:
+    DocEspacial() : CDocumentoEstructura(DatosDremix()) { Inicializa(); }
+};
+
+class MarcoPrueba : public CFrameWndEx, public CMarcoVistaEspacial {
+public:
+    explicit MarcoPrueba(const Recursos& r) : CFrameWndEx(r) {}
+    void MuestraPuntoVista(int acimut, int elevacion, int inclinacion) override
+    {
+        Paneles[0] = acimut;
+        Paneles[1] = elevacion;
+        Paneles[2] = inclinacion;
+    }
+    void SeleccionaNudoEnArbol(Nudo* n) override { NudoArbol = n; }
+    void SeleccionaElementoEnArbol(Elemento* e) override { ElementoArbol = e; }
+    int Paneles[3] = {999, 999, 999};
+    Nudo* NudoArbol = nullptr;
+    Elemento* ElementoArbol = nullptr;
+};
+
+class VistaEspacial : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CarpetaTrabajo = QDir::currentPath();
+        SetCarpetaPrograma(FRAZOL_SOURCE_DIR "/data/");
+        AnadeRecursosVista(R);
+        Previos = SetRecursos(&R);
+        Doc = std::make_unique<DocEspacial>();
+        E = Doc->Estructura.get();
+        V = std::make_unique<CDremixView>();
+        Doc->AddView(V.get());
+        Marco = std::make_unique<MarcoPrueba>(R);
+        V->MainFrame = Marco.get();
+        Ventana.reset(V->CreaVentana(nullptr));
+        Ventana->resize(800, 600);
+    }
+    void TearDown() override
+    {
+        Doc->HipotesisActiva = nullptr;
+        Doc->RemoveView(V.get());
+        Ventana.reset();
+        V.reset();
+        Doc.reset();
+        SetRecursos(Previos);
+        SetCarpetaPrograma("");
+        EXPECT_TRUE(Mensajes.Inesperados.empty());
+        QDir::setCurrent(CarpetaTrabajo);   // opening a model moves into its folder
+    }
+
+    Nudo* N(int id, double x, double y, double z)
+    {
+        return E->ListaNudos.emplace_back(std::make_unique<Nudo>(id, x, y, z)).get();
+    }
+    template <class T>
+    T* Barra(int id, Nudo* a, Nudo* b, PerfilEstruc* p)
+    {
+        auto e = std::make_unique<T>(id, a, b, p, nullptr);
+        T* r = e.get();
+        E->ListaElementos.push_back(std::move(e));
+        return r;
+    }
+    Ligadura* Apoyo(Nudo* n, std::initializer_list<int> tipos)
+    {
+        auto l = std::make_unique<Ligadura>();
+        l->Nudo = n;
+        int k = 0;
+        for (int t : tipos)
+            l->Tipo[k++] = t;
+        return E->ListaLigaduras.emplace_back(std::move(l)).get();
+    }
+    static std::unique_ptr<PerfilEstruc> Perfil(int tipo, double h, double b, double area)
+    {
+        auto p = std::make_unique<PerfilEstruc>();
+        p->Nombre = "P";
+        p->TipoSeccion = tipo;
+        p->h = h;
+        p->b = b;
+        p->Area = area;
+        return p;
+    }
+    void Dibuja(int ancho = 800, int alto = 600)
+    {
+        Rec.Vacia();
+        CDC dc(&Rec, ancho, alto);
+        V->OnDraw(&dc);
+    }
+    void Captura(const std::string& nombre)
+    {
+        const std::string ruta = CarpetaTrabajo.toStdString() + "/" + nombre;
+        ASSERT_TRUE(GuardaPng(ruta, 900, 700, [this](CDC& dc) { V->OnDraw(&dc); }));
+        std::cout << "Captura de la vista: " << ruta << std::endl;
+        RecordProperty("captura_" + nombre, ruta);
+    }
+    // The world point of the window's device point under a projected point.
+    QPoint Dispositivo(float x, float y)
+    {
+        CDC dc(Ventana.get());
+        Graphics g(&dc);
+        V->AnchoCliente = Ventana->width();
+        V->AltoCliente = Ventana->height();
+        V->Imprimiendo = 0;
+        V->AjustaTransformacion(&g);
+        PointF p(x, y);
+        g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &p, 1);
+        return QPoint(static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y)));
+    }
+
+    QString CarpetaTrabajo;
+    Recursos R;
+    const Recursos* Previos = nullptr;
+    MessageRecorder Mensajes;
+    std::unique_ptr<DocEspacial> Doc;
+    Estructura* E = nullptr;
+    std::unique_ptr<CDremixView> V;
+    std::unique_ptr<MarcoPrueba> Marco;
+    std::unique_ptr<QWidget> Ventana;
+    Grabacion Rec;
+};
+
+// ---------------------------------------------------------------------------
+// The view transform
+
+TEST_F(VistaEspacial, RotationRowsForKnownViewpoints)
+{
+    struct Caso {
+        float acimut, elevacion, tilt;
+        float fila1[3], fila2[3];
+    };
+    // -30/30: a = 30, sa = 0.5, ca = 0.866, se = 0.5, ce = 0.866.
+    // 0/0/90: st = 1, ct = 0, so row 1 = (0, 0, 1): Z to the right.
+    const Caso casos[] = {
+        {-30, 30, 0, {-0.5f, 0.866f, 0}, {-0.433f, -0.25f, 0.866f}},
+        {0, 0, 0, {0, 1, 0}, {0, 0, 1}},
+        {90, 90, 0, {1, 0, 0}, {0, 1, 0}},
+        {0, 0, 90, {0, 0, 1}, {0, -1, 0}},
+    };
+    for (const Caso& c : casos) {
+        V->Acimut = c.acimut;
+        V->Elevacion = c.elevacion;
+        V->Tilt = c.tilt;
+        V->CalculaMatrizGiro();
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(V->MatrizGiro[0][j], c.fila1[j], 1e-3) << c.acimut << " " << c.elevacion << " " << c.tilt;
+            EXPECT_NEAR(V->MatrizGiro[1][j], c.fila2[j], 1e-3) << c.acimut << " " << c.elevacion << " " << c.tilt;
+        }
+    }
+    // Row 3 of the default view points toward the viewer: (0.75, 0.433, 0.5).
+    V->Acimut = -30;
+    V->Elevacion = 30;
+    V->Tilt = 0;
+    V->CalculaMatrizGiro();
+    EXPECT_NEAR(V->MatrizGiro[2][0], 0.75, 1e-3);
+    EXPECT_NEAR(V->MatrizGiro[2][1], 0.433, 1e-3);
+    EXPECT_NEAR(V->MatrizGiro[2][2], 0.5, 1e-3);
+}
+
+TEST_F(VistaEspacial, PointsProjectAboutTheRotationCentre)
+{
+    // Default view, centre at the origin: (100, 0, 0) -> (-50, -43.3);
+    // (0, 0, 100) -> (0, 86.6).
+    V->CalculaMatrizGiro();
+    PointF p = V->Proyecta(100, 0, 0);
+    EXPECT_NEAR(p.X, -50, 1e-3);
+    EXPECT_NEAR(p.Y, -43.301, 1e-3);
+    p = V->Proyecta(0, 0, 100);
+    EXPECT_NEAR(p.X, 0, 1e-3);
+    EXPECT_NEAR(p.Y, 86.603, 1e-3);
+
+    // Seen from +Z, the centre of the box (0..200, 0..100, 0..60) lands on
+    // the origin and (200, 100, 60) one half-box up and right.
+    N(1, 0, 0, 0);
+    N(2, 200, 100, 60);
+    V->SetPuntoVista(90, 90, 0);
+    V->TipoCentroGiro = 1;
+    V->CalculaCentroGiro();
+    EXPECT_FLOAT_EQ(V->CentroGiro[0], 100);
+    EXPECT_FLOAT_EQ(V->CentroGiro[1], 50);
+    EXPECT_FLOAT_EQ(V->CentroGiro[2], 30);
+    p = V->Proyecta(E->ListaNudos[1].get());
+    EXPECT_NEAR(p.X, 100, 1e-3);
+    EXPECT_NEAR(p.Y, 50, 1e-3);
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    p = V->Proyecta(0, 0, 0);
+    EXPECT_NEAR(p.X, 0, 1e-6);
+    EXPECT_NEAR(p.Y, 0, 1e-6);
+}
+
+// ---------------------------------------------------------------------------
+// The viewpoint routines
+
+TEST_F(VistaEspacial, AnglesAreBroughtIntoTheDialogRanges)
+{
+    struct Caso {
+        float a, e, t;
+        float a2, e2, t2;
+    };
+    const Caso casos[] = {
+        {-30, 30, 0, -30, 30, 0},   {45.9f, 10, 0, 45.9f, 10, 0}, {-270, 0, 0, 90, 0, 0},
+        {270, -90, 0, -90, -90, 0}, {190, 0, 0, -170, 0, 0},      {180, 0, 0, -180, 0, 0},
+        {-180, 0, 0, -180, 0, 0},   {720.5f, 0, 0, 0.5f, 0, 0},  {0, 90.5f, 0, 0, 90, 0},
+        {0, -120, 0, 0, -90, 0},    {0, 0, 200, 0, 0, -160},     {NAN, NAN, INFINITY, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        float a = c.a, e = c.e, t = c.t;
+        CDremixView::NormalizaPuntoVista(a, e, t);
+        EXPECT_NEAR(a, c.a2, 1e-4) << c.a;
+        EXPECT_NEAR(e, c.e2, 1e-4) << c.e;
+        EXPECT_NEAR(t, c.t2, 1e-4) << c.t;
+    }
+}
+
+TEST_F(VistaEspacial, SetPuntoVistaTurnsInsideTheWindowAndTellsThePanesWholeDegrees)
+{
+    V->XMin = -5;
+    V->XMax = 7;
+    V->SetPuntoVista(-30.7f, 30, 0);
+    EXPECT_FLOAT_EQ(V->Acimut, -30.7f);
+    EXPECT_EQ(Marco->Paneles[0], -30);   // truncated toward zero
+    EXPECT_EQ(Marco->Paneles[1], 30);
+    EXPECT_EQ(Marco->Paneles[2], 0);
+    EXPECT_NEAR(V->MatrizGiro[0][0], -std::sin(30.7 * M_PI / 180), 1e-5);
+    EXPECT_FLOAT_EQ(V->XMin, -5);
+    EXPECT_FLOAT_EQ(V->XMax, 7);
+}
+
+TEST_F(VistaEspacial, ViewsAlongTheAxesGiveAnglesTheDialogAccepts)
+{
+    N(1, 0, 0, 0);
+    N(2, 100, 0, 0);
+    N(3, 0, 50, 0);
+    N(4, 0, 0, 20);
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    struct Caso {
+        int id;
+        float acimut, elevacion;
+        float fila1[3], fila2[3];
+    };
+    // "Eje -Y" (-270) is the view from -Y: X to the right, Z up; "Eje -Z"
+    // (270, -90) from below: X to the left, Y up.
+    const Caso casos[] = {
+        {ID_VISTA_EJE_X_POS, 0, 0, {0, 1, 0}, {0, 0, 1}},
+        {ID_VISTA_EJE_X_NEG, -180, 0, {0, -1, 0}, {0, 0, 1}},
+        {ID_VISTA_EJE_Y_POS, -90, 0, {-1, 0, 0}, {0, 0, 1}},
+        {ID_VISTA_EJE_Y_NEG, 90, 0, {1, 0, 0}, {0, 0, 1}},
+        {ID_VISTA_EJE_Z_POS, 90, 90, {1, 0, 0}, {0, 1, 0}},
+        {ID_VISTA_EJE_Z_NEG, -90, -90, {-1, 0, 0}, {0, 1, 0}},
+    };
+    GuionDialogos guion;
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(V->VistaDesdeEje(c.id));
+        EXPECT_FLOAT_EQ(V->Acimut, c.acimut) << c.id;
+        EXPECT_FLOAT_EQ(V->Elevacion, c.elevacion) << c.id;
+        EXPECT_EQ(Marco->Paneles[0], static_cast<int>(c.acimut));
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(V->MatrizGiro[0][j], c.fila1[j], 1e-5) << c.id;
+            EXPECT_NEAR(V->MatrizGiro[1][j], c.fila2[j], 1e-5) << c.id;
+        }
+        // The view is refitted around the model.
+        EXPECT_LT(V->XMin, V->XMax);
+        EXPECT_LT(V->YMin, V->YMax);
+        // The dialog takes the current view as it stands.
+        bool abierto = true;
+        guion.Registra(IDD_PUNTO_VISTA, [&](DialogoGuion& d) {
+            d.Acepta();
+            abierto = d.Abierto();
+        });
+        V->OnPuntoVista();
+        EXPECT_FALSE(abierto) << c.id;
+        EXPECT_FLOAT_EQ(V->Acimut, c.acimut) << c.id;
+    }
+    EXPECT_FALSE(V->VistaDesdeEje(ID_CENTRAR));
+    EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+TEST_F(VistaEspacial, DialogRefusesOutOfRangeAnglesAndSetsTheRotationCentre)
+{
+    N(1, 100, 100, 100);
+    N(2, 300, 200, 100);
+    V->TipoCentroGiro = 1;
+    V->CalculaCentroGiro();
+    GuionDialogos guion;
+    guion.Registra(IDD_PUNTO_VISTA, [](DialogoGuion& d) {
+        EXPECT_EQ(d.Lee(IDC_ACIMUT), "-30");
+        EXPECT_TRUE(d.Marcada(IDC_CENTRO_ESTRUCTURA));
+        d.Escribe(IDC_ACIMUT, "200");
+        d.Acepta();
+        ASSERT_TRUE(d.Abierto());   // refused by the range check
+        d.Escribe(IDC_ACIMUT, "90");
+        d.Escribe(IDC_ELEVACION, "90");
+        d.Marca(IDC_CENTRO_ORIGEN);
+        d.Acepta();
+    });
+    Mensajes.Limpia();
+    V->OnPuntoVista();
+    EXPECT_TRUE(guion.Inesperados.empty());
+    EXPECT_FALSE(Mensajes.Mensajes.empty());   // the range check's message
+    EXPECT_EQ(V->TipoCentroGiro, 0);
+    EXPECT_FLOAT_EQ(V->CentroGiro[0], 0);
+    EXPECT_FLOAT_EQ(V->Acimut, 90);
+    // The origin projects to (0, 0); the window is refitted to the nodes seen
+    // from above: x 100..300, y 100..200, widened by a tenth each side.
+    EXPECT_NEAR(V->XMin, 80, 1e-3);
+    EXPECT_NEAR(V->XMax, 320, 1e-3);
+    EXPECT_NEAR(V->YMin, 90, 1e-3);
+    EXPECT_NEAR(V->YMax, 210, 1e-3);
+    EXPECT_EQ(Marco->Paneles[0], 90);
+}
+
+TEST_F(VistaEspacial, CentringKeepsAUsableWindow)
+{
+    V->AlmacenaZoom();
+    V->Centra();   // no nodes: the box 0..1000 widened by a tenth
+    EXPECT_FLOAT_EQ(V->XMin, -100);
+    EXPECT_FLOAT_EQ(V->XMax, 1100);
+    EXPECT_FLOAT_EQ(V->YMin, -100);
+    EXPECT_FLOAT_EQ(V->YMax, 1100);
+    EXPECT_TRUE(V->ListaZoom.empty());
+
+    // One node: a window of ten axis lengths around it.
+    V->TipoCentroGiro = 0;
+    V->SetPuntoVista(90, 90, 0);
+    N(1, 30, 40, 0);
+    V->Centra();
+    EXPECT_FLOAT_EQ(V->XMin, 30 - 600);
+    EXPECT_FLOAT_EQ(V->XMax, 30 + 600);
+    EXPECT_FLOAT_EQ(V->YMin, 40 - 600);
+    EXPECT_FLOAT_EQ(V->YMax, 40 + 600);
+
+    // Nodes whose projections share one y take the extent in x for both.
+    N(2, 130, 40, 50);
+    V->Centra();
+    EXPECT_FLOAT_EQ(V->XMin, 30 - 10);
+    EXPECT_FLOAT_EQ(V->XMax, 130 + 10);
+    EXPECT_FLOAT_EQ(V->YMin, 40 - 60);
+    EXPECT_FLOAT_EQ(V->YMax, 40 + 60);
+}
+
+// ---------------------------------------------------------------------------
+// Node sizes, numbering and the layers
+
+TEST_F(VistaEspacial, NodeSizesFromTheProfilesThatMeetThere)
+{
+    // No elements: every node unconnected, 0.6 x 10; the mean length is half
+    // the window's width plus height (0..1000 both ways).
+    N(1, 0, 0, 0);
+    N(2, 100, 0, 0);
+    V->PreparaNudos();
+    EXPECT_DOUBLE_EQ(E->ListaNudos[0]->TamanoSimbolo, 6.0);
+    EXPECT_FLOAT_EQ(V->TamanoSimbolo, 10);
+    EXPECT_FLOAT_EQ(V->LongitudMedia, 1000);
+
+    // A beam of depth 200: 100 at each end, x 1.02 with one GZ rotation.
+    auto p = Perfil(5, 200, 100, 20000);
+    Barra<Viga3>(1, E->ListaNudos[0].get(), E->ListaNudos[1].get(), p.get());
+    E->DefineGDL();
+    V->PreparaNudos();
+    EXPECT_NEAR(E->ListaNudos[0]->TamanoSimbolo, 102, 1e-9);
+    EXPECT_NEAR(V->TamanoSimbolo, 102, 1e-4);
+    EXPECT_FLOAT_EQ(V->LongitudMedia, 100);
+    // A pin-jointed bar instead: no rotation, the size doubled.
+    E->ListaElementos.clear();
+    Barra<Barra3>(1, E->ListaNudos[0].get(), E->ListaNudos[1].get(), p.get());
+    E->DefineGDL();
+    V->PreparaNudos();
+    EXPECT_NEAR(E->ListaNudos[1]->TamanoSimbolo, 200, 1e-9);
+}
+
+TEST_F(VistaEspacial, DrawingNeverRenumbersTheModel)
+{
+    auto p = Perfil(5, 20, 10, 200);
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 100, 0, 0);
+    Nudo* c = N(3, 100, 100, 0);
+    Barra<Viga3>(1, a, b, p.get());
+    E->DefineGDL();
+    // A bar added behind the editing road's back stays unregistered.
+    Barra<Viga3>(2, b, c, p.get());
+    Dibuja();
+    EXPECT_EQ(c->NumGDL[DX], 0);
+    EXPECT_EQ(b->NumGDL[GZ], 1);
+}
+
+TEST_F(VistaEspacial, QuickDrawingShowsBarsAxesAndSupportsOnly)
+{
+    auto p = Perfil(5, 20, 10, 200);
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 100, 0, 0);
+    Barra<Viga3>(1, a, b, p.get());
+    Apoyo(a, {Fijo, Fijo, Fijo, Fijo, Fijo, Fijo});
+    E->DefineGDL();
+    V->DibujoRapido = 1;
+    Dibuja();
+    // Bar line, three axes, the clamp's ground line and three hatches.
+    EXPECT_EQ(Rec.DeTipo(Primitiva::Linea).size(), 1u + 3u + 4u);
+    EXPECT_TRUE(Rec.DeTipo(Primitiva::PoligonoRelleno).empty());
+    V->DibujoRapido = 0;
+    Dibuja();
+    EXPECT_FALSE(Rec.DeTipo(Primitiva::PoligonoRelleno).empty());   // the section
+}
+
+TEST_F(VistaEspacial, SectionWithoutDepthIsALineAndASpringWithoutNodeIsSkipped)
+{
+    V->CalculaMatrizGiro();
+    auto p = Perfil(5, 0, 0, 100);   // no depth, no inertia: GetCanto 0
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 100, 0, 0);
+    Elemento* e = Barra<Viga3>(1, a, b, p.get());
+    E->DefineGDL();
+    auto resorte = std::make_unique<ResorteGZ>();   // its node never set
+    E->ListaElementos.push_back(std::move(resorte));
+    Dibuja();
+    for (const Primitiva& q : Rec.Primitivas())
+        for (const PointF& pt : q.puntos)
+            ASSERT_TRUE(std::isfinite(pt.X) && std::isfinite(pt.Y));
+    // The section a quarter along the bar, across e3: a line of the side of
+    // a square of area 100, from C - 5 e3 to C + 5 e3 with C = (25, 0, 0).
+    double x, y, z;
+    e->GetEjeLocal(3, &x, &y, &z);
+    const PointF m = V->Proyecta(25 - 5 * x, -5 * y, -5 * z), n = V->Proyecta(25 + 5 * x, 5 * y, 5 * z);
+    int secciones = 0;
+    for (const Primitiva* q : Rec.DeTipo(Primitiva::Linea))
+        if (std::fabs(q->puntos[0].X - m.X) < 1e-3 && std::fabs(q->puntos[0].Y - m.Y) < 1e-3 &&
+            std::fabs(q->puntos[1].X - n.X) < 1e-3 && std::fabs(q->puntos[1].Y - n.Y) < 1e-3)
+            ++secciones;
+    EXPECT_EQ(secciones, 1);
+}
+
+TEST_F(VistaEspacial, ReactionsOutsideTheResultsDrawNothingAndShowNoMessage)
+{
+    Nudo* a = N(1, 0, 0, 0);
+    a->NumGDL[DX] = 1;
+    a->Indice[DX] = 7;   // beyond the results: a model changed after the analysis
+    Apoyo(a, {Fijo, Fijo, Fijo, Libre, Libre, Libre});
+    auto h = std::make_unique<Hipotesis>();
+    h->Reac = Vec<double>(3);
+    Doc->HipotesisActiva = h.get();
+    E->ListaHipotesis.push_back(std::move(h));
+    Doc->CalculoEstatico = 1;
+    V->VerReacciones = 1;
+    Mensajes.Limpia();
+    Dibuja();
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    Doc->CalculoEstatico = 0;
+}
+
+TEST_F(VistaEspacial, DefaultsByLengthUnit)
+{
+    V->SetValoresPorDefecto(2, 1);
+    EXPECT_FLOAT_EQ(V->LongitudEjes, 1);
+    EXPECT_FLOAT_EQ(V->GruesoLineaEstru, 0.01f);
+    EXPECT_FLOAT_EQ(V->XMin, -1);
+    EXPECT_FLOAT_EQ(V->YMax, 11);
+    EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 0.3f);
+    V->SetValoresPorDefecto(5, 1);   // no such unit: nothing changes
+    EXPECT_FLOAT_EQ(V->LongitudEjes, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Picking and the mouse
+
+TEST_F(VistaEspacial, PickingOnTheProjectionPassesOverABarSeenEndOn)
+{
+    auto p = Perfil(5, 20, 10, 200);
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 100, 0, 0);
+    Nudo* c = N(3, 0, 100, 0);
+    Elemento* alongX = Barra<Viga3>(1, a, b, p.get());
+    Elemento* alongY = Barra<Viga3>(2, a, c, p.get());
+    // Seen from +X: bar 1 projects onto one point, bar 2 runs along screen x.
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->SetPuntoVista(0, 0, 0);
+    V->SeleccionaEnPunto(0, 0);
+    EXPECT_EQ(Doc->ElementoSeleccionado, nullptr);
+    EXPECT_EQ(Doc->NudoSeleccionado, a);
+    V->SeleccionaEnPunto(50, 3);
+    EXPECT_EQ(Doc->ElementoSeleccionado, alongY);
+    EXPECT_EQ(Doc->NudoSeleccionado, nullptr);
+    // From above both bars are seen at full length.
+    V->SetPuntoVista(90, 90, 0);
+    V->SeleccionaEnPunto(50, -3);
+    EXPECT_EQ(Doc->ElementoSeleccionado, alongX);
+    EXPECT_EQ(V->BuscaNudoMasCercano(90, 10), b);
+}
+
+TEST_F(VistaEspacial, DraggingTheSelectionCursorTurnsHalfADegreeAMessage)
+{
+    for (int i = 0; i < 100; ++i)
+        V->GiraPorArrastre(5, 1);
+    EXPECT_FLOAT_EQ(V->Acimut, 20);
+    EXPECT_FLOAT_EQ(V->Elevacion, 30);
+    // Dragging down raises the viewpoint up to the pole and holds it there.
+    for (int i = 0; i < 200; ++i)
+        V->GiraPorArrastre(0, -5);
+    EXPECT_FLOAT_EQ(V->Elevacion, 90);
+    V->GiraPorArrastre(0, 5);
+    EXPECT_FLOAT_EQ(V->Elevacion, 89.5f);
+    V->GiraPorArrastre(0, 0);   // no movement counts as upward
+    EXPECT_FLOAT_EQ(V->Elevacion, 90);
+}
+
+TEST_F(VistaEspacial, DragThatStartsOnABarSelectsItThenTurns)
+{
+    auto p = Perfil(5, 20, 10, 200);
+    p->Nombre = "HEB 200";
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 100, 0, 0);
+    Elemento* e = Barra<Viga3>(1, a, b, p.get());
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->SetPuntoVista(90, 90, 0);
+    V->XMin = V->YMin = -100;
+    V->XMax = V->YMax = 200;
+    const QPoint en = Dispositivo(50, 0);
+    V->OnLButtonDown(MK_LBUTTON, en);
+    EXPECT_EQ(Marco->ElementoArbol, e);
+    EXPECT_EQ(V->DibujoRapido, 1);
+    V->OnMouseMove(MK_LBUTTON, en + QPoint(20, 0));
+    EXPECT_FLOAT_EQ(V->Acimut, 90.5f);
+    V->OnLButtonUp(0, en + QPoint(20, 0));
+    EXPECT_EQ(V->DibujoRapido, 0);
+    EXPECT_EQ(Doc->ElementoSeleccionado, nullptr);
+    EXPECT_EQ(Doc->NudoSeleccionado, nullptr);
+}
+
+TEST_F(VistaEspacial, SupportToolsFixAllButTheirFreeDirections)
+{
+    Nudo* a = N(1, 0, 0, 0);
+    V->SetPuntoVista(90, 90, 0);
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->XMin = V->YMin = -100;
+    V->XMax = V->YMax = 100;
+    struct Caso {
+        int modo;
+        const char* texto;
+        int tipos[6];
+    };
+    const Caso casos[] = {
+        {MODO_APOYO, "crear apoyo en nudo 1", {Fijo, Fijo, Fijo, Libre, Libre, Libre}},
+        {MODO_ARTICULACION_X, "crear artic. X en nudo 1", {Fijo, Fijo, Fijo, Libre, Fijo, Fijo}},
+        {MODO_ARTICULACION_Y, "crear artic. Y en nudo 1", {Fijo, Fijo, Fijo, Fijo, Libre, Fijo}},
+        {MODO_ARTICULACION_Z, "crear artic. Z en nudo 1", {Fijo, Fijo, Fijo, Fijo, Fijo, Libre}},
+        {MODO_EMPOTRAMIENTO, "crear empotramiento en nudo 1", {Fijo, Fijo, Fijo, Fijo, Fijo, Fijo}},
+    };
+    for (const Caso& c : casos) {
+        E->ListaLigaduras.clear();
+        Doc->SetModifiedFlag(false);
+        V->OnModo(c.modo);
+        V->OnLButtonUp(0, Dispositivo(10, 10));
+        ASSERT_EQ(E->ListaLigaduras.size(), 1u) << c.texto;
+        EXPECT_EQ(E->ListaLigaduras[0]->Nudo, a);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(E->ListaLigaduras[0]->Tipo[k], c.tipos[k]) << c.texto << " " << k;
+        EXPECT_TRUE(Doc->IsModified());
+        ASSERT_FALSE(Doc->ListaEstados.empty());
+    }
+    EXPECT_EQ(V->ModoRaton, MODO_EMPOTRAMIENTO);   // the tool is kept
+}
+
+// ---------------------------------------------------------------------------
+// The example drawn from three viewpoints
+
+TEST_F(VistaEspacial, ExampleDrawnFromThreeViewpoints)
+{
+    ASSERT_TRUE(Doc->OnOpenDocument(FRAZOL_SOURCE_DIR "/examples/espacial.xml"));
+    ASSERT_FALSE(E->ListaNudos.empty());
+    Doc->OnCalcularEstatico();
+    ASSERT_TRUE(Doc->CalculoEstatico);
+    if (!Doc->HipotesisActiva && !E->ListaHipotesis.empty())
+        Doc->HipotesisActiva = E->ListaHipotesis.front().get();
+    V->SetValoresPorDefecto(E->UnidadesL, E->UnidadesF);
+    V->VerDeformada = 1;
+    V->VerReacciones = 1;
+    V->VerNumerosNudos = 1;
+    V->TipoCentroGiro = 1;
+    V->CalculaCentroGiro();
+
+    struct Punto {
+        const char* nombre;
+        float acimut, elevacion, tilt;
+    };
+    const Punto puntos[] = {
+        {"espacial_defecto.png", -30, 30, 0},
+        {"espacial_desde_z.png", 90, 90, 0},
+        {"espacial_alzado.png", 60, 20, -90},
+    };
+    for (const Punto& p : puntos) {
+        V->SetPuntoVista(p.acimut, p.elevacion, p.tilt);
+        V->Centra();
+        Dibuja(900, 700);
+        // Every node number is drawn, inside the window.
+        int numeros = 0;
+        for (const Primitiva* t : Rec.DeTipo(Primitiva::Texto)) {
+            ++numeros;
+            EXPECT_GE(t->puntos[0].X, V->XMin);
+            EXPECT_LE(t->puntos[0].X, V->XMax);
+        }
+        EXPECT_EQ(numeros, static_cast<int>(E->ListaNudos.size()));
+        Captura(p.nombre);
+    }
+    // The buckling mode draws with its own factor and leaves the deformed
+    // shape's alone.
+    Doc->OnCalcularEstabilidad();
+    if (Doc->CalculoEstabilidad) {
+        V->VerModoColapso = 1;
+        Dibuja();
+        EXPECT_FLOAT_EQ(V->FactorDeformada, V->FactorDeformadaAutomatico(false));
+        Captura("espacial_pandeo.png");
+    }
+}
+
+}  // namespace
