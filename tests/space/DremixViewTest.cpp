@@ -10,6 +10,7 @@
 
 #include "app/DocumentoEstructura.h"
 #include "elements/Barra3.h"
+#include "elements/Carga.h"
 #include "elements/ResorteGiro.h"
 #include "elements/Viga3.h"
 #include "entities/Codigos.h"
@@ -28,13 +29,16 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "resources/dremix/Ids.h"
 #include "resources/dremix/RecursosVista.h"
+#include "xml/XmlUtil.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -512,6 +516,148 @@ TEST_F(VistaEspacial, DefaultsByLengthUnit)
     EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 0.3f);
     V->SetValoresPorDefecto(5, 1);   // no such unit: nothing changes
     EXPECT_FLOAT_EQ(V->LongitudEjes, 1);
+}
+
+TEST_F(VistaEspacial, InitialisationFileGivesAnglesColoursAndFont)
+{
+    QTemporaryDir carpeta;
+    const std::string ruta = carpeta.path().toStdString() + "/dremix_ini.xml";
+    auto escribe = [&](const std::string& texto) { std::ofstream(ruta) << texto; };
+
+    escribe("<DREMIX_INI Font=\"DejaVu Serif\" Acimut=\"45.9\" Elevacion=\"100\" Tilt=\"abc\" "
+            "ColorDiagramaQZ=\"1 2 3\" ColorDiagramaMX=\"10 20 30\"/>");
+    V->LeeIni(ruta);
+    EXPECT_FLOAT_EQ(V->Acimut, 45.9f);
+    EXPECT_FLOAT_EQ(V->Elevacion, 90);   // held at the pole, as the dialog takes it
+    EXPECT_FLOAT_EQ(V->Tilt, 0);         // not a number
+    EXPECT_EQ(V->ColorDiagramaQZ, 0xFF010203u);
+    EXPECT_EQ(V->ColorDiagramaMX, 0xFF0A141Eu);
+    EXPECT_EQ(V->FuenteTexto->NombreFamilia(), "DejaVu Serif");
+    EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 40);
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    // The azimuth pane shows the angle truncated once the view is shown.
+    V->OnInitialUpdate();
+    EXPECT_EQ(Marco->Paneles[0], 45);
+
+    escribe("<FRAZOL_INI Acimut=\"10\"/>");
+    V->LeeIni(ruta);
+    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+    EXPECT_NE(Mensajes.Mensajes[0].Texto.find("El nodo raiz no se llama DREMIX_INI"), std::string::npos);
+    EXPECT_FLOAT_EQ(V->Acimut, 45.9f);
+
+    Mensajes.Limpia();
+    V->LeeIni(carpeta.path().toStdString() + "/no_existe.xml");
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+}
+
+TEST_F(VistaEspacial, GraphicOptionsTravelWithTheModelFile)
+{
+    V->EscalaFuerzas = 0.25f;
+    V->EscalaMomentos = 0.5f;
+    V->FactorDeformada = 8;
+    V->EscalaMomentosAuto = 0;
+    V->ColorDiagramaQZ = 0x80010203;   // alpha not written
+    V->ColorDiagramaMY = 0xFF405060;
+    V->GruesoLineaEstru = 0.02f;
+    V->CambiaTamanoLetra(0.5f);
+    XMLUTIL::NodeRef raiz = XMLUTIL::Node::Create("DREMIX");
+    V->EscribeOpcionesGraficas(raiz);
+    XMLUTIL::NodeRef nodo = raiz->GetChildren().at(0);
+    EXPECT_EQ(nodo->GetAttribute("EscalasAuto")->GetValue(), "1 0 1");
+    EXPECT_EQ(nodo->GetAttribute("ColorDiagramaQZ")->GetValue(), "1 2 3");
+    EXPECT_FALSE(nodo->GetAttribute("EscalaArcoMomento"));
+
+    CDremixView otra;
+    otra.LeeOpcionesGraficas(raiz);
+    EXPECT_FLOAT_EQ(otra.EscalaFuerzas, 0.25f);
+    EXPECT_FLOAT_EQ(otra.EscalaMomentos, 0.5f);
+    EXPECT_FLOAT_EQ(otra.FactorDeformada, 8);
+    EXPECT_EQ(otra.EscalaMomentosAuto, 0);
+    EXPECT_EQ(otra.ColorDiagramaQZ, 0xFF010203u);   // read as opaque
+    EXPECT_EQ(otra.ColorDiagramaMY, 0xFF405060u);
+    EXPECT_EQ(otra.ColorDiagramaMZ, 0xFF8000FFu);   // the default stays
+    EXPECT_FLOAT_EQ(otra.GruesoLineaEstru, 0.02f);
+    EXPECT_FLOAT_EQ(otra.GetTamanoLetra(), 0.5f);
+}
+
+TEST_F(VistaEspacial, ResultTogglesWaitForTheirAnalysis)
+{
+    struct Caso {
+        int id;
+        int CDremixView::*bandera;
+        int calculo;   // 0 always, 1 static, 2 stability
+    };
+    const Caso casos[] = {
+        {ID_VER_EJES_GENERALES, &CDremixView::VerEjesGenerales, 0},
+        {ID_VER_TIPOS_PERFILES, &CDremixView::VerTiposPerfiles, 0},
+        {ID_VER_DIAGRAMA_TORSOR, &CDremixView::VerDiagramaTorsor, 1},
+        {ID_VER_DIAGRAMA_CORTANTE_Z, &CDremixView::VerDiagramaCortanteZ, 1},
+        {ID_VER_MODO_COLAPSO, &CDremixView::VerModoColapso, 2},
+    };
+    for (int estado = 0; estado <= 2; ++estado) {
+        Doc->CalculoEstatico = estado >= 1;
+        Doc->CalculoEstabilidad = estado >= 2;
+        for (const Caso& c : casos) {
+            CCmdUI ui(c.id);
+            V->OnCmdMsg(c.id, CN_COMMAND, &ui);
+            EXPECT_EQ(ui.Habilitado, estado >= c.calculo) << c.id << " " << estado;
+            EXPECT_EQ(ui.Marca, (*V).*c.bandera) << c.id;
+        }
+    }
+    const int antes = V->VerDiagramaTorsor;
+    V->OnCmdMsg(ID_VER_DIAGRAMA_TORSOR, CN_COMMAND, nullptr);
+    EXPECT_EQ(V->VerDiagramaTorsor, !antes);
+    Doc->CalculoEstatico = Doc->CalculoEstabilidad = 0;
+}
+
+TEST_F(VistaEspacial, NodalMomentIsItsVectorWithADoubleHead)
+{
+    // Bar of 200 along Y; MZ 100 alone: EscalaMomentos = 0.5 x 200 / 100 = 1,
+    // so the arrow runs from node 1 up Z by 100. Seen from +X, screen x is Y
+    // and screen y is Z, the node at (0, 0).
+    auto p = Perfil(5, 20, 10, 200);
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 0, 200, 0);
+    Barra<Viga3>(1, a, b, p.get());
+    E->DefineGDL();
+    auto h = std::make_unique<Hipotesis>();
+    auto f = std::make_unique<FuerzaNodal>();
+    f->Nudo = a;
+    f->Valor[GZ] = 100;
+    h->ListaFuerzasNodales.push_back(std::move(f));
+    Doc->HipotesisActiva = h.get();
+    E->ListaHipotesis.push_back(std::move(h));
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->SetPuntoVista(0, 0, 0);
+    V->VerEjesGenerales = 0;
+    V->VerValoresFuerzas = 1;
+    Dibuja();
+    EXPECT_FLOAT_EQ(V->EscalaMomentos, 1);
+    EXPECT_FLOAT_EQ(V->EscalaFuerzas, 0);   // no force anywhere
+    const float l = V->TamanoSimbolo, w = V->AnguloFlecha;
+    std::vector<const Primitiva*> cabezas;
+    for (const Primitiva* q : Rec.DeTipo(Primitiva::Poligono))
+        if (q->colorPluma == V->ColorFuerzas)
+            cabezas.push_back(q);
+    ASSERT_EQ(cabezas.size(), 2u);
+    // First head: apex at the tip, base l cos w below it; the second one
+    // l further down, its apex on the first one's base.
+    EXPECT_NEAR(cabezas[0]->puntos[0].X, 0, 1e-3);
+    EXPECT_NEAR(cabezas[0]->puntos[0].Y, 100, 1e-3);
+    EXPECT_NEAR(cabezas[0]->puntos[1].Y, 100 - l * std::cos(w), 1e-3);
+    EXPECT_NEAR(cabezas[1]->puntos[0].Y, 100 - l * std::cos(w), 1e-3);
+    EXPECT_NEAR(cabezas[1]->puntos[1].Y, 100 - l * std::cos(w) - l, 1e-3);
+    // The shaft from the node to the second head's base; the value by the tip.
+    bool asta = false;
+    for (const Primitiva* q : Rec.DeTipo(Primitiva::Linea))
+        asta |= q->colorPluma == V->ColorFuerzas && std::fabs(q->puntos[0].Y) < 1e-3 &&
+                std::fabs(q->puntos[1].Y - (100 - l * std::cos(w) - l)) < 1e-3;
+    EXPECT_TRUE(asta);
+    bool texto = false;
+    for (const Primitiva* t : Rec.DeTipo(Primitiva::Texto))
+        texto |= t->texto == "100";
+    EXPECT_TRUE(texto);
 }
 
 // ---------------------------------------------------------------------------
