@@ -64,17 +64,7 @@ void CDremixView::RegistraComandos()
     OnCommand(ID_REDUCIR, [this] { OnReducir(); });
     OnCommand(ID_CENTRAR, [this] { Centra(); });
     // The space view's undo of a zoom leaves the status bar alone.
-    OnCommand(ID_DESHACER_ZOOM, [this] {
-        if (ListaZoom.empty())
-            return;
-        const ZOOMW z = *ListaZoom.front();
-        ListaZoom.pop_front();
-        XMin = z.XMin;
-        XMax = z.XMax;
-        YMin = z.YMin;
-        YMax = z.YMax;
-        Invalidate();
-    });
+    OnCommand(ID_DESHACER_ZOOM, [this] { RecuperaZoom(); });
     OnUpdateCommandUI(ID_DESHACER_ZOOM, [this](CCmdUI* ui) { ui->Enable(!ListaZoom.empty()); });
     OnCommand(ID_PUNTO_VISTA, [this] { OnPuntoVista(); });
     for (int id : {ID_AMPLIAR, ID_REDUCIR, ID_CENTRAR, ID_PUNTO_VISTA})

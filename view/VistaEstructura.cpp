@@ -91,10 +91,10 @@ void CVistaEstructura::AlmacenaZoom()
     ListaZoom.push_front(std::make_unique<ZOOMW>(ZOOMW{XMin, XMax, YMin, YMax}));
 }
 
-void CVistaEstructura::OnDeshacerZoom()
+bool CVistaEstructura::RecuperaZoom()
 {
     if (ListaZoom.empty())
-        return;
+        return false;
     const ZOOMW z = *ListaZoom.front();
     ListaZoom.pop_front();
     XMin = z.XMin;
@@ -102,7 +102,13 @@ void CVistaEstructura::OnDeshacerZoom()
     YMin = z.YMin;
     YMax = z.YMax;
     Invalidate();
-    SetPanel(3, std::string(65, ' '));
+    return true;
+}
+
+void CVistaEstructura::OnDeshacerZoom()
+{
+    if (RecuperaZoom())
+        SetPanel(3, std::string(65, ' '));
 }
 
 void CVistaEstructura::ZoomAlrededor(float cx, float cy, bool amplia)

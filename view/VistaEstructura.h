@@ -43,8 +43,10 @@ public:
     // Page scale and world transform that fit the world window into the
     // drawing area, same scale in x and y, y upwards.
     void AjustaTransformacion(Gdiplus::Graphics* g) const;
-    // Zoom history: the window pushed, and the last one back.
+    // Zoom history: the window pushed, and the last one back (false, nothing
+    // changed, when the history is empty); the command also clears pane 3.
     void AlmacenaZoom();
+    bool RecuperaZoom();
     void OnDeshacerZoom();
     // Zoom in (divide the window by FactorZoom) or out (multiply) about (cx, cy).
     void ZoomAlrededor(float cx, float cy, bool amplia);

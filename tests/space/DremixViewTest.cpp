@@ -763,6 +763,153 @@ TEST_F(VistaEspacial, SupportToolsFixAllButTheirFreeDirections)
     EXPECT_EQ(V->ModoRaton, MODO_EMPOTRAMIENTO);   // the tool is kept
 }
 
+TEST_F(VistaEspacial, BarToolsJoinTheNearestProjectedNodes)
+{
+    auto p = Perfil(5, 20, 10, 200);
+    E->PerfilDefecto = p.get();
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 100, 0, 0);
+    Nudo* c = N(3, 0, 100, 0);
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->SetPuntoVista(90, 90, 0);
+    V->XMin = V->YMin = -100;
+    V->XMax = V->YMax = 200;
+    Doc->SiguienteElemento = 7;
+    auto arrastra = [&](float x0, float y0, float x1, float y1) {
+        V->OnLButtonDown(MK_LBUTTON, Dispositivo(x0, y0));
+        V->OnMouseMove(MK_LBUTTON, Dispositivo(x1, y1));
+        V->OnLButtonUp(0, Dispositivo(x1, y1));
+    };
+    V->OnModo(MODO_BARRA_EMPOTRADA);
+    arrastra(2, 1, 98, -1);
+    ASSERT_EQ(E->ListaElementos.size(), 1u);
+    const Elemento* e = E->ListaElementos[0].get();
+    EXPECT_EQ(e->Tipo, TipoVI3EE);
+    EXPECT_EQ(e->ID, 7);
+    EXPECT_EQ(e->N1, a);
+    EXPECT_EQ(e->N2, b);
+    EXPECT_EQ(Doc->SiguienteElemento, 8);
+    EXPECT_EQ(b->NumGDL[GZ], 1);   // renumbered on the editing road
+    EXPECT_EQ(Doc->ListaEstados.size(), 1u);
+    EXPECT_TRUE(Doc->IsModified());
+
+    V->OnModo(MODO_BARRA_ARTICULADA);
+    arrastra(0, 0, 1, 1);   // one node at both ends
+    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+    EXPECT_EQ(Mensajes.Mensajes[0].Texto, "Los nudos deben ser distintos.\nBarra no creada");
+    arrastra(0, 0, 0, 98);
+    ASSERT_EQ(E->ListaElementos.size(), 2u);
+    EXPECT_EQ(E->ListaElementos[1]->Tipo, TipoBA3);
+    EXPECT_EQ(E->ListaElementos[1]->N2, c);
+    EXPECT_EQ(Doc->ListaEstados.size(), 2u);
+
+    // Without a default profile the bar could not be read back: refused.
+    E->PerfilDefecto = nullptr;
+    Mensajes.Limpia();
+    arrastra(100, 0, 0, 100);
+    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+    EXPECT_EQ(Mensajes.Mensajes[0].Texto, "No se ha elegido un perfil\nElemento no creado");
+    EXPECT_EQ(Doc->ListaEstados.size(), 2u);
+    EXPECT_EQ(E->ListaElementos.size(), 2u);
+}
+
+TEST_F(VistaEspacial, PinnedEndsShowWhereABeamMeetsTheBar)
+{
+    // Beams 1-2 and 3-4 along Y, bar 2-3 along X: seen from above, the bar's
+    // circles sit 2 node sizes after N1 and 2.2 before N2; radius 1.1 x 10.
+    auto p = Perfil(5, 20, 10, 200);
+    Nudo* n1 = N(1, 0, -100, 0);
+    Nudo* n2 = N(2, 0, 0, 0);
+    Nudo* n3 = N(3, 200, 0, 0);
+    Nudo* n4 = N(4, 200, 100, 0);
+    Barra<Viga3>(1, n1, n2, p.get());
+    Barra<Barra3>(2, n2, n3, p.get());
+    Barra<Viga3>(3, n3, n4, p.get());
+    E->DefineGDL();
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->SetPuntoVista(90, 90, 0);
+    V->VerEjesGenerales = 0;
+    Dibuja();
+    const float t2 = static_cast<float>(n2->TamanoSimbolo), t3 = static_cast<float>(n3->TamanoSimbolo);
+    std::vector<float> centros;
+    for (const Primitiva* q : Rec.DeTipo(Primitiva::Elipse))
+        if (std::fabs(q->rect.Width - 22) < 1e-3)
+            centros.push_back(q->rect.X + q->rect.Width / 2);
+    ASSERT_EQ(centros.size(), 2u);
+    EXPECT_NEAR(centros[0], 2 * t2, 1e-3);
+    EXPECT_NEAR(centros[1], 200 - 2.2f * t3, 1e-3);
+
+    // Between two pure truss nodes: no circle.
+    E->ListaElementos.erase(E->ListaElementos.begin());
+    E->ListaElementos.pop_back();
+    E->DefineGDL();
+    Dibuja();
+    for (const Primitiva* q : Rec.DeTipo(Primitiva::Elipse))
+        EXPECT_GT(std::fabs(q->rect.Width - 22), 1e-3);
+}
+
+TEST_F(VistaEspacial, SupportSymbolsByTheirFixedDirections)
+{
+    // A node of pin-jointed bars seen from +X: screen x is Y, screen y is Z.
+    auto p = Perfil(5, 20, 10, 200);
+    Nudo* a = N(1, 0, 0, 0);
+    Nudo* b = N(2, 0, 100, 0);
+    Barra<Barra3>(1, a, b, p.get());
+    E->DefineGDL();
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->SetPuntoVista(0, 0, 0);
+    V->VerEjesGenerales = V->VerBarras = 0;
+    auto apoyos = [&](ARGB color, Primitiva::Tipo tipo) {
+        int n = 0;
+        for (const Primitiva* q : Rec.DeTipo(tipo))
+            n += q->colorPluma == color;
+        return n;
+    };
+    // Pin at a node without rotations: triangle from the node down 1.5 t,
+    // and a circle over the node.
+    Ligadura* l = Apoyo(a, {Fijo, Fijo, Fijo, Libre, Libre, Libre});
+    Dibuja();
+    const float t = static_cast<float>(a->TamanoSimbolo);
+    auto triangulos = Rec.DeTipo(Primitiva::Poligono);
+    ASSERT_EQ(triangulos.size(), 1u);
+    EXPECT_NEAR(triangulos[0]->puntos[0].Y, 0, 1e-4);
+    EXPECT_NEAR(triangulos[0]->puntos[1].Y, -1.5f * t, 1e-4);
+    EXPECT_EQ(apoyos(V->ColorApoyos, Primitiva::Elipse), 1);
+
+    // Clamp: a ground line and three hatches, no direction lines.
+    for (int k = GX; k <= GZ; ++k)
+        l->Tipo[k] = Fijo;
+    Dibuja();
+    EXPECT_EQ(apoyos(V->ColorApoyos, Primitiva::Linea), 4);
+    EXPECT_TRUE(Rec.DeTipo(Primitiva::Poligono).empty());
+
+    // Free in DX, fixed DY and DZ, elastic GZ: lines toward -Y and -Z of 2 t
+    // (double width) and a 4-turn coil along -Z starting 1.5 t from the node.
+    l->Tipo[DX] = Libre;
+    l->Tipo[GX] = l->Tipo[GY] = Libre;
+    l->Tipo[GZ] = Elastico;
+    l->K[GZ] = 500;
+    Dibuja();
+    int dobles = 0;
+    for (const Primitiva* q : Rec.DeTipo(Primitiva::Linea))
+        if (q->colorPluma == V->ColorApoyos && std::fabs(q->anchoPluma - 2 * V->GruesoLineaEstru) < 1e-6) {
+            ++dobles;
+            EXPECT_NEAR(std::hypot(q->puntos[1].X - q->puntos[0].X, q->puntos[1].Y - q->puntos[0].Y), 2 * t, 1e-3);
+        }
+    EXPECT_EQ(dobles, 2);
+    auto espiras = Rec.DeTipo(Primitiva::Polilinea);
+    ASSERT_EQ(espiras.size(), 1u);
+    ASSERT_EQ(espiras[0]->puntos.size(), 102u);
+    EXPECT_NEAR(espiras[0]->puntos[1].Y, -1.5f * t, 1e-3);    // the stem, down -Z
+    EXPECT_NEAR(espiras[0]->puntos[101].Y, -6.0f * t, 1e-3);  // stem + 4.5 t
+    l->K[GZ] = 0;   // an elastic direction without stiffness draws nothing
+    Dibuja();
+    EXPECT_TRUE(Rec.DeTipo(Primitiva::Polilinea).empty());
+}
+
 // ---------------------------------------------------------------------------
 // The example drawn from three viewpoints
 
