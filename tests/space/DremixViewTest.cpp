@@ -11,9 +11,11 @@
 #include "app/DocumentoEstructura.h"
 #include "elements/Barra3.h"
 #include "elements/Carga.h"
+#include "elements/Esfuerzo.h"
 #include "elements/ResorteGiro.h"
 #include "elements/Viga3.h"
 #include "entities/Codigos.h"
+#include "entities/Material.h"
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
@@ -658,6 +660,145 @@ TEST_F(VistaEspacial, NodalMomentIsItsVectorWithADoubleHead)
     for (const Primitiva* t : Rec.DeTipo(Primitiva::Texto))
         texto |= t->texto == "100";
     EXPECT_TRUE(texto);
+}
+
+// One beam of 100 along X with a load case of its own, seen from +Z with the
+// rotation centre at the origin (screen x = X, screen y = Y).
+class CapasCaso : public VistaEspacial {
+protected:
+    void SetUp() override
+    {
+        VistaEspacial::SetUp();
+        P = Perfil(5, 20, 10, 200);
+        Viga = Barra<Viga3>(1, N(1, 0, 0, 0), N(2, 100, 0, 0), P.get());
+        E->DefineGDL();
+        auto h = std::make_unique<Hipotesis>();
+        H = h.get();
+        E->ListaHipotesis.push_back(std::move(h));
+        Doc->HipotesisActiva = H;
+        V->TipoCentroGiro = 0;
+        V->CalculaCentroGiro();
+        V->SetPuntoVista(90, 90, 0);
+        V->VerEjesGenerales = 0;
+    }
+    void TearDown() override
+    {
+        Doc->CalculoEstatico = Doc->CalculoEstabilidad = 0;
+        VistaEspacial::TearDown();
+    }
+    std::vector<const Primitiva*> Lineas(ARGB color) const
+    {
+        std::vector<const Primitiva*> r;
+        for (const Primitiva* q : Rec.DeTipo(Primitiva::Linea))
+            if (q->colorPluma == color)
+                r.push_back(q);
+        return r;
+    }
+    bool Termina(const std::vector<const Primitiva*>& lineas, PointF p) const
+    {
+        for (const Primitiva* q : lineas)
+            if (std::fabs(q->puntos[1].X - p.X) < 1e-3 && std::fabs(q->puntos[1].Y - p.Y) < 1e-3)
+                return true;
+        return false;
+    }
+    std::unique_ptr<PerfilEstruc> P;
+    Elemento* Viga = nullptr;
+    Hipotesis* H = nullptr;
+};
+
+TEST_F(CapasCaso, UniformLoadIsTwoEndArrowsJoinedAtTheirTips)
+{
+    // q = 5 along global Y, fixed scales: arrows of 5 x 0.1 x 100 / 2 = 25.
+    auto c = std::make_unique<Carga>();
+    c->Elemento = Viga;
+    c->Tipo = UNI;
+    c->Dir = YG;
+    c->Param[0] = 5;
+    H->ListaCargas.push_back(std::move(c));
+    V->EscalaFuerzasAuto = 0;
+    V->EscalaFuerzas = 0.1f;
+    V->VerValoresFuerzas = 1;
+    Dibuja();
+    EXPECT_FLOAT_EQ(V->LongitudMedia, 100);
+    const auto lineas = Lineas(V->ColorFuerzas);
+    EXPECT_TRUE(Termina(lineas, PointF(0, 25)));
+    EXPECT_TRUE(Termina(lineas, PointF(100, 25)));
+    bool union_ = false;
+    for (const Primitiva* q : lineas)
+        union_ |= std::fabs(q->puntos[0].Y - 25) < 1e-3 && std::fabs(q->puntos[1].Y - 25) < 1e-3 &&
+                  std::fabs(std::fabs(q->puntos[1].X - q->puntos[0].X) - 100) < 1e-3;
+    EXPECT_TRUE(union_);
+    bool texto = false;
+    for (const Primitiva* t : Rec.DeTipo(Primitiva::Texto))
+        texto |= t->texto == "5.00" && std::fabs(t->puntos[0].X - 50) < 1e-3 && std::fabs(t->puntos[0].Y - 25) < 1e-3;
+    EXPECT_TRUE(texto);
+    // Self weight of code -2, w = 0.01 x 200 = 2 toward -Y: arrows of
+    // 0.1 x 2 x 100 / 2 = 10 down Y; hidden with its toggle.
+    H->ListaCargas.clear();
+    ::Material acero;
+    acero.PesoEspecifico = 0.01;
+    Viga->Material = &acero;
+    H->AnadirPesoPropio = -2;
+    Dibuja();
+    EXPECT_TRUE(Termina(Lineas(V->ColorFuerzas), PointF(0, -10)));
+    EXPECT_TRUE(Termina(Lineas(V->ColorFuerzas), PointF(100, -10)));
+    V->VerPesoPropio = 0;
+    Dibuja();
+    EXPECT_TRUE(Lineas(V->ColorFuerzas).empty());
+    Viga->Material = nullptr;
+}
+
+TEST_F(CapasCaso, ConstantAxialForceShowsItsValueInsteadOfTheDiagram)
+{
+    auto esf = std::make_unique<Esfuerzo>(Viga, 1234.0);
+    Esfuerzo* N = esf.get();
+    H->ListaEsfuerzos.push_back(std::move(esf));
+    Doc->CalculoEstatico = 1;
+    V->VerDiagramaAxial = 1;
+    V->VerValorAxial = 1;
+    Dibuja();
+    EXPECT_TRUE(Lineas(V->ColorDiagramaQX).empty());
+    bool texto = false;
+    for (const Primitiva* t : Rec.DeTipo(Primitiva::Texto))
+        texto |= t->texto == "1234" && std::fabs(t->puntos[0].X - 50) < 1e-3;
+    EXPECT_TRUE(texto);
+    // More than one per cent off the mean at one point: the diagram, with a
+    // base line at every point, the joins of the tips and the bar's axis.
+    N->Valor[0][0] = 1000;
+    Dibuja();
+    EXPECT_EQ(Lineas(V->ColorDiagramaQX).size(), static_cast<size_t>(2 * N->NumPuntos));
+    // Without results nothing is drawn whatever the toggles say.
+    Doc->CalculoEstatico = 0;
+    Dibuja();
+    EXPECT_TRUE(Lineas(V->ColorDiagramaQX).empty());
+}
+
+TEST_F(CapasCaso, BucklingModeDrawsWithItsOwnFactorAndKeepsTheDeformedShapes)
+{
+    // Static Dy up to 2: factor 0.2 x 100 / 2 = 10; buckling Dz up to 4:
+    // factor 0.2 x 100 / 4 = 5. Both end points move 20 off the bar.
+    auto def = std::make_unique<Deformada>(Viga, 0.0);
+    auto modo = std::make_unique<Deformada>(Viga, 0.0);
+    const int n = def->NumPuntos;
+    ASSERT_GT(n, 1);
+    def->Valor[1][n - 1] = 2;
+    modo->Valor[2][n - 1] = 4;
+    H->ListaDeformadas.push_back(std::move(def));
+    H->ListaDeformadasPandeo.push_back(std::move(modo));
+    Doc->CalculoEstatico = Doc->CalculoEstabilidad = 1;
+    V->VerDeformada = V->VerModoColapso = 1;
+    V->SetPuntoVista(-30, 30, 0);
+    Dibuja();
+    EXPECT_FLOAT_EQ(V->FactorDeformada, 10);
+    double x, y, z;
+    const auto lineas = Lineas(V->ColorDeformada);
+    Viga->GetEjeLocal(2, &x, &y, &z);
+    EXPECT_TRUE(Termina(lineas, V->Proyecta(100 + 20 * x, 20 * y, 20 * z)));
+    Viga->GetEjeLocal(3, &x, &y, &z);
+    EXPECT_TRUE(Termina(lineas, V->Proyecta(100 + 20 * x, 20 * y, 20 * z)));
+    // Drawn again, the deformed shape's factor is the same.
+    Dibuja();
+    EXPECT_FLOAT_EQ(V->FactorDeformada, 10);
 }
 
 // ---------------------------------------------------------------------------
