@@ -1076,7 +1076,7 @@ TEST_F(VistaEspacial, ExampleDrawnFromThreeViewpoints)
     const Punto puntos[] = {
         {"espacial_defecto.png", -30, 30, 0},
         {"espacial_desde_z.png", 90, 90, 0},
-        {"espacial_alzado.png", 60, 20, -90},
+        {"espacial_y_arriba.png", -37, 45, -118},   // the example stands on Y
     };
     for (const Punto& p : puntos) {
         V->SetPuntoVista(p.acimut, p.elevacion, p.tilt);
