@@ -537,9 +537,7 @@ TEST_F(VistaEspacial, InitialisationFileGivesAnglesColoursAndFont)
     EXPECT_EQ(V->FuenteTexto->NombreFamilia(), "DejaVu Serif");
     EXPECT_FLOAT_EQ(V->GetTamanoLetra(), 40);
     EXPECT_TRUE(Mensajes.Mensajes.empty());
-    // The azimuth pane shows the angle truncated once the view is shown.
-    V->OnInitialUpdate();
-    EXPECT_EQ(Marco->Paneles[0], 45);
+    EXPECT_EQ(Marco->Paneles[0], 45);   // the pane shows it truncated
 
     escribe("<FRAZOL_INI Acimut=\"10\"/>");
     V->LeeIni(ruta);
