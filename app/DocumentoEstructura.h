@@ -293,7 +293,9 @@ protected:
     virtual void AlCrearDocumento() {}
     virtual void AlVaciarDocumento() {}
     virtual void AlCambiarUnidades() {}
-<<<<<<< HEAD
+    // Fits the picture to a model just opened (the space program first
+    // moves the rotation centre to it).
+    virtual void AjustaVistaTrasAbrir(CVistaEstructura* vista);
 
 private:
     void RegistraResultadosNudosElementos();
@@ -302,9 +304,4 @@ private:
     void AbreEsfuElem(int modo);
     void AbreDeforElem(int modo);
     bool HayResultados() const;
-=======
-    // Fits the picture to a model just opened (the space program first
-    // moves the rotation centre to it).
-    virtual void AjustaVistaTrasAbrir(CVistaEstructura* vista);
->>>>>>> dremix
 };

@@ -94,8 +94,7 @@ void CDremixView::LeeIni(const std::string& ruta)
         // Through the one entry, so that the angles are those the dialog takes.
         SetPuntoVista(angulos[0], angulos[1], angulos[2]);
         LeeColores(raiz);
-        if (XMLUTIL::AttributeRef a = raiz->GetAttribute("AppLook"))
-            AppLook = a->GetValue();
+        LeeAppLook(raiz);
     } catch (const std::exception& e) {
         AfxMessageBox(Formatea("Error en archivo %s\n%s", ruta.c_str(), e.what()), MB_OK);
     }

@@ -205,8 +205,6 @@ public:
     float GruesoLineaEstru = 1.0f;
     float GruesoLineaDefor = 3.0f;
 
-    std::string AppLook;
-
 private:
     void RegistraComandos();
     void RegistraComandosRaton();

@@ -12,7 +12,6 @@
 #include "resources/dremix/Ids.h"
 #include "xml/XmlUtil.h"
 
-#include <sstream>
 #include <vector>
 
 using namespace Gdiplus;
@@ -22,16 +21,6 @@ namespace {
 const std::string PanelVacio(65, ' ');
 
 enum Habilitacion { Siempre, ConEstatico, ConEstabilidad };
-
-std::vector<std::string> Palabras(const std::string& texto)
-{
-    std::vector<std::string> salida;
-    std::istringstream es(texto);
-    std::string palabra;
-    while (es >> palabra)
-        salida.push_back(palabra);
-    return salida;
-}
 
 std::string TextoColor(ARGB c)
 {
@@ -64,17 +53,7 @@ void CDremixView::RegistraComandos()
     OnCommand(ID_REDUCIR, [this] { OnReducir(); });
     OnCommand(ID_CENTRAR, [this] { Centra(); });
     // The space view's undo of a zoom leaves the status bar alone.
-    OnCommand(ID_DESHACER_ZOOM, [this] {
-        if (ListaZoom.empty())
-            return;
-        const ZOOMW z = *ListaZoom.front();
-        ListaZoom.pop_front();
-        XMin = z.XMin;
-        XMax = z.XMax;
-        YMin = z.YMin;
-        YMax = z.YMax;
-        Invalidate();
-    });
+    OnCommand(ID_DESHACER_ZOOM, [this] { RecuperaZoom(); });
     OnUpdateCommandUI(ID_DESHACER_ZOOM, [this](CCmdUI* ui) { ui->Enable(!ListaZoom.empty()); });
     OnCommand(ID_PUNTO_VISTA, [this] { OnPuntoVista(); });
     for (int id : {ID_AMPLIAR, ID_REDUCIR, ID_CENTRAR, ID_PUNTO_VISTA})
@@ -197,13 +176,13 @@ void CDremixView::LeeOpcionesGraficas(XMLUTIL::NodeRef raiz)
             continue;
         if (XMLUTIL::AttributeRef a = nodo->GetAttribute("Escalas")) {
             float* escalas[3] = {&EscalaFuerzas, &EscalaMomentos, &FactorDeformada};
-            const std::vector<std::string> v = Palabras(a->GetValue());
+            const std::vector<std::string> v = NumerosIniciales(a->GetValue());
             for (size_t i = 0; i < v.size() && i < 3; ++i)
                 *escalas[i] = static_cast<float>(LeeReal(v[i]));
         }
         if (XMLUTIL::AttributeRef a = nodo->GetAttribute("EscalasAuto")) {
             int* banderas[3] = {&EscalaFuerzasAuto, &EscalaMomentosAuto, &FactorDeformadaAuto};
-            const std::vector<std::string> v = Palabras(a->GetValue());
+            const std::vector<std::string> v = NumerosIniciales(a->GetValue());
             for (size_t i = 0; i < v.size() && i < 3; ++i)
                 *banderas[i] = LeeEntero(v[i]) > 0 ? 1 : 0;
         }
@@ -221,25 +200,12 @@ void CDremixView::LeeOpcionesGraficas(XMLUTIL::NodeRef raiz)
 
 void CDremixView::LeeColores(XMLUTIL::NodeRef nodo)
 {
-    const std::pair<const char*, ARGB*> colores[] = {
-        {"ColorEstructura", &ColorEstructura}, {"ColorApoyos", &ColorApoyos},
-        {"ColorFuerzas", &ColorFuerzas},       {"ColorDeformada", &ColorDeformada},
-        {"ColorTexto", &ColorTexto},           {"ColorDiagramaQX", &ColorDiagramaQX},
-        {"ColorDiagramaQY", &ColorDiagramaQY}, {"ColorDiagramaQZ", &ColorDiagramaQZ},
-        {"ColorDiagramaMX", &ColorDiagramaMX}, {"ColorDiagramaMY", &ColorDiagramaMY},
-        {"ColorDiagramaMZ", &ColorDiagramaMZ},
-    };
-    for (const auto& [nombre, color] : colores) {
-        XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
-        if (!a)
-            continue;
-        // Components without a number keep their current value.
-        int rgb[3] = {static_cast<int>((*color >> 16) & 0xFF), static_cast<int>((*color >> 8) & 0xFF),
-                      static_cast<int>(*color & 0xFF)};
-        const std::vector<std::string> v = Palabras(a->GetValue());
-        for (size_t i = 0; i < v.size() && i < 3; ++i)
-            rgb[i] = LeeEntero(v[i]) & 0xFF;
-        *color = Color::MakeARGB(255, static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
-                                 static_cast<std::uint8_t>(rgb[2]));
-    }
+    LeeColoresNodo(nodo, {
+                             {"ColorEstructura", &ColorEstructura}, {"ColorApoyos", &ColorApoyos},
+                             {"ColorFuerzas", &ColorFuerzas},       {"ColorDeformada", &ColorDeformada},
+                             {"ColorTexto", &ColorTexto},           {"ColorDiagramaQX", &ColorDiagramaQX},
+                             {"ColorDiagramaQY", &ColorDiagramaQY}, {"ColorDiagramaQZ", &ColorDiagramaQZ},
+                             {"ColorDiagramaMX", &ColorDiagramaMX}, {"ColorDiagramaMY", &ColorDiagramaMY},
+                             {"ColorDiagramaMZ", &ColorDiagramaMZ},
+                         });
 }

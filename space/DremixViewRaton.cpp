@@ -366,6 +366,10 @@ void CDremixView::FinBarra(QPoint punto)
         Nudo* n2 = BuscaNudoMasCercano(b.X, b.Y);
         if (n1 == n2) {
             AfxMessageBox("Los nudos deben ser distintos.\nBarra no creada", MB_OK);
+        } else if (!E->PerfilDefecto) {
+            // A bar without a profile could neither be analysed nor read
+            // back from the saved file.
+            AfxMessageBox("No se ha elegido un perfil\nElemento no creado", MB_OK);
         } else {
             const bool articulada = ModoRaton == MODO_BARRA_ARTICULADA;
             doc->AlmacenaEstado(articulada ? "crear barra articulada " : "crear barra empotrada ",

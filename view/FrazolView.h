@@ -150,7 +150,6 @@ public:
     void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
     void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
     void LeeColores(XMLUTIL::NodeRef nodo);
-    void LeeAppLook(XMLUTIL::NodeRef nodo);
     void LeeIni(const std::string& ruta);
     void OnOpcionesDibujo();
     void OnTamanoLetra();
@@ -209,8 +208,6 @@ public:
     float GruesoLineaEstru = 1.0f;
     float GruesoLineaDefor = 3.0f;
 
-    // The visual style the last AppLook chose ("" none).
-    std::string AppLook;
 
 private:
     void RegistraComandos();

@@ -36,24 +36,6 @@ const std::string PanelVacio(65, ' ');
 
 enum Habilitacion { Siempre, ConEstatico, ConEstabilidad };
 
-// The numbers at the start of a text, separated by blanks, up to the first
-// word that is not a number ("inf", "nan" and hexadecimal are not numbers).
-std::vector<std::string> Numeros(const std::string& texto)
-{
-    std::vector<std::string> salida;
-    std::istringstream es(texto);
-    std::string palabra;
-    while (es >> palabra) {
-        size_t i = (palabra[0] == '+' || palabra[0] == '-') ? 1 : 0;
-        if (i < palabra.size() && palabra[i] == '.')
-            ++i;
-        if (i >= palabra.size() || !std::isdigit(static_cast<unsigned char>(palabra[i])))
-            break;
-        salida.push_back(palabra);
-    }
-    return salida;
-}
-
 std::string Valor(XMLUTIL::NodeRef nodo, const char* atributo, bool& hay)
 {
     XMLUTIL::AttributeRef a = nodo->GetAttribute(atributo);
@@ -326,14 +308,14 @@ void CFrazolView::LeeOpcionesGraficas(XMLUTIL::NodeRef raiz)
         std::string texto = Valor(nodo, "Escalas", hay);
         if (hay) {
             float* escalas[4] = {&EscalaFuerzas, &EscalaMomentos, &FactorDeformada, &EscalaArcoMomento};
-            const std::vector<std::string> v = Numeros(texto);
+            const std::vector<std::string> v = NumerosIniciales(texto);
             for (size_t i = 0; i < v.size() && i < 4; ++i)
                 *escalas[i] = static_cast<float>(LeeReal(v[i]));
         }
         texto = Valor(nodo, "EscalasAuto", hay);
         if (hay) {
             int* banderas[3] = {&EscalaFuerzasAuto, &EscalaMomentosAuto, &FactorDeformadaAuto};
-            const std::vector<std::string> v = Numeros(texto);
+            const std::vector<std::string> v = NumerosIniciales(texto);
             for (size_t i = 0; i < v.size() && i < 3; ++i)
                 *banderas[i] = LeeEntero(v[i]) > 0 ? 1 : 0;
         }
@@ -353,47 +335,12 @@ void CFrazolView::LeeOpcionesGraficas(XMLUTIL::NodeRef raiz)
 
 void CFrazolView::LeeColores(XMLUTIL::NodeRef nodo)
 {
-    struct {
-        const char* nombre;
-        ARGB* color;
-    } colores[] = {
-        {"ColorEstructura", &ColorEstructura}, {"ColorApoyos", &ColorApoyos},
-        {"ColorFuerzas", &ColorFuerzas},       {"ColorDeformada", &ColorDeformada},
-        {"ColorTexto", &ColorTexto},           {"ColorDiagramaQX", &ColorDiagramaQX},
-        {"ColorDiagramaQY", &ColorDiagramaQY}, {"ColorDiagramaMZ", &ColorDiagramaMZ},
-    };
-    for (auto& c : colores) {
-        bool hay = false;
-        const std::string texto = Valor(nodo, c.nombre, hay);
-        if (!hay)
-            continue;
-        // Components without a number keep their current value.
-        int rgb[3] = {static_cast<int>((*c.color >> 16) & 0xFF), static_cast<int>((*c.color >> 8) & 0xFF),
-                      static_cast<int>(*c.color & 0xFF)};
-        const std::vector<std::string> v = Numeros(texto);
-        for (size_t i = 0; i < v.size() && i < 3; ++i)
-            rgb[i] = LeeEntero(v[i]) & 0xFF;
-        *c.color = Color::MakeARGB(255, static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
-                                   static_cast<std::uint8_t>(rgb[2]));
-    }
-}
-
-void CFrazolView::LeeAppLook(XMLUTIL::NodeRef nodo)
-{
-    bool hay = false;
-    std::string texto = Valor(nodo, "AppLook", hay);
-    if (!hay)
-        return;
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    static const char* const estilos[] = {"VS2005",  "VS2008",       "WIN7",
-                                          "WIN",     "OFFXP",        "OFF2003",
-                                          "OFF2007", "OFF2007_AQUA", "OFF2007_LUNABLUE",
-                                          "OFF2007_OBSIDIANBLACK", "OFF2007_SILVER"};
-    // Qt draws its own style; the choice is kept for whoever wants to know it.
-    for (const char* e : estilos)
-        if (texto == e)
-            AppLook = texto;
+    LeeColoresNodo(nodo, {
+                             {"ColorEstructura", &ColorEstructura}, {"ColorApoyos", &ColorApoyos},
+                             {"ColorFuerzas", &ColorFuerzas},       {"ColorDeformada", &ColorDeformada},
+                             {"ColorTexto", &ColorTexto},           {"ColorDiagramaQX", &ColorDiagramaQX},
+                             {"ColorDiagramaQY", &ColorDiagramaQY}, {"ColorDiagramaMZ", &ColorDiagramaMZ},
+                         });
 }
 
 void CFrazolView::LeeIni(const std::string& ruta)

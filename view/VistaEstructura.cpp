@@ -1,10 +1,14 @@
 #include "view/VistaEstructura.h"
 
 #include "platform/qt/FrameWndEx.h"
+#include "platform/core/Numeros.h"
 #include "platform/qt/StatusBar.h"
+#include "xml/XmlUtil.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <sstream>
 
 using namespace Gdiplus;
 
@@ -91,10 +95,10 @@ void CVistaEstructura::AlmacenaZoom()
     ListaZoom.push_front(std::make_unique<ZOOMW>(ZOOMW{XMin, XMax, YMin, YMax}));
 }
 
-void CVistaEstructura::OnDeshacerZoom()
+bool CVistaEstructura::RecuperaZoom()
 {
     if (ListaZoom.empty())
-        return;
+        return false;
     const ZOOMW z = *ListaZoom.front();
     ListaZoom.pop_front();
     XMin = z.XMin;
@@ -102,7 +106,13 @@ void CVistaEstructura::OnDeshacerZoom()
     YMin = z.YMin;
     YMax = z.YMax;
     Invalidate();
-    SetPanel(3, std::string(65, ' '));
+    return true;
+}
+
+void CVistaEstructura::OnDeshacerZoom()
+{
+    if (RecuperaZoom())
+        SetPanel(3, std::string(65, ' '));
 }
 
 void CVistaEstructura::ZoomAlrededor(float cx, float cy, bool amplia)
@@ -120,4 +130,55 @@ bool CVistaEstructura::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(1);
     return DoPreparePrinting(info);
+}
+
+std::vector<std::string> CVistaEstructura::NumerosIniciales(const std::string& texto)
+{
+    std::vector<std::string> salida;
+    std::istringstream es(texto);
+    std::string palabra;
+    while (es >> palabra) {
+        size_t i = (palabra[0] == '+' || palabra[0] == '-') ? 1 : 0;
+        if (i < palabra.size() && palabra[i] == '.')
+            ++i;
+        if (i >= palabra.size() || !std::isdigit(static_cast<unsigned char>(palabra[i])))
+            break;
+        salida.push_back(palabra);
+    }
+    return salida;
+}
+
+void CVistaEstructura::LeeColoresNodo(XMLUTIL::NodeRef nodo,
+                                      const std::vector<std::pair<const char*, ARGB*>>& colores)
+{
+    for (const auto& [nombre, color] : colores) {
+        XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
+        if (!a)
+            continue;
+        int rgb[3] = {static_cast<int>((*color >> 16) & 0xFF), static_cast<int>((*color >> 8) & 0xFF),
+                      static_cast<int>(*color & 0xFF)};
+        const std::vector<std::string> v = NumerosIniciales(a->GetValue());
+        for (size_t i = 0; i < v.size() && i < 3; ++i)
+            rgb[i] = LeeEntero(v[i]) & 0xFF;
+        *color = Color::MakeARGB(255, static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                                 static_cast<std::uint8_t>(rgb[2]));
+    }
+}
+
+void CVistaEstructura::LeeAppLook(XMLUTIL::NodeRef nodo)
+{
+    XMLUTIL::AttributeRef a = nodo->GetAttribute("AppLook");
+    if (!a)
+        return;
+    std::string texto = a->GetValue();
+    std::transform(texto.begin(), texto.end(), texto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    static const char* const estilos[] = {"VS2005",  "VS2008",       "WIN7",
+                                          "WIN",     "OFFXP",        "OFF2003",
+                                          "OFF2007", "OFF2007_AQUA", "OFF2007_LUNABLUE",
+                                          "OFF2007_OBSIDIANBLACK", "OFF2007_SILVER"};
+    // Qt draws its own style; the choice is kept for whoever wants to know it.
+    for (const char* e : estilos)
+        if (texto == e)
+            AppLook = texto;
 }

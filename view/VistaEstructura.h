@@ -12,6 +12,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CFrameWndEx;
 namespace XMLUTIL { class NodeRef; }
@@ -37,14 +39,26 @@ public:
     // Status panes: the model's units and the default profile.
     virtual void UpdatePanelUnidades() = 0;
     virtual void UpdatePanelPerfil() = 0;
+    // Colours named by attributes of nodo, each "%d %d %d" (red, green,
+    // blue; components without a number keep their value), read as opaque.
+    static void LeeColoresNodo(XMLUTIL::NodeRef nodo,
+                               const std::vector<std::pair<const char*, Gdiplus::ARGB*>>& colores);
+    // The visual style named by the attribute "AppLook", when it is one of the
+    // framework's (any case).
+    void LeeAppLook(XMLUTIL::NodeRef nodo);
+    // The numbers at the start of a text, separated by blanks, up to the first
+    // word that is not a number ("inf", "nan" and hexadecimal are not numbers).
+    static std::vector<std::string> NumerosIniciales(const std::string& texto);
     // Writes a status pane of the main frame (nothing without one).
     void SetPanel(int indice, const std::string& texto);
 
     // Page scale and world transform that fit the world window into the
     // drawing area, same scale in x and y, y upwards.
     void AjustaTransformacion(Gdiplus::Graphics* g) const;
-    // Zoom history: the window pushed, and the last one back.
+    // Zoom history: the window pushed, and the last one back (false, nothing
+    // changed, when the history is empty); the command also clears pane 3.
     void AlmacenaZoom();
+    bool RecuperaZoom();
     void OnDeshacerZoom();
     // Zoom in (divide the window by FactorZoom) or out (multiply) about (cx, cy).
     void ZoomAlrededor(float cx, float cy, bool amplia);
@@ -80,6 +94,8 @@ public:
     std::unique_ptr<Gdiplus::Font> FuenteTexto;
     std::unique_ptr<Gdiplus::StringFormat> FormatoCentro, FormatoArriba, FormatoArribaDerecha,
         FormatoArribaIzquierda, FormatoAbajoDerecha, FormatoAbajoIzquierda;
+    // The visual style the last AppLook chose ("" none).
+    std::string AppLook;
     // Face asked for the view font (the installed fallback draws when it is missing).
     std::string FamiliaFuente = "Arial";
 };
