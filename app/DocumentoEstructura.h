@@ -59,7 +59,7 @@ struct IdsDocumento {
     int EditarHipotesis = 0;
     int CrearGruposHipotesis = 0;
     int Subtitulo = 0;           // string: the program's descriptive title
-    // resultados3: combined deflections of bars and nodes, profile design
+    // Results: combined deflections of bars and nodes, profile design.
     int DeformacionesCombinadasBarra = 0;
     int DeformacionesCombinadasNudo = 0;
     int DimensionarPerfiles = 0;

@@ -312,7 +312,7 @@ constexpr int IDC_CARGA_Y1 = 1060;
 constexpr int IDC_CARGA_MOMENTO = 1295;
 
 // ---------------------------------------------------------------------------
-// resultados3: combined deflections of a bar (278), extreme node displacements
+// Combined deflections of a bar (278), extreme node displacements
 // (282) and the design of new profiles (272)
 constexpr int IDC_DC_BARRA = 1167;
 constexpr int IDC_DC_COMBINACION = 1329;

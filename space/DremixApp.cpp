@@ -23,6 +23,11 @@ CDremixApp::CDremixApp()
 bool CDremixApp::InitInstance()
 {
     std::setlocale(LC_NUMERIC, "C");
+    if (!FormasInstaladas) {
+        FormasAnteriores = SetFormasPrograma(FormasEspacio());
+        CombinacionAnterior = SetFormasCombinacion(FormasCombinacionEspacio());
+        FormasInstaladas = true;
+    }
     SetCarpetaPrograma(GetRutaInicializacion());
     SetRecursos(&RecursosDremix());
 
@@ -57,6 +62,17 @@ bool CDremixApp::InitInstance()
         m_pMainWnd->UpdateWindow();
     }
     return true;
+}
+
+int CDremixApp::ExitInstance()
+{
+    const int codigo = CWinAppEx::ExitInstance();
+    if (FormasInstaladas) {
+        SetFormasPrograma(FormasAnteriores);
+        SetFormasCombinacion(CombinacionAnterior);
+        FormasInstaladas = false;
+    }
+    return codigo;
 }
 
 void CDremixApp::PreLoadState()
