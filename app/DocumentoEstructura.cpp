@@ -139,6 +139,11 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     OnUpdateCommandUI(id.CrearHipotesis, [](CCmdUI* ui) { ui->Enable(true); });
     OnCommand(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnCrearSumaHipotesis);
     OnUpdateCommandUI(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
+    RegistraComandosEdicion();
+    RegistraComandosResultados3();
+    RegistraComandosResultados2();
+    OnCommand(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnCrearGruposHipotesis);
+    OnUpdateCommandUI(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
 }
 
 void CDocumentoEstructura::Inicializa()

@@ -23,8 +23,14 @@ class Carga;
 class FuerzaNodal;
 class DeforImp;
 class CCmdUI;
+class CDialogEnvolvente;
+class CDialogTensiones;
+class CDialogTensionesCombinadas;
 class CMarcoEstructura;
 class CVistaEstructura;
+class CDialogDeformacionesCombinadas;
+class CDialogDeformacionesMinMax;
+class CDialogDimensionar;
 namespace XMLUTIL { class NodeRef; }
 
 // The commands the shared document handles, by each program's own numbers
@@ -41,7 +47,20 @@ struct IdsDocumento {
     int CrearMaterial = 0;
     int CrearHipotesis = 0;
     int CrearSumaHipotesis = 0;
+    int EditarMateriales = 0;
+    int EditarHipotesis = 0;
+    int CrearGruposHipotesis = 0;
     int Subtitulo = 0;           // string: the program's descriptive title
+    // resultados3: combined deflections of bars and nodes, profile design
+    int DeformacionesCombinadasBarra = 0;
+    int DeformacionesCombinadasNudo = 0;
+    int DimensionarPerfiles = 0;
+    // Results: envelopes, bar stiffness and forces, stresses, combined stresses.
+    int Envolventes = 0;
+    int RigidezFuerzas = 0;
+    int TensionesBarra = 0;
+    int TensionesBarraSeleccionada = 0;
+    int TensionesCombinadas = 0;
 };
 
 // The words and texts in which the two programs' documents differ.
@@ -128,12 +147,45 @@ public:
     void OnCrearMaterial();
     void OnCrearHipotesis();
     void OnCrearSumaHipotesis();
+    // The groups of load cases, edited all at once in their dialog.
+    void OnCrearGruposHipotesis();
+
+    // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
+    // the model's own materials and the default material of new bars; the
+    // name and self weight of a load case.
+    void OnEditarMateriales();
+    void OnEditarHipotesis();
 
     // Active load case.
     void UpdateComboBoxHipo();
     void OnChangeHipotesis();
     void SetComboBoxHipo();
     void OnUpdateHipotesisActiva(CCmdUI* ui);
+
+    // Results combined over the load combinations (DocumentoEstructuraResultados3.cpp):
+    // deflections of a bar, extreme displacements of the nodes, and the
+    // design of new profiles, which gives the marked bars their proposals.
+    void OnDeformacionesCombinadasBarra();
+    void OnDeformacionesCombinadasNudo();
+    void OnDimensionarPerfiles();
+    // The dialogs those commands open; the space program returns its forms.
+    virtual std::unique_ptr<CDialogDeformacionesCombinadas> NuevoDialogoDeformacionesCombinadas();
+    virtual std::unique_ptr<CDialogDeformacionesMinMax> NuevoDialogoDeformacionesMinMax();
+    virtual std::unique_ptr<CDialogDimensionar> NuevoDialogoDimensionar();
+    // Results: envelopes of internal forces (marks the document modified when
+    // the cases taking part changed), stiffness and fixed-end forces of the
+    // bars, stresses of a bar (modo 1: the selected bar fixed), combined
+    // stresses (DocumentoEstructuraResultados2.cpp).
+    void OnEnvolventes();
+    void OnRigidezFuerzas();
+    void OnTensionesBarra();
+    void OnTensionesBarraSeleccionada();
+    void OnTensionesCombinadas();
+    void MuestraTensiones(int modo);
+    // The dialogs in the plane form; the space program returns its own.
+    virtual std::unique_ptr<CDialogEnvolvente> NuevoDialogoEnvolvente();
+    virtual std::unique_ptr<CDialogTensiones> NuevoDialogoTensiones();
+    virtual std::unique_ptr<CDialogTensionesCombinadas> NuevoDialogoTensionesCombinadas();
 
     // The panes that the common road of an editing command rebuilds.
     enum Paneles : unsigned { PanelNudos = 1, PanelElementos = 2, PanelLigaduras = 4, PanelCargas = 8 };
@@ -144,10 +196,21 @@ public:
     void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
 
 protected:
+    void RegistraComandosResultados2();
+    // The document's conditions for the results commands above.
+    void TmpHayResultados(CCmdUI* ui);
+    void TmpEditarBarras(CCmdUI* ui);
+    void TmpResultadosCombinados(CCmdUI* ui);
+
     // Loads the initialisation file of the program's folder and both
     // libraries; a library that cannot be read ends the program (SalidaFatal).
     // Called by each program's constructor, so that its own keys are read.
     void Inicializa();
+    void RegistraComandosEdicion();
+    void RegistraComandosResultados3();
+    // After "Modificar barras": the marked bars with a proposal take it, once
+    // the user confirms, as one undoable change.
+    void AplicaNuevosPerfiles(const CDialogDimensionar& dialogo);
     // The program's main frame and view, when there are.
     static CMarcoEstructura* Marco();
     CVistaEstructura* Vista() const;

@@ -33,6 +33,17 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
     d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
+    d.Ids.EditarMateriales = ID_EDITAR_MATERIALES;
+    d.Ids.EditarHipotesis = ID_EDITAR_HIPOTESIS;
+    d.Ids.DeformacionesCombinadasBarra = ID_DEFORMACIONES_COMBINADAS_BARRA;
+    d.Ids.DeformacionesCombinadasNudo = ID_DEFORMACIONES_COMBINADAS_NUDO;
+    d.Ids.DimensionarPerfiles = ID_DIMENSIONAR_PERFILES;
+    d.Ids.Envolventes = ID_ENVOLVENTES;
+    d.Ids.RigidezFuerzas = ID_RIGIDEZ_FUERZAS;
+    d.Ids.TensionesBarra = ID_TENSIONES_BARRA;
+    d.Ids.TensionesBarraSeleccionada = ID_TENSIONES_BARRA_SELECCIONADA;
+    d.Ids.TensionesCombinadas = ID_TENSIONES_COMBINADAS;
+    d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
     return d;
 }
 
@@ -43,6 +54,7 @@ CFrazolDoc::CFrazolDoc() : CDocumentoEstructura(DatosFrazol())
     RegistraComandosCreacion();
     RegistraComandosBorrado();
     RegistraComandosCargas();
+    RegistraComandosEditar();
 }
 
 CFrazolView* CFrazolDoc::VistaPlana() const

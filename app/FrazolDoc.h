@@ -40,6 +40,19 @@ public:
     void OnUpdateHayNudos(CCmdUI* ui);
     void OnUpdateHayBarras(CCmdUI* ui);
 
+    // Editing commands (FrazolDocEditar.cpp): modo 0 from the menu, every
+    // object offered; 1 from a context menu, on the selected object. A change
+    // that would leave a support, a nodal force or an imposed displacement on
+    // a rotation its node no longer has is refused before the undo snapshot.
+    void EditaNudo(int modo);
+    void EditaBarra(int modo);
+    void EditaResorte(int modo);
+    void OnEditarPerfiles();
+    void OnPropiedadesPorDefecto();
+    void OnConvertirBarrasArticuladas();
+    void OnUpdateEditarBarras(CCmdUI* ui);
+    void OnUpdateEditarResortes(CCmdUI* ui);
+
     // Deletion commands (FrazolDocBorrar.cpp): from the "Borrar" menu through
     // a choice dialog, or of the selected object from a context menu. Each
     // asks first; an object something still refers to is never deleted.
@@ -109,6 +122,7 @@ protected:
     void BorraCarga(Hipotesis* hipotesis, Carga* carga);
     void BorraDeforImp(Hipotesis* hipotesis, DeforImp* defor);
     void RegistraComandosCargas();
+    void RegistraComandosEditar();
     float MallaPorDefecto() const;
 
     void LeeIniPropio(XMLUTIL::NodeRef raiz) override;

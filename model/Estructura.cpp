@@ -5,6 +5,7 @@
 
 #include "elements/Carga.h"
 #include "elements/Elemento.h"
+#include "entities/Codigos.h"
 #include "entities/Globales.h"
 #include "model/Biblioteca.h"
 #include "model/CombinacionHipotesis.h"
@@ -258,10 +259,24 @@ int Estructura::ConvierteBarrasArticuladas()
         viga->CopiaPropiedades(*elemento);
         for (int i = 0; i < 6; ++i)
             viga->OrdenGDL1[i] = viga->OrdenGDL2[i] = 0;
+        // A pinned bar packs the end values of a lack of fit or a pretension
+        // as [X1, Y1, X2, Y2]; the beam reads [X1, Y1, rotation 1, X2, Y2,
+        // rotation 2]: they move to the beam's places, with no rotation.
+        // The fixed-pinned beam already packs them as the beam does.
+        const bool barra = tipo == TipoBA2;
         for (const auto& h : ListaHipotesis)
-            for (const auto& c : h->ListaCargas)
-                if (c->Elemento == elemento.get())
-                    c->Elemento = viga.get();
+            for (const auto& c : h->ListaCargas) {
+                if (c->Elemento != elemento.get())
+                    continue;
+                c->Elemento = viga.get();
+                if (barra && (c->Tipo == ERR || c->Tipo == PRET)) {
+                    const double x2 = c->Param[2], y2 = c->Param[3];
+                    c->Param[2] = 0.0;
+                    c->Param[3] = x2;
+                    c->Param[4] = y2;
+                    c->Param[5] = 0.0;
+                }
+            }
         elemento = std::move(viga);
         ++convertidas;
     }

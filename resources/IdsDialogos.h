@@ -310,3 +310,96 @@ constexpr int IDC_CARGA_GIRO2 = 1058;
 constexpr int IDC_CARGA_X1 = 1059;
 constexpr int IDC_CARGA_Y1 = 1060;
 constexpr int IDC_CARGA_MOMENTO = 1295;
+
+// ---------------------------------------------------------------------------
+// resultados3: combined deflections of a bar (278), extreme node displacements
+// (282) and the design of new profiles (272)
+constexpr int IDC_DC_BARRA = 1167;
+constexpr int IDC_DC_COMBINACION = 1329;
+constexpr int IDC_DC_LISTA = 1328;
+constexpr int IDC_DC_BUSCAR_PESIMA = 1367;
+constexpr int IDC_DC_PESIMA = 1363;
+constexpr int IDC_DC_AXIAL = 1335;
+constexpr int IDC_DC_LATERAL = 1336;
+constexpr int IDC_DC_HORIZONTAL = 1365;
+constexpr int IDC_DC_VERTICAL = 1366;
+constexpr int IDC_DC_POSICION = 1286;
+constexpr int IDC_MM_NUDO = 1373;
+constexpr int IDC_MM_DIRECCION = 1374;
+constexpr int IDC_MM_VALOR_MAX = 1375;
+constexpr int IDC_MM_VALOR_MIN = 1376;
+constexpr int IDC_MM_COMB_MAX = 1377;
+constexpr int IDC_MM_COMB_MIN = 1378;
+constexpr int IDC_MM_MODO_MAX = 1379;
+constexpr int IDC_MM_MODO_MIN = 1381;
+constexpr int IDC_MM_BUSCAR = 1380;
+constexpr int IDC_DIM_TENSION = 1341;
+constexpr int IDC_DIM_DEFORMACION = 1342;
+constexpr int IDC_DIM_ESBELTEZ = 1343;
+constexpr int IDC_DIM_RELACION = 1344;
+constexpr int IDC_DIM_ESBELTEZ_MAXIMA = 1351;
+constexpr int IDC_DIM_ANGULO = 1352;
+constexpr int IDC_DIM_ACTUALIZAR = 1345;
+constexpr int IDC_DIM_LISTA = 1339;
+constexpr int IDC_DIM_MARCAR = 1154;
+constexpr int IDC_DIM_DESMARCAR = 1254;
+constexpr int IDC_DIM_MARCAR_TODAS = 1348;
+constexpr int IDC_DIM_DESMARCAR_TODAS = 1349;
+constexpr int IDC_DIM_PESO_ACTUAL = 1368;
+constexpr int IDC_DIM_PESO_NUEVO = 1369;
+constexpr int IDC_DIM_PESO_SELECCIONADO = 1370;
+// Results group 2: envelopes (223, 225), the bar stiffness and fixed-end
+// forces pages (210, 211), stresses (222), the stress points picture (248)
+// and combined stresses (277)
+constexpr int IDC_ENV_ELEMENTO = 1084;
+constexpr int IDC_ENV_COMPONENTE = 1249;
+constexpr int IDC_ENV_PUNTOS = 1270;
+constexpr int IDC_ENV_HIPOTESIS = 1255;
+constexpr int IDC_ENV_LISTA = 1250;
+constexpr int IDC_HEE_ANADIR = 1154;
+constexpr int IDC_HEE_ELIMINAR = 1254;
+constexpr int IDC_HEE_LISTA = 1252;
+constexpr int IDC_RF_BARRA = 1167;
+constexpr int IDC_RF_HIPOTESIS = 132;
+constexpr int IDC_RF_EJES_LOCALES = 1178;
+constexpr int IDC_RF_EJES_GENERALES = 1179;
+constexpr int IDC_RF_CARGA = 1071;
+constexpr int IDC_RF_CELDA0 = 1180;       // stiffness cell (i, j): 1180 + 6i + j
+constexpr int IDC_RF_CABECERA0 = 1216;    // headers / row labels 0..5: 1216 .. 1221
+constexpr int IDC_RF_TOTAL0 = 1222;       // totals of the case, rows 0..5
+constexpr int IDC_RF_VALOR0 = 1228;       // forces of the chosen load, rows 0..5
+constexpr int IDC_TEN_HIPOTESIS = 1020;
+constexpr int IDC_TEN_BARRA = 1084;
+constexpr int IDC_TEN_LISTA = 1245;
+constexpr int IDC_TEN_PERFIL = 1246;
+constexpr int IDC_TEN_ESBELTEZ = 1247;
+constexpr int IDC_TEN_RESISTENCIA = 1248;
+constexpr int IDC_TEN_MATERIAL = 1249;
+constexpr int IDC_TEN_X = 1286;
+constexpr int IDC_TEN_SIGMA = 1287;
+constexpr int IDC_TEN_TAU = 1288;
+constexpr int IDC_TEN_PUNTO = 1289;
+constexpr int IDC_TEN_VON_MISES = 1290;
+constexpr int IDC_TEN_VER_PUNTOS = 1291;
+constexpr int IDC_PT_DESCRIPCION = 1090;
+constexpr int IDC_PT_MARCO = 1292;
+constexpr int IDC_TC_BARRA = 1167;
+constexpr int IDC_TC_LISTA = 1328;
+constexpr int IDC_TC_COMBINACION = 1329;
+constexpr int IDC_TC_GUARDAR = 1333;
+constexpr int IDC_TC_PESIMA = 1363;
+constexpr int IDC_TC_BUSCAR = 1366;
+// Controls of the load-case group dialogs (Grupos de hipótesis de carga,
+// Añadir grupo de hipótesis, Añadir hipótesis a un grupo)
+constexpr int IDC_GRUPOS_ARBOL = 1317;
+constexpr int IDC_GRUPOS_CREAR = 1318;
+constexpr int IDC_GRUPOS_ELIMINAR_HIPOTESIS = 1322;
+constexpr int IDC_GRUPOS_ANADIR_HIPOTESIS = 1323;
+constexpr int IDC_GRUPOS_BORRAR = 1324;
+constexpr int IDC_GRUPOS_MODIFICAR = 1331;
+constexpr int IDC_GRUPO_NOMBRE = 1319;
+constexpr int IDC_GRUPO_COEF_DESFAVORABLE = 1320;
+constexpr int IDC_GRUPO_COEF_FAVORABLE = 1321;
+constexpr int IDC_GRUPO_ACTIVO = 1334;
+constexpr int IDC_GRUPO_NOMBRE_GRUPO = 1325;
+constexpr int IDC_GRUPO_HIPOTESIS = 1326;

@@ -5,10 +5,13 @@
 #include "entities/Globales.h"
 #include "entities/Nudo.h"
 #include "model/Estructura.h"
+#include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 #include "ui/PropertyPageMaterial.h"
 #include "ui/PropertyPagePerfil.h"
+
+#include <limits>
 
 namespace {
 
@@ -84,7 +87,7 @@ void CPropertyPageEditarBarra::OnChangeElemento()
     Nudo2 = e->N2 ? e->N2 : e->N1;
     EligeDato(ComboNudo1, Nudo1);
     EligeDato(ComboNudo2, Nudo2);
-    CoefBalasto = 0.0f;
+    CoefBalasto = BalastoMostrado = 0.0f;
     EnergiaCortante = e->GetEnergiaCortante();
     const bool propios = e->BetaPropio > 0;
     UsarBetaPropios = propios ? 1 : 0;
@@ -116,6 +119,7 @@ void CPropertyPageEditarBarra::OnChangeElemento()
             CoefBalasto = static_cast<float>(e->Rigidez);
             CheckDlgButton(IDC_EB_FUNDACION, BST_CHECKED);
         }
+        BalastoMostrado = CoefBalasto;
         NumeroGiro1 = e->GetOrdenGDL(Nudo1, 2);
         NumeroGiro2 = e->GetOrdenGDL(Nudo2, 2);
     }
@@ -165,28 +169,36 @@ bool CPropertyPageEditarBarra::OnApply()
     return CompruebaNudos(IDC_EB_NUDO2) && (!EsViga(Elemento) || CompruebaInerciaFlexion());
 }
 
+void CPropertyPageEditarBarra::AplicaExtremos(::Elemento& e) const
+{
+    if (!EsViga(&e) && e.Tipo != TipoBA2)
+        return;
+    e.N1 = Nudo1;
+    e.N2 = Nudo2;
+    if (!EsViga(&e))
+        return;
+    // Translations keep order 0; the rotation about Z takes the number.
+    const int ordenes1[6] = {0, 0, NumeroGiro1, 0, 0, 0};
+    const int ordenes2[6] = {0, 0, NumeroGiro2, 0, 0, 0};
+    if (NumeroGiro1 >= 0)
+        e.SetOrdenGDL(Nudo1, ordenes1);
+    if (NumeroGiro2 >= 0)
+        e.SetOrdenGDL(Nudo2, ordenes2);
+}
+
 void CPropertyPageEditarBarra::AplicaDatosElemento()
 {
     ::Elemento* e = Elemento;
     if (!e)
         return;
     e->SetEnergiaCortante(EnergiaCortante != 0);
-    if (EsViga(e)) {
-        e->N1 = Nudo1;
-        e->N2 = Nudo2;
-        // Translations keep order 0; the rotation about Z takes the number.
-        const int ordenes1[6] = {0, 0, NumeroGiro1, 0, 0, 0};
-        const int ordenes2[6] = {0, 0, NumeroGiro2, 0, 0, 0};
-        if (NumeroGiro1 >= 0)
-            e->SetOrdenGDL(Nudo1, ordenes1);
-        if (NumeroGiro2 >= 0)
-            e->SetOrdenGDL(Nudo2, ordenes2);
-        if (e->Tipo == TipoVI2ELAS)
-            e->Rigidez = CoefBalasto;
-    } else if (e->Tipo == TipoBA2) {
-        e->N1 = Nudo1;
-        e->N2 = Nudo2;
-    }
+    AplicaExtremos(*e);
+    // The edit shows the modulus with the digits of a float: it is written
+    // back only when the user changed that text, so it does not drift on
+    // every edit.
+    auto texto = [](float v) { return Formatea("%.*g", std::numeric_limits<float>::digits10, v); };
+    if (e->Tipo == TipoVI2ELAS && texto(CoefBalasto) != texto(BalastoMostrado))
+        e->Rigidez = CoefBalasto;
     if (UsarBetaPropios) {
         e->BetaPropio = 1;
         e->BetaXY = BetaXY;

@@ -43,8 +43,12 @@ public:
     void OnOK() override;
     // After the sheet's OK: the page's values into the chosen element.
     void AplicaDatosElemento();
+    // The chosen ends and rotation numbers alone, into e (the chosen element
+    // or a copy of it, to see what the change would do to the nodes).
+    void AplicaExtremos(::Elemento& e) const;
 
 private:
+    float BalastoMostrado = 0.0f;     // the modulus the page showed
     ::Elemento* ElementoElegido() const;
     void Lee();
 };

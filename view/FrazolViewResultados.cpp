@@ -18,6 +18,7 @@
 #include "entities/Material.h"
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
+#include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
 #include <algorithm>
@@ -56,6 +57,33 @@ const Deformada* BuscaDeformadaPandeo(const Hipotesis* h, const Elemento* e)
             return d.get();
     return nullptr;
 }
+
+// A result vector's entry by equation; 0 for an index outside it (a node no
+// element reaches). Read without the message of Hipotesis::GetDesp and
+// GetReac: no box may open while the window paints.
+double Entrada(const Vec<double>& v, int i)
+{
+    return i >= 0 && i < v.Terminos ? v[i] : 0.0;
+}
+
+// While alive, messages are counted instead of shown, so that a routine
+// called while painting never opens a box.
+class MensajesCallados : public MessageSink {
+public:
+    MensajesCallados() : Anterior(SetMessageSink(this)) {}
+    ~MensajesCallados() override { SetMessageSink(Anterior); }
+    MensajesCallados(const MensajesCallados&) = delete;
+    MensajesCallados& operator=(const MensajesCallados&) = delete;
+    int Show(const std::string&, unsigned) override
+    {
+        ++Callados;
+        return IDOK;
+    }
+    int Callados = 0;
+
+private:
+    MessageSink* Anterior;
+};
 
 // Angle in degrees of a text along a bar, never upside down.
 float AnguloTexto(const float th, const float c, const float pi)
@@ -116,7 +144,7 @@ void CFrazolView::CalculaEscalas()
             if (!apoyado)
                 continue;
             for (int k = 0; k < n->GetNumGDL(GZ); ++k)
-                A = std::max(A, std::fabs(h->GetReac(n->GetIndice(GZ, k))));
+                A = std::max(A, std::fabs(Entrada(h->Reac, n->GetIndice(GZ, k))));
         }
     }
     if (A > 0)
@@ -225,12 +253,21 @@ void CFrazolView::DibujaTensiones(Graphics* g)
         const Esfuerzo* esf = h->BuscaEsfuerzo(e);
         if (!esf)
             continue;
-        const double limite = e->Material->LimiteElastico / e->Material->GammaM0;
+        // A partial factor that is not positive is taken as none.
+        const double gamma = e->Material->GammaM0 > 0 ? e->Material->GammaM0 : 1.0;
+        const double limite = e->Material->LimiteElastico / gamma;
         double chi = 1, lambda = 0;
-        e->CalculaCoeficientesPandeo(E, &chi, &lambda);
         double x = 0, sigma = 0, tau = 0;
         int punto = 0, puntoTension = -1;
-        e->CalculaTensionMaxima(esf, &x, &punto, &sigma, &tau, &puntoTension, chi);
+        {
+            // A bar whose buckling data the routines complain about shows no
+            // value; the complaint waits for the commands that compute.
+            MensajesCallados callados;
+            e->CalculaCoeficientesPandeo(E, &chi, &lambda);
+            e->CalculaTensionMaxima(esf, &x, &punto, &sigma, &tau, &puntoTension, chi);
+            if (callados.Callados > 0)
+                continue;
+        }
         if (puntoTension < 0)
             continue;
         const double valor = VerTensionMaxima ? sigma : std::sqrt(sigma * sigma + 3 * tau * tau);
@@ -336,8 +373,8 @@ void CFrazolView::DibujaApoyosDeformada(Graphics* g)
         if (!l || !l->Nudo)
             continue;
         const Nudo* n = l->Nudo;
-        const float x = static_cast<float>(n->X + FactorDeformada * h->GetDesp(n->Indice[DX]));
-        const float y = static_cast<float>(n->Y + FactorDeformada * h->GetDesp(n->Indice[DY]));
+        const float x = static_cast<float>(n->X + FactorDeformada * Entrada(h->Desp, n->GetIndice(DX, 0)));
+        const float y = static_cast<float>(n->Y + FactorDeformada * Entrada(h->Desp, n->GetIndice(DY, 0)));
         DibujaApoyo(g, l, &pluma, x, y);
     }
 }
@@ -347,7 +384,7 @@ void CFrazolView::DibujaModoPandeo(Graphics* g)
     Estructura* E = Modelo();
     CFrazolDoc* doc = GetDocument();
     const Hipotesis* h = doc ? doc->HipotesisActiva : nullptr;
-    if (!E || !h || !doc->CalculoEstabilidad || !VerModoColapso)
+    if (!E || !h || !ResultadosEstaticos() || !doc->CalculoEstabilidad || !VerModoColapso)
         return;
     if (FactorDeformadaAuto) {
         double D = 0;
@@ -387,17 +424,17 @@ void CFrazolView::DibujaReacciones(Graphics* g)
         for (const auto& l : E->ListaLigaduras) {
             if (l->Nudo != n)
                 continue;
-            const float rx = static_cast<float>(h->GetReac(n->GetIndice(DX, 0)));
+            const float rx = static_cast<float>(Entrada(h->Reac, n->GetIndice(DX, 0)));
             if (std::fabs(rx) > UmbralReaccionFuerza)
                 DibujaFlecha(g, &pluma, &brocha, x, y, EscalaFuerzas * rx, 0, TamanoFlecha, AnguloFlecha,
                              VerValoresReacciones, std::fabs(rx), true);
-            const float ry = static_cast<float>(h->GetReac(n->GetIndice(DY, 0)));
+            const float ry = static_cast<float>(Entrada(h->Reac, n->GetIndice(DY, 0)));
             if (std::fabs(ry) > UmbralReaccionFuerza)
                 DibujaFlecha(g, &pluma, &brocha, x, y, EscalaFuerzas * ry, Pi / 2, TamanoFlecha, AnguloFlecha,
                              VerValoresReacciones, std::fabs(ry), true);
             const float t = static_cast<float>(n->TamanoSimbolo);
             for (int k = 0; k < n->GetNumGDL(GZ); ++k) {
-                const float mz = static_cast<float>(h->GetReac(n->GetIndice(GZ, k)));
+                const float mz = static_cast<float>(Entrada(h->Reac, n->GetIndice(GZ, k)));
                 if (std::fabs(mz) > UmbralReaccionMomento)
                     DibujaMomento(g, &pluma, &brocha, x, y, mz * EscalaArcoMomento, 3 * t, 0.25f * 3 * t,
                                   AnguloFlecha, VerValoresReacciones, std::fabs(mz));

@@ -176,3 +176,9 @@ void CVistaEstructura::LeeAppLook(XMLUTIL::NodeRef nodo)
         if (texto == e)
             AppLook = texto;
 }
+
+bool CVistaEstructura::OnPreparePrinting(CPrintInfo* info)
+{
+    info->SetMaxPage(1);
+    return DoPreparePrinting(info);
+}

@@ -62,6 +62,8 @@ public:
     void OnDeshacerZoom();
     // Zoom in (divide the window by FactorZoom) or out (multiply) about (cx, cy).
     void ZoomAlrededor(float cx, float cy, bool amplia);
+    // The picture prints on one page, whatever the size of the structure.
+    bool OnPreparePrinting(CPrintInfo* info) override;
 
     // One text at a world point, upright, turned by angulo degrees; with
     // caja, on a box of ColorFondoTexto. Default brush ColorTexto, default

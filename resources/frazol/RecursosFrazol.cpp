@@ -7,7 +7,10 @@
 #include "resources/frazol/PlantillasBarrasPerfiles.h"
 #include "resources/frazol/PlantillasBorrar.h"
 #include "resources/frazol/PlantillasCargas.h"
+#include "resources/frazol/PlantillasGrupos.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
+#include "resources/frazol/PlantillasResultados3.h"
+#include "resources/frazol/PlantillasResultados2.h"
 
 namespace {
 
@@ -865,6 +868,12 @@ Recursos Construye()
     for (PlantillaDialogo& d : PlantillasBorrar())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasCargas())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasResultados3())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasResultados2())
+        r.Dialogos.emplace(d.Id, std::move(d));
+    for (PlantillaDialogo& d : PlantillasGrupos())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }

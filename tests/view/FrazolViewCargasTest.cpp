@@ -341,21 +341,28 @@ TEST_F(VistaCargas, PortalExampleWithItsLoads)
     Hipotesis* carga = E->ListaHipotesis[0].get();
     Doc->HipotesisActiva = carga;
     V->VerApoyos = 1;
+    // The automatic scale, as the program draws it: the largest load is the
+    // beam's 1500 kg/m over its 8 m, 12000 kg, drawn 0.8 of the longest bar:
+    // 0.8 x 8 / 12000 = 1/1875 m/kg. The mean length is (5 + 8 + 5) / 3 = 6 m,
+    // so the 1500 kg/m stand 1500 x 6 / 1875 = 4.8 m deep under the beam: the
+    // tall rectangle between the columns is that load, end arrows at 0.2 m.
+    V->EscalaFuerzasAuto = 1;
     Dibuja();
-    // Scales as the automatic ones would give: the beam's 1500 (times the mean
-    // length) drawn 0.8 of the longest bar, 8 m.
-    ASSERT_GT(V->LongitudMedia, 0);
-    V->EscalaFuerzas = 0.8f * 8 / (1500 * V->LongitudMedia);
-    Dibuja();
-    // The beam from (0, 5) to (8, 5) carries 1500 downward: top line 6.4 below it.
-    EXPECT_EQ(Lineas({0, 5 - 6.4f}, {8, 5 - 6.4f}, 1e-3f), 1);
+    EXPECT_FLOAT_EQ(V->LongitudMedia, 6);
+    EXPECT_NEAR(V->EscalaFuerzas, 1.0f / 1875, 1e-9);
+    EXPECT_EQ(Lineas({0, 0.2f}, {8, 0.2f}, 1e-3f), 1);
+    EXPECT_EQ(Lineas({0, 5}, {0, 0.2f}, 1e-3f), 1);
     EXPECT_NE(Texto("1500"), nullptr);
-    V->YMin = -2;   // room for the beam's load below the feet
+    // Self weight of steel, 7850 kg/m3: IPE 300 (53.81 cm2) 42.2 kg/m, HEB 200
+    // (78.08 cm2) 61.3 kg/m, one decimal between 10 and 100.
+    EXPECT_NE(Texto("42.2"), nullptr);
+    EXPECT_NE(Texto("61.3"), nullptr);
     const std::string ruta = CarpetaTrabajo.toStdString() + "/cargas_portico.png";
     ASSERT_TRUE(GuardaPng(ruta, 900, 700, [this](CDC& dc) { V->OnDraw(&dc); }));
     std::cout << "Captura de la vista: " << ruta << std::endl;
-    // The wind case: 800 at node 2 (0, 5), to the right, 6.4 long.
+    // The wind case at a fixed scale: 800 at node 2 (0, 5), to the right, 6.4 long.
     Doc->HipotesisActiva = E->ListaHipotesis[1].get();
+    V->EscalaFuerzasAuto = 0;
     V->EscalaFuerzas = 0.8f * 8 / 800;
     Dibuja();
     const float t = V->TamanoFlecha, al = V->AnguloFlecha;

@@ -22,12 +22,20 @@
 #include "platform/core/Mensajes.h"
 #include "platform/qt/DestinosDibujo.h"
 #include "platform/qt/Grabacion.h"
+#include "platform/qt/View.h"
+#include "resources/IdsMarco.h"
 #include "platform/qt/RegistroRecursos.h"
 #include "ui/MainFrame.h"
 #include "view/FrazolView.h"
 #include "tests/view/ProgramaDePrueba.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -428,8 +436,12 @@ TEST_F(VistaResultados, ConstantAxialValueAndBucklingMode)
     EXPECT_EQ(modo[0]->colorPluma, V->ColorDeformada);
     EXPECT_NEAR(modo[0]->puntos.front().X, 0, 1e-3);
     EXPECT_NEAR(std::fabs(modo[0]->puntos.back().X), 100, 0.5);
-    // Not drawn without the stability results.
+    // Not drawn without the stability results, nor without valid static ones.
     Doc->CalculoEstabilidad = 0;
+    Dibuja();
+    EXPECT_TRUE(Rec.DeTipo(Primitiva::Polilinea).empty());
+    Doc->CalculoEstabilidad = 1;
+    Doc->CalculoEstatico = 0;
     Dibuja();
     EXPECT_TRUE(Rec.DeTipo(Primitiva::Polilinea).empty());
 }
@@ -497,4 +509,109 @@ TEST_F(VistaResultados, SettledSupportMovesWithTheDeflectedShape)
     EXPECT_NEAR(triangulos[0]->puntos[0].X, 600, 1e-3);
     EXPECT_NEAR(triangulos[0]->puntos[0].Y, -120 - b->TamanoSimbolo, 1e-3);
     EXPECT_TRUE(Lineas(V->ColorFuerzas).empty());
+}
+
+// Painting never opens a box. The cantilever L = 500 with a tip load of 10
+// down is a solid rectangle 30 deep (Iz 8356): at the root M = 5000 and the
+// fibres carry 5000 x 15 / 8356 = 8.976, no shear. With a material class the
+// buckling routine does not know, the bar shows no stress value and no
+// message; with none, "vM 8.98", in red above fy = 8 (a partial factor of 0
+// counts as none). A support added on a node no element reaches, with a
+// settlement in the case, has no equation: its reactions are 0 and its
+// symbol stays on the node, silently.
+TEST_F(VistaResultados, PaintingOpensNoMessageBox)
+{
+    Perfil->TipoSeccion = PerfilEstruc::SeccionRectangular;
+    Perfil->b = 53.8 / Canto;
+    Nudo* a = N(1, 0, 0);
+    Nudo* b = N(2, 500, 0);
+    B(1, a, b);
+    Apoyo(a, Fijo, Fijo, Fijo);
+    Hipotesis* h = Caso();
+    auto f = std::make_unique<FuerzaNodal>();
+    f->Nudo = b;
+    f->Valor[DY] = -10;
+    h->ListaFuerzasNodales.push_back(std::move(f));
+    Calcula(h);
+    Nudo* suelto = N(3, 300, 300);
+    Apoyo(suelto, Fijo, Fijo, Libre);
+    auto d = std::make_unique<DeforImp>();
+    d->Ligadura = E->ListaLigaduras.back().get();
+    d->GDL = DY;
+    d->Valor = -0.5;
+    h->ListaDeforImp.push_back(std::move(d));
+
+    Acero->LimiteElastico = 8.0;
+    Acero->GammaM0 = 0.0;
+    Acero->TipoMaterialCT = 7;
+    V->VerTensionVonMises = 1;
+    V->VerReacciones = 1;
+    V->VerDeformada = 1;
+    Dibuja();
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    for (const Primitiva* p : Rec.DeTipo(Primitiva::Texto))
+        EXPECT_NE(p->texto.rfind("vM", 0), 0u) << p->texto;
+    // The loose support's symbol (a node without rotation: its ground line
+    // 1.2 t below the node), in the deflection colour, on its node.
+    const float t = static_cast<float>(suelto->TamanoSimbolo);
+    EXPECT_EQ(Lineas(PointF(300 - 2 * t, 300 - 1.2f * t), PointF(300 + 2 * t, 300 - 1.2f * t), V->ColorDeformada,
+                     1e-3f),
+              1);
+    // Reactions only at the root: RY 10 up, no arrow at the loose node.
+    for (const Primitiva* p : Lineas(V->ColorFuerzas))
+        for (const PointF& q : p->puntos)
+            EXPECT_GT(std::hypot(q.X - 300, q.Y - 300), 1.0f) << "arrow at the loose node";
+
+    Acero->TipoMaterialCT = -1;
+    Dibuja();
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    const Primitiva* vm = nullptr;
+    for (const Primitiva* p : Rec.DeTipo(Primitiva::Texto))
+        if (p->texto.rfind("vM ", 0) == 0)
+            vm = p;
+    ASSERT_NE(vm, nullptr);
+    EXPECT_NEAR(std::atof(vm->texto.c_str() + 3), 5000.0 * 15.0 / Iz, 0.006);
+    EXPECT_EQ(vm->colorBrocha, 0xFFFF0000u);
+}
+
+// The drawing with its results goes to the printer through the print command
+// (one page) and to the clipboard through the copy command, in the
+// proportions of the window.
+TEST_F(VistaResultados, PrintAndCopyTheResults)
+{
+    Nudo* a = N(1, 0, 0);
+    Nudo* b = N(2, 500, 0);
+    B(1, a, b);
+    Apoyo(a, Fijo, Fijo, Fijo);
+    Hipotesis* h = Caso();
+    Uniforme(h, E->ListaElementos[0].get(), -2.0);
+    Calcula(h);
+    V->VerDiagramaFlector = 1;
+    V->VerDeformada = 1;
+    V->Centra();
+
+    CPrintInfo info;
+    info.Directo = true;
+    info.MaxPage = 9;
+    ASSERT_TRUE(V->OnPreparePrinting(&info));
+    EXPECT_EQ(info.MaxPage, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/resultados.pdf";
+    QPrinter& impresora = ImpresoraPrograma();
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    ASSERT_TRUE(V->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr));
+    impresora.setOutputFileName(QString());
+    impresora.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_EQ(V->Imprimiendo, 1);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    V->Widget()->resize(400, 250);
+    ASSERT_TRUE(V->OnCmdMsg(ID_EDIT_COPY, CN_COMMAND, nullptr));
+    const QMimeData* datos = QApplication::clipboard()->mimeData();
+    ASSERT_NE(datos, nullptr);
+    const QByteArray svg = datos->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("Frazol"));
+    EXPECT_EQ(qvariant_cast<QImage>(datos->imageData()).size(), QSize(400, 250));
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
 }

@@ -1,0 +1,329 @@
+#include "ui/DialogTensiones.h"
+
+#include "elements/Elemento.h"
+#include "elements/Esfuerzo.h"
+#include "entities/Globales.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
+#include "model/Estructura.h"
+#include "model/Hipotesis.h"
+#include "platform/core/Numeros.h"
+#include "platform/qt/DataExchange.h"
+#include "resources/IdsDialogos.h"
+#include "ui/ListasDialogo.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+double ResistenciaCalculo(const Material& material)
+{
+    return material.GammaM0 > 0.0 ? material.LimiteElastico / material.GammaM0 : material.LimiteElastico;
+}
+
+std::string TextoPerfilBarra(const Elemento& barra)
+{
+    std::string texto = barra.Perfil ? barra.Perfil->Nombre : std::string();
+    if (barra.OrientacionPerfil == 1)
+        texto += " - Girado 90º";
+    return texto;
+}
+
+std::string TextoMaterialBarra(const Elemento& barra, double fd)
+{
+    return (barra.Material ? barra.Material->Nombre : std::string()) + Formatea("  Resist. cálculo: %.1f", fd);
+}
+
+// --- CDialogPuntosTensiones ---
+
+CDialogPuntosTensiones::CDialogPuntosTensiones(CWnd* padre) : CDialogPuntosTensiones(IDD_PUNTOS_TENSIONES, padre) {}
+
+CDialogPuntosTensiones::CDialogPuntosTensiones(int idPlantilla, CWnd* padre) : CDialog(idPlantilla, padre) {}
+
+void CDialogPuntosTensiones::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_PT_DESCRIPCION, Descripcion);
+}
+
+void CDialogPuntosTensiones::EligeImagen()
+{
+    struct Fila { int Normal, GiradoImg; bool Linea; };
+    static const Fila tabla[] = {{249, 253, true}, {250, 254, true}, {251, 255, true}, {256, 256, false},
+                                 {252, 320, true}};
+    Descripcion = "Perfil: " + NombrePerfil;
+    if (TipoSeccion < 1 || TipoSeccion > 5) {
+        Descripcion = "Perfil genérico: " + NombrePerfil;
+        Imagen = 321;
+        return;
+    }
+    const Fila& f = tabla[TipoSeccion - 1];
+    Imagen = Girado ? f.GiradoImg : f.Normal;
+    if (Girado && f.Linea)
+        Descripcion += "\r\nOrientación girada (Inercia mínima)";
+}
+
+bool CDialogPuntosTensiones::OnInitDialog()
+{
+    EligeImagen();
+    CDialog::OnInitDialog();
+    return true;
+}
+
+namespace {
+
+// A picture of the section in a square of side 1 centred on the origin, y up:
+// its outline (filled polygons; a tube is a ring) and its stress points.
+struct PuntoDibujo { double Y, Z; int Numero; };
+struct Dibujo {
+    std::vector<QPolygonF> Partes;
+    bool Tubo = false;
+    std::vector<PuntoDibujo> Puntos;
+};
+
+QPolygonF Rect(double z0, double y0, double z1, double y1)
+{
+    return QPolygonF(QRectF(QPointF(z0, y0), QPointF(z1, y1)));
+}
+
+Dibujo DibujoSeccion(int imagen)
+{
+    Dibujo d;
+    switch (imagen) {
+    case 249:   // I, web vertical
+        d.Partes = {Rect(-0.25, 0.35, 0.25, 0.28), Rect(-0.03, 0.28, 0.03, -0.28), Rect(-0.25, -0.28, 0.25, -0.35)};
+        d.Puntos = {{0, 0, 0}, {0.35, 0, 1}, {-0.35, 0, 2}};
+        break;
+    case 253:   // I turned: flanges vertical
+        d.Partes = {Rect(-0.35, 0.25, -0.28, -0.25), Rect(-0.28, 0.03, 0.28, -0.03), Rect(0.28, 0.25, 0.35, -0.25)};
+        d.Puntos = {{0, 0, 0}, {0, -0.35, 1}, {0, 0.35, 1}, {0.25, -0.32, 2}, {0.25, 0.32, 2},
+                    {-0.25, -0.32, 3}, {-0.25, 0.32, 3}};
+        break;
+    case 250:   // channel, web on +Z (left), flanges towards -Z
+        d.Partes = {Rect(0.2, 0.35, 0.26, -0.35), Rect(-0.15, 0.35, 0.2, 0.29), Rect(-0.15, -0.29, 0.2, -0.35)};
+        d.Puntos = {{0, 0.26, 0}, {0.35, 0.26, 1}, {-0.35, 0.26, 2}};
+        break;
+    case 254:   // channel turned: web at the bottom, flanges up
+        d.Partes = {Rect(-0.35, -0.2, 0.35, -0.26), Rect(-0.35, 0.15, -0.29, -0.2), Rect(0.29, 0.15, 0.35, -0.2)};
+        d.Puntos = {{-0.26, 0, 0}, {-0.26, -0.35, 1}, {-0.26, 0.35, 1}, {0, -0.35, 2}, {0, 0.35, 2},
+                    {0.15, -0.32, 3}, {0.15, 0.32, 3}};
+        break;
+    case 251:   // rectangular hollow, taller than wide
+    case 255: { // wider than tall
+        const double a = imagen == 251 ? 0.22 : 0.35, b = imagen == 251 ? 0.35 : 0.22;
+        d.Partes = {Rect(-a, b, a, b - 0.05), Rect(-a, -b + 0.05, a, -b), Rect(-a, b, -a + 0.05, -b),
+                    Rect(a - 0.05, b, a, -b)};
+        d.Puntos = {{0, -a, 0}, {0, a, 0}, {b, -a, 1}, {b, 0, 1}, {b, a, 1}, {-b, -a, 2}, {-b, 0, 2}, {-b, a, 2}};
+        break;
+    }
+    case 256:   // circular tube
+        d.Tubo = true;
+        d.Puntos = {{0, -0.33, 0}, {0, 0.33, 0}, {0.33, 0, 1}, {-0.33, 0, 2}};
+        break;
+    case 252:   // solid rectangle, taller than wide
+    case 320: { // wider than tall
+        const double a = imagen == 252 ? 0.2 : 0.35, b = imagen == 252 ? 0.35 : 0.2;
+        d.Partes = {Rect(-a, b, a, -b)};
+        d.Puntos = {{0, 0, 0}, {b, 0, 1}, {-b, 0, 2}};
+        break;
+    }
+    default:    // 321: a solid rectangle with the axes, no point
+        d.Partes = {Rect(-0.25, 0.3, 0.25, -0.3)};
+        break;
+    }
+    return d;
+}
+
+}  // namespace
+
+void CDialogPuntosTensiones::OnPaint(QPainter& pintor)
+{
+    const QWidget* marco = BuscaControl(IDC_PT_MARCO);
+    if (!marco)
+        return;
+    const QRectF r = marco->geometry();
+    const double lado = std::min(r.width(), r.height());
+    // Section coordinates (z to the left, y up) to pixels.
+    auto px = [&](double y, double z) { return QPointF(r.center().x() - z * lado, r.center().y() - y * lado); };
+    pintor.save();
+    pintor.fillRect(r, Qt::white);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const Dibujo d = DibujoSeccion(Imagen);
+    pintor.setPen(QPen(Qt::black, 1));
+    pintor.setBrush(QColor(192, 192, 192));
+    for (const QPolygonF& parte : d.Partes) {
+        QPolygonF p;
+        for (const QPointF& q : parte)
+            p << px(q.y(), q.x());
+        pintor.drawPolygon(p);
+    }
+    if (d.Tubo) {
+        pintor.setBrush(Qt::NoBrush);
+        pintor.setPen(QPen(Qt::black, lado * 0.05));
+        pintor.drawEllipse(r.center(), lado * 0.33, lado * 0.33);
+    }
+    // Local axes: Y up, Z to the left.
+    pintor.setPen(QPen(QColor(0, 0, 128), 1.5));
+    pintor.drawLine(px(-0.45, 0), px(0.45, 0));
+    pintor.drawLine(px(0, -0.45), px(0, 0.45));
+    pintor.drawText(px(0.45, -0.05), "YL");
+    pintor.drawText(px(-0.08, 0.48), "ZL");
+    pintor.setPen(Qt::red);
+    pintor.setBrush(Qt::red);
+    for (const PuntoDibujo& p : d.Puntos) {
+        const QPointF c = px(p.Y, p.Z);
+        pintor.drawRect(QRectF(c.x() - 2, c.y() - 2, 4, 4));
+        pintor.drawText(c + QPointF(4, -3), QString::number(p.Numero));
+    }
+    pintor.restore();
+}
+
+// --- CDialogTensiones ---
+
+CDialogTensiones::CDialogTensiones() : CDialogTensiones(IDD_TENSIONES) {}
+
+CDialogTensiones::CDialogTensiones(int idPlantilla) : CDialog(idPlantilla)
+{
+    Conecta(CBN_SELCHANGE, IDC_TEN_BARRA, [this] { OnChangeBarra(); });
+    Conecta(CBN_SELCHANGE, IDC_TEN_HIPOTESIS, [this] { OnChangeBarra(); });
+    Conecta(BN_CLICKED, IDC_TEN_VER_PUNTOS, [this] { OnVerPuntos(); });
+}
+
+void CDialogTensiones::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TEN_LISTA, Lista);
+    DDX_Control(pDX, IDC_TEN_HIPOTESIS, ComboHipotesis);
+    DDX_Control(pDX, IDC_TEN_BARRA, ComboBarra);
+    DDX_Text(pDX, IDC_TEN_PERFIL, TextoPerfil);
+    DDX_Text(pDX, IDC_TEN_MATERIAL, TextoMaterial);
+    DDX_Text(pDX, IDC_TEN_X, TextoX);
+    DDX_Text(pDX, IDC_TEN_PUNTO, TextoPunto);
+    DDX_Text(pDX, IDC_TEN_SIGMA, TextoSigma);
+    DDX_Text(pDX, IDC_TEN_TAU, TextoTau);
+    DDX_Text(pDX, IDC_TEN_VON_MISES, TextoVonMises);
+    DDX_Text(pDX, IDC_TEN_ESBELTEZ, TextoEsbeltez);
+    DDX_Text(pDX, IDC_TEN_RESISTENCIA, TextoResistencia);
+}
+
+bool CDialogTensiones::BarraListada(const ::Elemento& elemento) const
+{
+    return elemento.GetTipo() != TipoREGZ;
+}
+
+void CDialogTensiones::InsertaColumnas()
+{
+    Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 170);
+    Lista.InsertColumn(1, "Tracción", LVCFMT_CENTER, 80);
+    Lista.InsertColumn(2, "Cortante", LVCFMT_CENTER, 80);
+    Lista.InsertColumn(3, " ", LVCFMT_CENTER, 80);
+}
+
+std::unique_ptr<CDialogPuntosTensiones> CDialogTensiones::NuevoDialogoPuntos()
+{
+    return std::make_unique<CDialogPuntosTensiones>(this);
+}
+
+bool CDialogTensiones::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ComboHipotesis.ResetContent();
+    if (Estructura)
+        for (const auto& h : Estructura->ListaHipotesis)
+            AnadeObjeto(ComboHipotesis, h->Nombre, h.get());
+    EligeObjeto(ComboHipotesis, Hipotesis);
+    ComboBarra.ResetContent();
+    if (Estructura)
+        for (const auto& e : Estructura->ListaElementos)
+            if (BarraListada(*e))
+                AnadeObjeto(ComboBarra, e->GetDescripcion(), e.get());
+    if (EligeObjeto(ComboBarra, Elemento) && Modo)
+        ComboBarra.EnableWindow(false);
+    InsertaColumnas();
+    CalculaTensiones();
+    return true;
+}
+
+void CDialogTensiones::OnChangeBarra()
+{
+    CalculaTensiones();
+}
+
+void CDialogTensiones::CalculaTensiones()
+{
+    ::Hipotesis* h = ObjetoElegido<::Hipotesis>(ComboHipotesis);
+    ::Elemento* barra = ObjetoElegido<::Elemento>(ComboBarra);
+    Lista.DeleteAllItems();
+    TextoSigma = TextoTau = TextoVonMises = TextoX = TextoPunto = " ";
+    TextoResistencia = TextoEsbeltez = " ";
+    TextoPerfil = TextoMaterial = " ";
+    if (!h || !barra || !barra->Material || !Estructura) {
+        UpdateData(false);
+        return;
+    }
+    const double fd = ResistenciaCalculo(*barra->Material);
+    TextoPerfil = TextoPerfilBarra(*barra);
+    TextoMaterial = TextoMaterialBarra(*barra, fd);
+    double chi = 1.0, lambda = 0.0;
+    barra->CalculaCoeficientesPandeo(Estructura, &chi, &lambda);
+
+    // A bar without its result record in the case has nothing to show.
+    const Esfuerzo* esf = h->BuscaEsfuerzo(barra);
+    if (!esf) {
+        UpdateData(false);
+        return;
+    }
+    double x = 0.0, sigma = 0.0, tau = 0.0;
+    int punto = 0, puntoTension = -1;
+    barra->CalculaTensionMaxima(esf, &x, &punto, &sigma, &tau, &puntoTension, chi);
+    if (puntoTension < 0) {
+        TextoResistencia = "No hay puntos para cálculo de tensiones";
+    } else {
+        const double s = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        TextoSigma = Formatea("%.2f", sigma);
+        TextoTau = Formatea("%.2f", tau);
+        TextoVonMises = Formatea("%.2f", s);
+        TextoX = Formatea("%.2f", x);
+        TextoPunto = Formatea("%1d", puntoTension);
+        if (s > fd)
+            TextoResistencia = Formatea("Se supera la resistencia de cálculo del material (%.0f)", fd);
+    }
+    if (barra->GetAxil(esf) < 0.0)
+        TextoEsbeltez = SuperaEsbeltez(lambda)
+                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
+                            : Formatea("Esbeltez: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
+
+    if (puntoTension < 0) {
+        Lista.InsertItem(0, "No hay puntos de cálculo");
+    } else {
+        int fila = 0;
+        for (const auto& otra : Estructura->ListaHipotesis) {
+            if (otra.get() == h)
+                continue;
+            const Esfuerzo* e = otra->BuscaEsfuerzo(barra);
+            if (!e)
+                continue;
+            double so = 0.0, to = 0.0;
+            barra->CalculaTensionesPunto(e, punto, puntoTension, &so, &to, chi);
+            Lista.InsertItem(fila, otra->Nombre);
+            Lista.SetItemText(fila, 1, Formatea("%.2f", so));
+            Lista.SetItemText(fila, 2, Formatea("%.2f", to));
+            Lista.SetItemText(fila, 3, std::sqrt(so * so + 3.0 * to * to) > fd ? " > admisible" : "");
+            ++fila;
+        }
+    }
+    UpdateData(false);
+}
+
+void CDialogTensiones::OnVerPuntos()
+{
+    const ::Elemento* barra = ObjetoElegido<::Elemento>(ComboBarra);
+    if (!barra || !barra->Perfil)
+        return;
+    std::unique_ptr<CDialogPuntosTensiones> dialogo = NuevoDialogoPuntos();
+    dialogo->TipoSeccion = barra->Perfil->TipoSeccion;
+    dialogo->Girado = barra->OrientacionPerfil;
+    dialogo->NombrePerfil = barra->Perfil->Nombre;
+    dialogo->DoModal();
+}

@@ -1,0 +1,63 @@
+// "Tensiones combinadas en las barras": the stresses of one bar under one
+// load combination, each load case factored by its group's partial factors
+// (unfavourable or favourable by the sign of its stress and the mode). It
+// finds and preselects the pessimal combination of the bar, breaks the
+// combined normal stress down by load case, and saves the bar's full
+// combined-stress listing to a file the user chooses.
+//
+// The space program derives its form: which bars are listed, the columns
+// and the computation are virtual.
+#pragma once
+
+#include "platform/qt/ComboBox.h"
+#include "platform/qt/Dialog.h"
+#include "platform/qt/ListCtrl.h"
+
+#include <memory>
+#include <string>
+
+class CombinacionHipotesis;
+class Elemento;
+class Estructura;
+class CDialogPuntosTensiones;
+
+class CDialogTensionesCombinadas : public CDialog {
+public:
+    CDialogTensionesCombinadas();
+
+    CComboBox ComboBarra, ComboCombinacion;
+    CListCtrl Lista;
+    ::Estructura* Estructura = nullptr;   // in
+    ::Elemento* Elemento = nullptr;       // in: bar to preselect, null for the first
+    int Modo = 0;                         // in: nonzero with an Elemento fixes the bar
+    std::string TextoPerfil, TextoMaterial, TextoX, TextoPunto, TextoSigma, TextoTau, TextoVonMises,
+        TextoEsbeltez, TextoResistencia;
+    // The last pessimal search over every combination of the bar.
+    double SigmaPesima = 0.0, TauPesima = 0.0;
+    int PuntoPesimo = -1, PuntoTensionPesimo = -1;
+    int CombinacionPesima = -1;
+    int ModoPesimo = 0;
+    std::string TextoPesima;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnChangeBarra();
+    void OnChangeCombinacion();
+    void OnBuscarPesima();
+    void OnVerPuntos();
+    void OnGuardar();
+    virtual void CalculaTensiones();
+
+    // Writes the bar's combined-stress listing over every combination to
+    // ruta; false, after a message, when it cannot be written.
+    bool GuardaListado(::Elemento* barra, const std::string& ruta);
+
+protected:
+    explicit CDialogTensionesCombinadas(int idPlantilla);
+    virtual bool BarraListada(const ::Elemento& elemento) const;
+    virtual void InsertaColumnas();
+    virtual std::unique_ptr<CDialogPuntosTensiones> NuevoDialogoPuntos();
+    // The pessimal search over every combination into the members.
+    void BuscaPesima(::Elemento* barra);
+    const CombinacionHipotesis* CombinacionElegida() const;
+};
