@@ -246,6 +246,11 @@ public:
 
     // The panes that the common road of an editing command rebuilds.
     enum Paneles : unsigned { PanelNudos = 1, PanelElementos = 2, PanelLigaduras = 4, PanelCargas = 8 };
+    // The common road of every editing command once the model has changed
+    // (the undo snapshot was pushed before): modified, redrawn, results
+    // invalid, the numbering rebuilt when elements or their ends changed,
+    // the panes rebuilt, and the load-case box refilled when cases changed.
+    void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
 
 protected:
     void RegistraComandosResultados2();
@@ -256,13 +261,6 @@ protected:
     // Enabled while the model has an element (editing bars, bar properties).
     void OnUpdateEditarBarras(CCmdUI* ui);
 
-    // The common road of every editing command once the model has changed
-    // (the undo snapshot was pushed before): modified, redrawn, results
-    // invalid, the numbering rebuilt when elements or their ends changed,
-    // the panes rebuilt, and the load-case box refilled when cases changed.
-    void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
-
-protected:
     // Loads the initialisation file of the program's folder and both
     // libraries; a library that cannot be read ends the program (SalidaFatal).
     // Called by each program's constructor, so that its own keys are read.
