@@ -62,13 +62,13 @@ void CPaneDialogAcimut::OnHScroll()
     if (id != IDC_SLIDER_ACIMUT && id != IDC_SLIDER_INCLINACION)
         return;
     const int posicion = UltimaNotificacion().Posicion;
+    // The view takes the angle through the one routine that normalises it.
     if (CDremixView* vista = VistaEspacialActiva(Marco())) {
+        const float angulo = static_cast<float>(posicion);
         if (id == IDC_SLIDER_ACIMUT)
-            vista->Acimut = static_cast<float>(posicion);
+            vista->SetPuntoVista(angulo, vista->Elevacion, vista->Tilt);
         else
-            vista->Tilt = static_cast<float>(posicion);
-        vista->CalculaMatrizGiro();
-        vista->Invalidate();
+            vista->SetPuntoVista(vista->Acimut, vista->Elevacion, angulo);
     }
     SetDlgItemText(id == IDC_SLIDER_ACIMUT ? IDC_TEXTO_ACIMUT : IDC_TEXTO_INCLINACION, TextoGrados(posicion));
 }
@@ -112,11 +112,8 @@ void CPaneDialogAltura::DoDataExchange(CDataExchange* pDX)
 void CPaneDialogAltura::OnVScroll()
 {
     const int posicion = UltimaNotificacion().Posicion;
-    if (CDremixView* vista = VistaEspacialActiva(Marco())) {
-        vista->Elevacion = static_cast<float>(posicion);
-        vista->CalculaMatrizGiro();
-        vista->Invalidate();
-    }
+    if (CDremixView* vista = VistaEspacialActiva(Marco()))
+        vista->SetPuntoVista(vista->Acimut, static_cast<float>(posicion), vista->Tilt);
     SetDlgItemText(IDC_TEXTO_ELEVACION, TextoGrados(posicion));
 }
 
