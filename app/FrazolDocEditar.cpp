@@ -298,7 +298,7 @@ void CFrazolDoc::RegistraComandosEditar()
     OnCommand(ID_EDITAR_BARRAS, [this] { EditaBarra(0); });
     OnCommand(ID_EDITAR_BARRA_SELECCIONADA, [this] { EditaBarra(1); });
     for (int id : {ID_EDITAR_BARRAS, ID_EDITAR_BARRA_SELECCIONADA})
-        OnUpdateCommandUI(id, this, &CFrazolDoc::OnUpdateEditarBarras);
+        OnUpdateCommandUI(id, [this](CCmdUI* ui) { OnUpdateEditarBarras(ui); });
     OnCommand(ID_EDITAR_RESORTES, [this] { EditaResorte(0); });
     OnUpdateCommandUI(ID_EDITAR_RESORTES, this, &CFrazolDoc::OnUpdateEditarResortes);
     OnCommand(ID_EDITAR_RESORTE_SELECCIONADO, [this] { EditaResorte(1); });

@@ -836,9 +836,10 @@ TEST_F(DocumentoEnMarco, FailedOpenLeavesTheModelWhateverWasAnswered)
             EXPECT_EQ(App->OpenDocumentFile(archivo), nullptr) << respuesta;
             ASSERT_EQ(Mensajes.Textos().size(), 2u);
             EXPECT_EQ(Mensajes.Textos()[0], "¿Desea guardar los cambios en portico.xml?");
-            if (archivo == roto)
+            if (archivo == roto) {
                 EXPECT_EQ(Mensajes.Textos()[1], "Error en archivo:\n" + roto +
                                                     "\nNo contiene informacion de frazol (El nodo raiz debe ser FRAZOL)");
+            }
             EXPECT_EQ(Doc->GetPathName(), modelo) << respuesta;
             EXPECT_EQ(Doc->IsModified(), respuesta == IDNO);
             EXPECT_EQ(Doc->Estructura->ListaNudos.size(), 4u);
