@@ -115,11 +115,7 @@ void BM_Factorizacion(benchmark::State& estado)
 {
     auto E = Celosia(static_cast<int>(estado.range(0)));
     Ensambla(*E);
-    const Mat<double> conApoyos = E->Rigidez;
     for (auto _ : estado) {
-        estado.PauseTiming();
-        E->Rigidez = conApoyos;
-        estado.ResumeTiming();
         if (!E->FactorizaRigidez())
             estado.SkipWithError("factorizacion fallida");
         benchmark::ClobberMemory();
@@ -136,7 +132,7 @@ void BM_Solucion(benchmark::State& estado)
     for (auto _ : estado) {
         for (const auto& h : E->ListaHipotesis) {
             h->Desp = h->VectorCargas;
-            ResuelveCholesky(E->Rigidez, h->Desp);
+            ResuelveCholesky(E->FactorRigidez, h->Desp);
         }
         benchmark::ClobberMemory();
     }

@@ -23,11 +23,12 @@
 namespace {
 
 // Kg = - sum of the element geometric matrices (global axes) for the axial
-// forces of the case; an element without results in the case adds nothing.
-Mat<double> MatrizGeometrica(const Estructura& modelo, const Hipotesis& h, bool* nula)
+// forces of the case, over the envelope of the elastic stiffness; an element
+// without results in the case adds nothing.
+MatrizBanda MatrizGeometrica(const Estructura& modelo, const std::vector<int>& envolvente, const Hipotesis& h,
+                             bool* nula)
 {
-    const int n = modelo.NumEcuaciones;
-    Mat<double> Kg(n, n, 0.0);
+    MatrizBanda Kg(envolvente, true);
     *nula = true;
     for (const auto& e : modelo.ListaElementos) {
         const Esfuerzo* esf = h.BuscaEsfuerzo(e.get());
@@ -110,7 +111,7 @@ struct Paso {
     double denom = 0.0;
     double lambda = 0.0;
 
-    void Ejecuta(const Mat<double>& factor, const Mat<double>& Kg, Vec<double>& y)
+    void Ejecuta(const MatrizBanda& factor, const MatrizBanda& Kg, Vec<double>& y)
     {
         xr = y;
         ResuelveCholesky(factor, xr);
@@ -160,17 +161,21 @@ bool Estructura::CalculaEstabilidad()
 {
     Traza traza(*this, DebugEstabilidad);
     const int n = NumEcuaciones;
-    for (const auto& hp : ListaHipotesis) {
-        Hipotesis& h = *hp;
-        h.BorraResultadosPandeo();
-        bool kgNula;
-        const Mat<double> Kg = MatrizGeometrica(*this, h, &kgNula);
-        // The elastic matrix with the supports; the static analysis already
-        // factorised the same matrix, so the result is not tested.
+    // The elastic matrix with the supports, factorised once: the static
+    // analysis's factor when it has one, the same matrix anew otherwise (the
+    // static analysis already accepted it, so the result is not tested).
+    if (!RigidezFactorizada || FactorRigidez.Filas != n) {
         EnsamblaRigidez();
         for (const auto& l : ListaLigaduras)
             l->AplicaRigidez(Rigidez);
         FactorizaRigidez();
+    }
+    const std::vector<int> envolvente = EnvolventeRigidez();
+    for (const auto& hp : ListaHipotesis) {
+        Hipotesis& h = *hp;
+        h.BorraResultadosPandeo();
+        bool kgNula;
+        const MatrizBanda Kg = MatrizGeometrica(*this, envolvente, h, &kgNula);
 
         const Vec<double> x = VectorInicial(n);
         Vec<double> y = Kg * x;
@@ -183,7 +188,7 @@ bool Estructura::CalculaEstabilidad()
         Paso paso;
         bool valido = !kgNula;
         if (valido) {
-            paso.Ejecuta(Rigidez, Kg, y);
+            paso.Ejecuta(FactorRigidez, Kg, y);
             valido = paso.Valido();
             traza.Vector("xr", paso.xr);
             traza.Vector("yr", paso.yr);
@@ -193,7 +198,7 @@ bool Estructura::CalculaEstabilidad()
         double cambio = 1e20;
         for (int k = 1; valido && cambio > TolerEstabilidad; ++k) {
             const double anterior = paso.lambda;
-            paso.Ejecuta(Rigidez, Kg, y);
+            paso.Ejecuta(FactorRigidez, Kg, y);
             valido = paso.Valido();
             cambio = std::fabs((paso.lambda - anterior) / paso.lambda);
             traza.Iteracion(k);
