@@ -23,12 +23,13 @@
 namespace {
 
 // Kg = - sum of the element geometric matrices (global axes) for the axial
-// forces of the case, over the envelope of the elastic stiffness; an element
-// without results in the case adds nothing.
-MatrizBanda MatrizGeometrica(const Estructura& modelo, const std::vector<int>& envolvente, const Hipotesis& h,
-                             bool* nula)
+// forces of the case, into Kg (of the envelope of the elastic stiffness,
+// zeroed here; the part left of the diagonal is stored from the first
+// element matrix that is not symmetric on). An element without results in
+// the case adds nothing.
+void MatrizGeometrica(const Estructura& modelo, const Hipotesis& h, MatrizBanda& Kg, bool* nula)
 {
-    MatrizBanda Kg(envolvente, true);
+    Kg.Anula();
     *nula = true;
     for (const auto& e : modelo.ListaElementos) {
         const Esfuerzo* esf = h.BuscaEsfuerzo(e.get());
@@ -39,14 +40,16 @@ MatrizBanda MatrizGeometrica(const Estructura& modelo, const std::vector<int>& e
             continue;
         const Mat<double> Kge = e->CalculaRigidezGeometrica(1, N);
         const Vec<int> ec = e->GetEcuaciones();
+        if (!Kg.Completa() && !AportaSimetrica(Kge, ec))
+            Kg.HazCompleta();
         for (int j = 0; j < ec.Terminos; ++j)
             for (int k = 0; k < ec.Terminos; ++k)
                 if (ec[j] >= 0 && ec[k] >= 0 && Kge(j, k) != 0.0) {
-                    Kg(ec[j], ec[k]) -= Kge(j, k);
+                    if (ec[k] >= ec[j] || Kg.Completa())
+                        Kg(ec[j], ec[k]) -= Kge(j, k);
                     *nula = false;
                 }
     }
-    return Kg;
 }
 
 // Start vector: entries r / 32767 in index order, each between 0 and 1.
@@ -170,12 +173,12 @@ bool Estructura::CalculaEstabilidad()
             l->AplicaRigidez(Rigidez);
         FactorizaRigidez();
     }
-    const std::vector<int> envolvente = EnvolventeRigidez();
+    MatrizBanda Kg(EnvolventeRigidez(), false);   // one allocation for every case
     for (const auto& hp : ListaHipotesis) {
         Hipotesis& h = *hp;
         h.BorraResultadosPandeo();
         bool kgNula;
-        const MatrizBanda Kg = MatrizGeometrica(*this, envolvente, h, &kgNula);
+        MatrizGeometrica(*this, h, Kg, &kgNula);
 
         const Vec<double> x = VectorInicial(n);
         Vec<double> y = Kg * x;

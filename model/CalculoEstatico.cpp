@@ -114,25 +114,27 @@ std::vector<int> Estructura::EnvolventeRigidez() const
 
 void Estructura::EnsamblaRigidez()
 {
-    Rigidez = MatrizBanda(EnvolventeRigidez(), true);
     FactorRigidez = MatrizBanda();
     RigidezFactorizada = false;
     DiagonalSinLigaduras = Vec<double>();
+    // Only the upper part while every element matrix is symmetric.
+    Rigidez = MatrizBanda(EnvolventeRigidez(), false);
     for (const auto& e : ListaElementos) {
         const Mat<double> Ke = e->CalculaRigidez(1);
         const Vec<int> ec = e->GetEcuaciones();
+        if (!Rigidez.Completa() && !AportaSimetrica(Ke, ec))
+            Rigidez.HazCompleta();
+        const bool completa = Rigidez.Completa();
         for (int j = 0; j < ec.Terminos; ++j) {
             const int i = ec[j];
-            const int primera = Rigidez.Primera(i);
             double* derecha = Rigidez.FilaSuperior(i);
-            double* izquierda = Rigidez.FilaInferior(i);
             const double* kj = Ke[j];
             for (int k = 0; k < ec.Terminos; ++k) {
                 const int c = ec[k];
                 if (c >= i)
                     derecha[c - i] += kj[k];
-                else
-                    izquierda[c - primera] += kj[k];
+                else if (completa)
+                    Rigidez.FilaInferior(i)[c - Rigidez.Primera(i)] += kj[k];
             }
         }
     }

@@ -163,6 +163,34 @@ MatrizBanda MatrizBanda::Superior() const
     return s;
 }
 
+void MatrizBanda::HazCompleta()
+{
+    if (Inf || Filas < 1)
+        return;
+    InicioInf.resize(Filas + 1);
+    InicioInf[0] = 0;
+    for (int i = 0; i < Filas; ++i)
+        InicioInf[i + 1] = InicioInf[i] + static_cast<std::size_t>(i - PrimeraCol[i]);
+    double* p = NuevoArray<double>(static_cast<long>(InicioInf.back()));
+    if (!p)
+        ErrorFatal(Formatea("Insuficiente memoria para\nalocar matriz de %zu términos", InicioInf.back()));
+    Inf.reset(p);
+    for (int i = 0; i < Filas; ++i) {
+        double* fila = FilaInferior(i);
+        for (int j = PrimeraCol[i]; j < i; ++j)
+            fila[j - PrimeraCol[i]] = FilaSuperior(j)[i - j];
+    }
+}
+
+void MatrizBanda::Anula()
+{
+    if (Filas < 1)
+        return;
+    std::fill_n(Sup.get(), InicioSup.back(), 0.0);
+    if (Inf)
+        std::fill_n(Inf.get(), InicioInf.back(), 0.0);
+}
+
 namespace {
 
 // Entry (i, j) left of the diagonal, j in [Primera(i), i).
@@ -212,4 +240,15 @@ Vec<double> operator*(const MatrizBanda& A, const Vec<double>& v)
         r[i] = suma;
     }
     return r;
+}
+
+bool AportaSimetrica(const Mat<double>& Ke, const Vec<int>& ec)
+{
+    if (Ke.Filas != Ke.Columnas || Ke.Filas != ec.Terminos)
+        return false;
+    for (int j = 0; j < ec.Terminos; ++j)
+        for (int k = j + 1; k < ec.Terminos; ++k)
+            if (ec[j] == ec[k] || !(Ke(j, k) == Ke(k, j)))
+                return false;
+    return true;
 }

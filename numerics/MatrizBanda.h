@@ -11,6 +11,7 @@
 // row accessors; a failed allocation ends the program with a message.
 #pragma once
 
+#include "numerics/Mat.h"
 #include "numerics/Vec.h"
 
 #include <cstddef>
@@ -84,6 +85,11 @@ public:
 
     // The upper part alone (the part the factorisation works on).
     MatrizBanda Superior() const;
+    // Stores the part left of the diagonal too, each entry the mirror of
+    // its entry above (nothing when it is already stored).
+    void HazCompleta();
+    // Every entry 0, the shape kept.
+    void Anula();
 
 private:
     double* Direccion(int i, int j);
@@ -103,3 +109,10 @@ private:
 // unless v holds a value that is not finite; then they are added too). Needs
 // a complete matrix, or a symmetric one when it is not complete.
 Vec<double> operator*(const MatrizBanda& A, const Vec<double>& v);
+
+// Whether the matrix Ke of an element on the equations ec adds to entry
+// (a, b) exactly what it adds to (b, a): Ke equal to its transpose entry by
+// entry (a NaN is never equal) and no equation twice in ec. While every
+// element does, the part left of the diagonal is the mirror of the upper one
+// to the last bit and need not be stored.
+bool AportaSimetrica(const Mat<double>& Ke, const Vec<int>& ec);

@@ -94,13 +94,26 @@ void CompruebaContraDensa(Estructura& E, const std::string& modelo)
         ASSERT_EQ(Bits(banda(i, i)), Bits(K(i, i))) << i;
 }
 
+// A beam whose global matrix is one bit off symmetric at (0, 1): from it on,
+// the part left of the diagonal must be stored.
+class VigaAsimetrica : public Viga2 {
+public:
+    using Viga2::Viga2;
+    Mat<double> CalculaRigidez(int global) const override
+    {
+        Mat<double> K = Viga2::CalculaRigidez(global);
+        K(0, 1) = std::nextafter(K(0, 1), 1e300);
+        return K;
+    }
+};
+
 // A plane frame of bays x storeys (3 m, 4 m high) of beams, with crossed
 // bars in the first bay, fixed at the base, an elastic support at the top
 // right; nodes listed by storey, but the top corner first and the middle of
 // the roof last, so that a few envelopes reach far. Two cases: lateral forces,
 // uniform load on every beam, a support settlement (and one of -0); then a
 // case of roof loads only.
-void Portico(Estructura& E, int vanos, int plantas)
+void Portico(Estructura& E, int vanos, int plantas, bool asimetrica = false)
 {
     Constructor c(E);
     std::vector<std::vector<Nudo*>> nudo(plantas + 1, std::vector<Nudo*>(vanos + 1, nullptr));
@@ -129,6 +142,10 @@ void Portico(Estructura& E, int vanos, int plantas)
         c.B(++eid, nudo[p][0], nudo[p + 1][1]);
         c.B(++eid, nudo[p][1], nudo[p + 1][0]);
     }
+    if (asimetrica)   // in the middle of the list
+        E.ListaElementos.insert(E.ListaElementos.begin() + static_cast<long>(E.ListaElementos.size() / 2),
+                                std::make_unique<VigaAsimetrica>(++eid, nudo[0][0], nudo[plantas][0], c.Perfil,
+                                                                 c.Acero));
 
     std::vector<Ligadura*> base;
     for (int v = 0; v <= vanos; ++v)
@@ -163,11 +180,14 @@ TEST(RigidezBanda, FramesGiveTheDenseBits)
 {
     struct Caso {
         int vanos, plantas;
+        bool asimetrica;
     };
-    for (const Caso& caso : {Caso{1, 1}, Caso{3, 4}, Caso{6, 9}}) {
+    for (const Caso& caso : {Caso{1, 1, false}, Caso{3, 4, false}, Caso{6, 9, false}, Caso{3, 4, true}}) {
         Estructura E;
-        Portico(E, caso.vanos, caso.plantas);
-        CompruebaContraDensa(E, "portico " + std::to_string(caso.vanos) + "x" + std::to_string(caso.plantas));
+        Portico(E, caso.vanos, caso.plantas, caso.asimetrica);
+        CompruebaContraDensa(E, "portico " + std::to_string(caso.vanos) + "x" + std::to_string(caso.plantas) +
+                                    (caso.asimetrica ? " asimetrico" : ""));
+        EXPECT_EQ(E.Rigidez.Completa(), caso.asimetrica);
     }
 }
 

@@ -300,3 +300,47 @@ TEST(MatrizBanda, FailsAtTheDenseFormsRow)
         EXPECT_EQ(FactorizaCholesky(banda, 0.0), c.resultado) << c.cero;
     }
 }
+
+TEST(MatrizBanda, CompletingMirrorsTheUpperPartAndSymmetryIsToTheBit)
+{
+    MatrizBanda A({2, 2, 2}, false);
+    A(0, 1) = 1.5;
+    A(0, 2) = -2.0;
+    A(1, 2) = 3.0;
+    A.HazCompleta();
+    ASSERT_TRUE(A.Completa());
+    EXPECT_EQ(A(1, 0), 1.5);
+    EXPECT_EQ(A(2, 0), -2.0);
+    EXPECT_EQ(A(2, 1), 3.0);
+    A(2, 1) = 7.0;   // now an entry of its own
+    EXPECT_EQ(A(1, 2), 3.0);
+    A.Anula();
+    EXPECT_EQ(A(2, 1), 0.0);
+    EXPECT_EQ(A(0, 2), 0.0);
+
+    Mat<double> K(2, 2);
+    K(0, 0) = 4.0;
+    K(1, 1) = 4.0;
+    Vec<int> ec(2);
+    ec[0] = 3;
+    ec[1] = 5;
+    struct Caso {
+        double k01, k10;
+        int ec1;
+        bool simetrica;
+    };
+    const Caso casos[] = {
+        {0.1, 0.1, 5, true},
+        {0.1, std::nextafter(0.1, 1.0), 5, false},   // one bit apart
+        {NaN, NaN, 5, false},
+        {0.1, 0.1, 3, false},                        // one equation twice
+        {0.0, -0.0, 5, true},                        // they add the same to a sum from +0
+    };
+    for (const Caso& c : casos) {
+        K(0, 1) = c.k01;
+        K(1, 0) = c.k10;
+        ec[1] = c.ec1;
+        EXPECT_EQ(AportaSimetrica(K, ec), c.simetrica) << c.k01 << " " << c.k10 << " " << c.ec1;
+    }
+    EXPECT_FALSE(AportaSimetrica(K, Vec<int>(3, 0)));
+}
