@@ -33,6 +33,9 @@ inline std::unique_ptr<Estructura> PorticoPlano(int columnas, int niveles)
     auto tubo = std::make_unique<PerfilEstruc>("Tubo", 60.0, 9000.0, 6000.0, 6000.0, 30.0, 30.0);
     PerfilEstruc* p = tubo.get();
     E->FamiliaEspecial->ListaPerfiles.push_back(std::move(tubo));
+    E->MaterialDefecto = m;
+    E->PerfilDefecto = p;
+    E->FamiliaPerfilDefecto = E->FamiliaEspecial.get();
 
     std::vector<std::vector<Nudo*>> nudo(niveles, std::vector<Nudo*>(columnas));
     int id = 0;
@@ -85,6 +88,6 @@ inline std::unique_ptr<Estructura> PorticoDeNudos(int numNudos)
     case 500: return PorticoPlano(20, 25);
     case 2000: return PorticoPlano(40, 50);
     case 5000: return PorticoPlano(50, 100);
-    default: return PorticoPlano(100, numNudos / 100);
+    default: return PorticoPlano(100, numNudos / 100);   // 10,000 and 20,000: 100 per storey
     }
 }

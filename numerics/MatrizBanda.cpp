@@ -1,11 +1,17 @@
 #include "numerics/MatrizBanda.h"
 
 #include "platform/core/ErrorFatal.h"
+#include "platform/core/MemoriaGrande.h"
 #include "platform/core/Numeros.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+void MatrizBanda::Libera::operator()(double* p) const
+{
+    LiberaDoubles(p);
+}
 
 MatrizBanda::MatrizBanda(const std::vector<int>& ultima, bool completa)
 {
@@ -88,7 +94,7 @@ void MatrizBanda::Aloca()
         return;
     // Sup and Inf always hold an array, even of no entries.
     auto pide = [this](std::size_t n) {
-        double* p = NuevoArray<double>(static_cast<long>(n));
+        double* p = ReservaDoubles(n);
         if (!p) {
             Filas = Columnas = 0;
             UltimaCol.clear();
@@ -171,7 +177,7 @@ void MatrizBanda::HazCompleta()
     InicioInf[0] = 0;
     for (int i = 0; i < Filas; ++i)
         InicioInf[i + 1] = InicioInf[i] + static_cast<std::size_t>(i - PrimeraCol[i]);
-    double* p = NuevoArray<double>(static_cast<long>(InicioInf.back()));
+    double* p = ReservaDoubles(InicioInf.back());
     if (!p)
         ErrorFatal(Formatea("Insuficiente memoria para\nalocar matriz de %zu términos", InicioInf.back()));
     Inf.reset(p);

@@ -100,8 +100,11 @@ private:
     std::vector<int> PrimeraCol;
     std::vector<std::size_t> InicioSup;   // Filas + 1 offsets into Sup
     std::vector<std::size_t> InicioInf;   // Filas + 1 offsets into Inf, when complete
-    std::unique_ptr<double[]> Sup;
-    std::unique_ptr<double[]> Inf;
+    struct Libera {
+        void operator()(double* p) const;
+    };
+    std::unique_ptr<double[], Libera> Sup;
+    std::unique_ptr<double[], Libera> Inf;
 };
 
 // A v, each entry summed over ascending column from zero, exactly as the dense
