@@ -42,8 +42,9 @@ public:
     ::Biblioteca* Biblioteca = nullptr;   // the document's library; not owned, shared by undo copies
     int NumEcuaciones = 0;                // equations of the last numbering
     // Global stiffness, NumEcuaciones square, over the envelope of the
-    // numbering (both sides of the diagonal). After a static analysis it holds
-    // the assembled matrix without the supports.
+    // numbering: the upper part, and the part left of the diagonal too once an
+    // element matrix is not symmetric to the bit. After a static analysis it
+    // holds the assembled matrix without the supports.
     MatrizBanda Rigidez;
     // Cholesky factor of Rigidez with the supports, from FactorizaRigidez;
     // RigidezFactorizada while it belongs to the current numbering and model
