@@ -12,11 +12,26 @@
 // Rows are finished in panels of Panel rows; a row below the panel then takes
 // the panel's rows in ascending order, four at a time while the entry stays
 // in a register (still one term after another, in order).
+//
+// The kernels below are compiled for AVX-512 and AVX2 besides the baseline,
+// the best one chosen when the program starts; they multiply and then
+// subtract lane by lane (-ffp-contract=off forbids fusing the two), so every
+// one gives the same bits.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define KERNEL_MULTIVERSION __attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+#endif
+#ifndef KERNEL_MULTIVERSION
+#define KERNEL_MULTIVERSION
+#endif
+
 namespace {
 
 constexpr int Panel = 64;
 
 // fila[j] -= p[j] * f for j in [desde, hasta).
+KERNEL_MULTIVERSION
 void RestaFila(double* __restrict fila, const double* __restrict p, double f, int desde, int hasta)
 {
     for (int j = desde; j < hasta; ++j)
@@ -24,6 +39,7 @@ void RestaFila(double* __restrict fila, const double* __restrict p, double f, in
 }
 
 // The same for four pivot rows p[0..3] with factors f[0..3], in that order.
+KERNEL_MULTIVERSION
 void RestaCuatroFilas(double* __restrict fila, const double* const* p, const double* f, int desde,
                       int hasta)
 {
@@ -113,12 +129,14 @@ bool ResuelveCholesky(const Mat<double>& U, Vec<double>& b)
 namespace {
 
 // fila[t] -= p0[t] f0 (then p1 f1, p2 f2, p3 f3) over [desde, hasta).
+KERNEL_MULTIVERSION
 void RestaUna(double* __restrict fila, const double* __restrict p0, double f0, int desde, int hasta)
 {
     for (int t = desde; t < hasta; ++t)
         fila[t] -= p0[t] * f0;
 }
 
+KERNEL_MULTIVERSION
 void RestaDos(double* __restrict fila, const double* __restrict p0, const double* __restrict p1, double f0,
               double f1, int desde, int hasta)
 {
@@ -130,6 +148,7 @@ void RestaDos(double* __restrict fila, const double* __restrict p0, const double
     }
 }
 
+KERNEL_MULTIVERSION
 void RestaTres(double* __restrict fila, const double* __restrict p0, const double* __restrict p1,
                const double* __restrict p2, double f0, double f1, double f2, int desde, int hasta)
 {
@@ -142,6 +161,7 @@ void RestaTres(double* __restrict fila, const double* __restrict p0, const doubl
     }
 }
 
+KERNEL_MULTIVERSION
 void RestaCuatro(double* __restrict fila, const double* __restrict p0, const double* __restrict p1,
                  const double* __restrict p2, const double* __restrict p3, double f0, double f1, double f2,
                  double f3, int hasta)
