@@ -1,6 +1,7 @@
 // Global stability analysis of a pinned column meshed in m plane beams
-// (3 (m + 1) equations): per case one dense factorisation, then per pass one
-// substitution and one dense product by the geometric matrix.
+// (3 (m + 1) equations), and of regular plane frames of 500 to 20,000 nodes
+// after their static analysis: the geometric matrix of every case, then per
+// pass one substitution and one product by it.
 #include "elements/Carga.h"
 #include "elements/Viga2.h"
 #include "entities/Codigos.h"
@@ -12,6 +13,7 @@
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
+#include "PorticoPlano.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,5 +68,19 @@ void BM_CalculaEstabilidad(benchmark::State& state)
     state.counters["ecuaciones"] = E->NumEcuaciones;
 }
 BENCHMARK(BM_CalculaEstabilidad)->Arg(20)->Arg(80)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_PorticoEstabilidad(benchmark::State& state)
+{
+    MessageRecorder mensajes;
+    auto E = PorticoDeNudos(static_cast<int>(state.range(0)));
+    if (!E->CalculaEstatico()) {
+        state.SkipWithError("static analysis failed");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(E->CalculaEstabilidad());
+    state.counters["ecuaciones"] = E->NumEcuaciones;
+}
+BENCHMARK(BM_PorticoEstabilidad)->Arg(500)->Arg(2000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -1,6 +1,7 @@
 // Static analysis of generated plane trusses: assembly (numbering, stiffness,
 // load vectors, supports), factorisation, solution of the cases, and the whole
-// run with the per-element results and the reactions.
+// run with the per-element results and the reactions; the whole run on
+// regular plane frames of 500 to 20,000 nodes, with the peak memory.
 #include "elements/Barra2.h"
 #include "elements/Carga.h"
 #include "entities/Codigos.h"
@@ -13,10 +14,13 @@
 #include "entities/PerfilEstruc.h"
 #include "numerics/Cholesky.h"
 #include "platform/core/Mensajes.h"
+#include "PorticoPlano.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -115,11 +119,7 @@ void BM_Factorizacion(benchmark::State& estado)
 {
     auto E = Celosia(static_cast<int>(estado.range(0)));
     Ensambla(*E);
-    const Mat<double> conApoyos = E->Rigidez;
     for (auto _ : estado) {
-        estado.PauseTiming();
-        E->Rigidez = conApoyos;
-        estado.ResumeTiming();
         if (!E->FactorizaRigidez())
             estado.SkipWithError("factorizacion fallida");
         benchmark::ClobberMemory();
@@ -136,7 +136,7 @@ void BM_Solucion(benchmark::State& estado)
     for (auto _ : estado) {
         for (const auto& h : E->ListaHipotesis) {
             h->Desp = h->VectorCargas;
-            ResuelveCholesky(E->Rigidez, h->Desp);
+            ResuelveCholesky(E->FactorRigidez, h->Desp);
         }
         benchmark::ClobberMemory();
     }
@@ -155,8 +155,27 @@ void BM_CalculaEstatico(benchmark::State& estado)
     estado.counters["ecuaciones"] = E->NumEcuaciones;
 }
 
+// Whole static analysis of a frame of range(0) nodes; the process's peak
+// resident memory so far in MB.
+void BM_PorticoEstatico(benchmark::State& estado)
+{
+    auto E = PorticoDeNudos(static_cast<int>(estado.range(0)));
+    MessageRecorder mensajes;
+    for (auto _ : estado) {
+        if (!E->CalculaEstatico())
+            estado.SkipWithError("calculo fallido");
+        benchmark::ClobberMemory();
+    }
+    estado.counters["ecuaciones"] = E->NumEcuaciones;
+    estado.counters["entradas_matriz"] = static_cast<double>(E->Rigidez.Entradas());
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    estado.counters["pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
 }   // namespace
 
+BENCHMARK(BM_PorticoEstatico)->Arg(500)->Arg(2000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ensamblaje)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Factorizacion)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Solucion)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

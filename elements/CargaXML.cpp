@@ -46,10 +46,7 @@ void Carga::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     if (!a)
         throw ExcepObjetoMalDefinido(TagCargaBarra, "", "Elemento", "", "no definido");
     const int n = LeeEntero(a->GetValue());
-    ::Elemento* encontrado = nullptr;
-    for (const auto& e : modelo->ListaElementos)
-        if (e->GetNumero() == n)
-            encontrado = e.get();
+    ::Elemento* encontrado = modelo->BuscaElementoNumero(n);
     if (!encontrado)
         throw ExcepObjetoMalDefinido(TagCargaBarra, "", "Elemento", n, "no existe");
     Elemento = encontrado;
@@ -118,10 +115,7 @@ void FuerzaNodal::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     if (!a)
         throw ExcepObjetoMalDefinido(TagFuerzaNudo, "", "Atributo", "Nudo", "no definido");
     const int k = LeeEntero(a->GetValue());
-    ::Nudo* encontrado = nullptr;
-    for (const auto& nudo : modelo->ListaNudos)
-        if (nudo->ID == k)
-            encontrado = nudo.get();
+    ::Nudo* encontrado = modelo->BuscaNudo(k);
     if (!encontrado)
         throw ExcepObjetoMalDefinido(TagFuerzaNudo, "", "Nudo", k, "no existe");
     Nudo = encontrado;

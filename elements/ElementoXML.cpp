@@ -64,14 +64,10 @@ void LeeOrdenes(const std::string& texto, int* orden)
     }
 }
 
-// The node numbered k (the last of that number, as the list is scanned to its end).
+// The node numbered k (the last of that number).
 Nudo* NudoNumero(const Estructura* modelo, int k)
 {
-    Nudo* encontrado = nullptr;
-    for (const auto& nudo : modelo->ListaNudos)
-        if (nudo->ID == k)
-            encontrado = nudo.get();
-    return encontrado;
+    return modelo->BuscaNudo(k);
 }
 
 // A property that the stiffness or the results divide by: not positive (or
@@ -169,9 +165,8 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
         throw ExcepObjetoMalDefinido(TagElemento, "", "Atributo", "ID", "no existe");
     ID = LeeEntero(a->GetValue());
     const int n = ID;
-    for (const auto& otro : modelo->ListaElementos)
-        if (otro->ID == n)
-            throw ExcepObjetoMalDefinido(TagElemento, n, "Elemento", "repetido", "");
+    if (modelo->BuscaElementoNumero(n))
+        throw ExcepObjetoMalDefinido(TagElemento, n, "Elemento", "repetido", "");
 
     a = nodo->GetAttribute("N1");
     if (!a)

@@ -23,11 +23,13 @@
 namespace {
 
 // Kg = - sum of the element geometric matrices (global axes) for the axial
-// forces of the case; an element without results in the case adds nothing.
-Mat<double> MatrizGeometrica(const Estructura& modelo, const Hipotesis& h, bool* nula)
+// forces of the case, into Kg (of the envelope of the elastic stiffness,
+// zeroed here; the part left of the diagonal is stored from the first
+// element matrix that is not symmetric on). An element without results in
+// the case adds nothing.
+void MatrizGeometrica(const Estructura& modelo, const Hipotesis& h, MatrizBanda& Kg, bool* nula)
 {
-    const int n = modelo.NumEcuaciones;
-    Mat<double> Kg(n, n, 0.0);
+    Kg.Anula();
     *nula = true;
     for (const auto& e : modelo.ListaElementos) {
         const Esfuerzo* esf = h.BuscaEsfuerzo(e.get());
@@ -38,14 +40,16 @@ Mat<double> MatrizGeometrica(const Estructura& modelo, const Hipotesis& h, bool*
             continue;
         const Mat<double> Kge = e->CalculaRigidezGeometrica(1, N);
         const Vec<int> ec = e->GetEcuaciones();
+        if (!Kg.Completa() && !AportaSimetrica(Kge, ec))
+            Kg.HazCompleta();
         for (int j = 0; j < ec.Terminos; ++j)
             for (int k = 0; k < ec.Terminos; ++k)
                 if (ec[j] >= 0 && ec[k] >= 0 && Kge(j, k) != 0.0) {
-                    Kg(ec[j], ec[k]) -= Kge(j, k);
+                    if (ec[k] >= ec[j] || Kg.Completa())
+                        Kg(ec[j], ec[k]) -= Kge(j, k);
                     *nula = false;
                 }
     }
-    return Kg;
 }
 
 // Start vector: entries r / 32767 in index order, each between 0 and 1.
@@ -110,7 +114,7 @@ struct Paso {
     double denom = 0.0;
     double lambda = 0.0;
 
-    void Ejecuta(const Mat<double>& factor, const Mat<double>& Kg, Vec<double>& y)
+    void Ejecuta(const MatrizBanda& factor, const MatrizBanda& Kg, Vec<double>& y)
     {
         xr = y;
         ResuelveCholesky(factor, xr);
@@ -160,17 +164,21 @@ bool Estructura::CalculaEstabilidad()
 {
     Traza traza(*this, DebugEstabilidad);
     const int n = NumEcuaciones;
-    for (const auto& hp : ListaHipotesis) {
-        Hipotesis& h = *hp;
-        h.BorraResultadosPandeo();
-        bool kgNula;
-        const Mat<double> Kg = MatrizGeometrica(*this, h, &kgNula);
-        // The elastic matrix with the supports; the static analysis already
-        // factorised the same matrix, so the result is not tested.
+    // The elastic matrix with the supports, factorised once: the static
+    // analysis's factor when it has one, the same matrix anew otherwise (the
+    // static analysis already accepted it, so the result is not tested).
+    if (!RigidezFactorizada || FactorRigidez.Filas != n) {
         EnsamblaRigidez();
         for (const auto& l : ListaLigaduras)
             l->AplicaRigidez(Rigidez);
         FactorizaRigidez();
+    }
+    MatrizBanda Kg(EnvolventeRigidez(), false);   // one allocation for every case
+    for (const auto& hp : ListaHipotesis) {
+        Hipotesis& h = *hp;
+        h.BorraResultadosPandeo();
+        bool kgNula;
+        MatrizGeometrica(*this, h, Kg, &kgNula);
 
         const Vec<double> x = VectorInicial(n);
         Vec<double> y = Kg * x;
@@ -183,7 +191,7 @@ bool Estructura::CalculaEstabilidad()
         Paso paso;
         bool valido = !kgNula;
         if (valido) {
-            paso.Ejecuta(Rigidez, Kg, y);
+            paso.Ejecuta(FactorRigidez, Kg, y);
             valido = paso.Valido();
             traza.Vector("xr", paso.xr);
             traza.Vector("yr", paso.yr);
@@ -193,7 +201,7 @@ bool Estructura::CalculaEstabilidad()
         double cambio = 1e20;
         for (int k = 1; valido && cambio > TolerEstabilidad; ++k) {
             const double anterior = paso.lambda;
-            paso.Ejecuta(Rigidez, Kg, y);
+            paso.Ejecuta(FactorRigidez, Kg, y);
             valido = paso.Valido();
             cambio = std::fabs((paso.lambda - anterior) / paso.lambda);
             traza.Iteracion(k);

@@ -1,6 +1,6 @@
-// Static analysis of every load case at once: numbering, assembly of the dense
-// stiffness matrix, supports by penalty, Cholesky factorisation, solution, the
-// per-element results and the reactions.
+// Static analysis of every load case at once: numbering, assembly of the
+// stiffness matrix over the envelope of the numbering, supports by penalty,
+// Cholesky factorisation, solution, the per-element results and the reactions.
 //
 // Reac at an equation is the force that the supports (and their springs)
 // exert on the structure: K D - F with the unsupported matrix and the loads.
@@ -17,6 +17,7 @@
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -72,43 +73,78 @@ bool Estructura::CalculaEstatico()
     }
     for (const auto& h : ListaHipotesis) {
         h->Desp = h->VectorCargas;
-        ResuelveCholesky(Rigidez, h->Desp);
+        ResuelveCholesky(FactorRigidez, h->Desp);
     }
     if (!CompruebaDesplazamientosFinitos())
         return false;
+    std::vector<Hipotesis::CargasElemento> cargas;
     for (const auto& h : ListaHipotesis)
+        cargas.push_back(h->CargasPorElemento());
+    for (std::size_t c = 0; c < ListaHipotesis.size(); ++c)
         for (const auto& e : ListaElementos)
-            h->AlmacenaEsfuerzos(e.get());
-    for (const auto& h : ListaHipotesis)
+            ListaHipotesis[c]->AlmacenaEsfuerzos(e.get(), cargas[c]);
+    for (std::size_t c = 0; c < ListaHipotesis.size(); ++c)
         for (const auto& e : ListaElementos)
-            h->AlmacenaDeformaciones(e.get());
-    for (const auto& h : ListaHipotesis) {
+            ListaHipotesis[c]->AlmacenaDeformaciones(e.get(), cargas[c]);
+    for (std::size_t c = 0; c < ListaHipotesis.size(); ++c) {
         for (const auto& e : ListaElementos)
-            h->AlmacenaEnergia(e.get());
-        h->SumaEnergias();
+            ListaHipotesis[c]->AlmacenaEnergia(e.get(), cargas[c]);
+        ListaHipotesis[c]->SumaEnergias();
     }
     CalculaReacciones();
     return true;
 }
 
+std::vector<int> Estructura::EnvolventeRigidez() const
+{
+    std::vector<int> ultima(NumEcuaciones);
+    for (int i = 0; i < NumEcuaciones; ++i)
+        ultima[i] = i;
+    for (const auto& e : ListaElementos) {
+        const Vec<int> ec = e->GetEcuaciones();
+        int mayor = -1;
+        for (int j = 0; j < ec.Terminos; ++j)
+            mayor = std::max(mayor, ec[j]);
+        for (int j = 0; j < ec.Terminos; ++j)
+            if (ec[j] >= 0 && ec[j] < NumEcuaciones)
+                ultima[ec[j]] = std::max(ultima[ec[j]], std::min(mayor, NumEcuaciones - 1));
+    }
+    return ultima;
+}
+
 void Estructura::EnsamblaRigidez()
 {
-    const int n = NumEcuaciones;
-    Rigidez.Dimensiona(n, n, 0.0);
+    FactorRigidez = MatrizBanda();
+    RigidezFactorizada = false;
+    DiagonalSinLigaduras = Vec<double>();
+    // Only the upper part while every element matrix is symmetric.
+    Rigidez = MatrizBanda(EnvolventeRigidez(), false);
     for (const auto& e : ListaElementos) {
         const Mat<double> Ke = e->CalculaRigidez(1);
         const Vec<int> ec = e->GetEcuaciones();
+        if (!Rigidez.Completa() && !AportaSimetrica(Ke, ec))
+            Rigidez.HazCompleta();
+        const bool completa = Rigidez.Completa();
         for (int j = 0; j < ec.Terminos; ++j) {
-            double* fila = Rigidez[ec[j]];
+            const int i = ec[j];
+            double* derecha = Rigidez.FilaSuperior(i);
             const double* kj = Ke[j];
-            for (int k = 0; k < ec.Terminos; ++k)
-                fila[ec[k]] += kj[k];
+            for (int k = 0; k < ec.Terminos; ++k) {
+                const int c = ec[k];
+                if (c >= i)
+                    derecha[c - i] += kj[k];
+                else if (completa)
+                    Rigidez.FilaInferior(i)[c - Rigidez.Primera(i)] += kj[k];
+            }
         }
     }
 }
 
 void Estructura::AplicaLigaduras()
 {
+    DiagonalSinLigaduras.Dimensiona(Rigidez.Filas, 0.0);
+    for (int i = 0; i < Rigidez.Filas; ++i)
+        DiagonalSinLigaduras[i] = Rigidez.FilaSuperior(i)[0];
     for (const auto& l : ListaLigaduras)
         l->AplicaRigidez(Rigidez);
     for (const auto& h : ListaHipotesis)
@@ -236,12 +272,17 @@ bool Estructura::CompruebaDesplazamientosFinitos()
 
 bool Estructura::FactorizaRigidez()
 {
-    return FactorizaCholesky(Rigidez, TolerPivot);
+    FactorRigidez = Rigidez.Superior();
+    RigidezFactorizada = FactorizaCholesky(FactorRigidez, TolerPivot);
+    return RigidezFactorizada;
 }
 
 void Estructura::CalculaReacciones()
 {
-    EnsamblaRigidez();
+    if (DiagonalSinLigaduras.Terminos == Rigidez.Filas)
+        for (int i = 0; i < Rigidez.Filas; ++i)
+            Rigidez.FilaSuperior(i)[0] = DiagonalSinLigaduras[i];
+    DiagonalSinLigaduras = Vec<double>();
     for (const auto& h : ListaHipotesis)
         h->EnsamblaCargas(NumEcuaciones, this);
     for (const auto& h : ListaHipotesis)

@@ -25,6 +25,38 @@
 #include <cmath>
 #include <unordered_map>
 
+// Nodes by ID and elements by number, the last of each, for the entities
+// appended to the lists since it was made (the reader only appends).
+class Estructura::IndiceLectura {
+public:
+    Nudo* BuscaNudo(const Estructura& modelo, int id)
+    {
+        for (; NudosVistos < modelo.ListaNudos.size(); ++NudosVistos)
+            Nudos[modelo.ListaNudos[NudosVistos]->ID] = modelo.ListaNudos[NudosVistos].get();
+        const auto it = Nudos.find(id);
+        return it == Nudos.end() ? nullptr : it->second;
+    }
+    Elemento* BuscaElemento(const Estructura& modelo, int numero)
+    {
+        for (; ElementosVistos < modelo.ListaElementos.size(); ++ElementosVistos)
+            Elementos[modelo.ListaElementos[ElementosVistos]->GetNumero()] =
+                modelo.ListaElementos[ElementosVistos].get();
+        const auto it = Elementos.find(numero);
+        return it == Elementos.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<int, Nudo*> Nudos;
+    std::unordered_map<int, Elemento*> Elementos;
+    std::size_t NudosVistos = 0;
+    std::size_t ElementosVistos = 0;
+};
+
+void Estructura::IndexaLectura(bool activo)
+{
+    Indice = activo ? std::make_unique<IndiceLectura>() : nullptr;
+}
+
 Estructura::Estructura() : FamiliaEspecial(std::make_unique<FamiliaPerfilEstruc>("Especial")) {}
 
 Estructura::~Estructura()
@@ -50,7 +82,7 @@ void Estructura::BorraTodo()
     ListaHipotesis.clear();
     BorraGrupos();
     BorraCombinaciones();
-    Rigidez = Mat<double>();
+    BorraMatrices();
     NumEcuaciones = 0;
     // The defaults must not be left on objects deleted below.
     const bool perfilPropio = PerfilDefecto && Contiene(FamiliaEspecial->ListaPerfiles, PerfilDefecto);
@@ -73,9 +105,17 @@ void Estructura::BorraResultados()
 {
     for (const auto& h : ListaHipotesis)
         h->BorraResultados();
-    Rigidez = Mat<double>();
+    BorraMatrices();
     BorraNumeracion();
     NumEcuaciones = 0;
+}
+
+void Estructura::BorraMatrices()
+{
+    Rigidez = MatrizBanda();
+    FactorRigidez = MatrizBanda();
+    RigidezFactorizada = false;
+    DiagonalSinLigaduras = Vec<double>();
 }
 
 void Estructura::BorraNumeracion()
@@ -214,6 +254,8 @@ Ligadura* Estructura::BuscaLigadura(const Nudo* nudo, int direccion) const
 
 Nudo* Estructura::BuscaNudo(int id) const
 {
+    if (Indice)
+        return Indice->BuscaNudo(*this, id);
     Nudo* encontrado = nullptr;
     for (const auto& n : ListaNudos)
         if (n->ID == id)
@@ -227,6 +269,17 @@ Elemento* Estructura::BuscaElemento(int id) const
         if (e->ID == id)
             return e.get();
     return nullptr;
+}
+
+Elemento* Estructura::BuscaElementoNumero(int numero) const
+{
+    if (Indice)
+        return Indice->BuscaElemento(*this, numero);
+    Elemento* encontrado = nullptr;
+    for (const auto& e : ListaElementos)
+        if (e->GetNumero() == numero)
+            encontrado = e.get();
+    return encontrado;
 }
 
 Nudo* Estructura::BuscaNudoCercano(double x, double y, double tolerancia) const

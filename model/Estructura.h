@@ -9,6 +9,7 @@
 #pragma once
 
 #include "numerics/Mat.h"
+#include "numerics/MatrizBanda.h"
 #include "numerics/Vec.h"
 
 #include <iosfwd>
@@ -40,7 +41,16 @@ public:
     std::vector<std::unique_ptr<CombinacionHipotesis>> ListaCombinaciones;    // only while a command uses them
     ::Biblioteca* Biblioteca = nullptr;   // the document's library; not owned, shared by undo copies
     int NumEcuaciones = 0;                // equations of the last numbering
-    Mat<double> Rigidez;                  // global stiffness, NumEcuaciones square
+    // Global stiffness, NumEcuaciones square, over the envelope of the
+    // numbering: the upper part, and the part left of the diagonal too once an
+    // element matrix is not symmetric to the bit. After a static analysis it
+    // holds the assembled matrix without the supports.
+    MatrizBanda Rigidez;
+    // Cholesky factor of Rigidez with the supports, from FactorizaRigidez;
+    // RigidezFactorizada while it belongs to the current numbering and model
+    // analysis (the stability analysis reuses it).
+    MatrizBanda FactorRigidez;
+    bool RigidezFactorizada = false;
     double TolerPivot = 1e-5;             // smallest admissible reduced pivot
     double TolerEstabilidad = 1e-5;       // relative change that ends the stability iteration
     int MaxIterEstabilidad = 30;
@@ -95,6 +105,8 @@ public:
     Nudo* BuscaNudo(int id) const;
     // The element with that ID (the first one); null when none.
     Elemento* BuscaElemento(int id) const;
+    // The element with that number (the last one); null when none.
+    Elemento* BuscaElementoNumero(int numero) const;
     // First node in list order whose plane distance to (x, y) is below tolerancia.
     Nudo* BuscaNudoCercano(double x, double y, double tolerancia) const;
     // Space frames: first node in list order whose distance to (x, y, z) is
@@ -111,7 +123,13 @@ public:
 
     // Static analysis of every load case; true when every case has results.
     bool CalculaEstatico();
+    // Per equation, the last equation it shares an element with (at least
+    // itself): the envelope of the stiffness matrices.
+    std::vector<int> EnvolventeRigidez() const;
+    // Rigidez from the elements, over EnvolventeRigidez.
     void EnsamblaRigidez();
+    // The supports on Rigidez's diagonal (whose values without them are kept
+    // for CalculaReacciones) and the imposed displacements on the loads.
     void AplicaLigaduras();
     // Reports the supports and nodal forces whose order numbers address no
     // degree of freedom of their node; returns how many.
@@ -121,11 +139,14 @@ public:
     // elements and supports at the node); returns how many.
     int CompruebaOrdenesElementos() const;
     int CompruebaRigidezNula() const;
+    // FactorRigidez from Rigidez; false when it is not positive definite.
     bool FactorizaRigidez();
     // False, with a message, when a case's displacements hold a value that is
     // not finite (loads or stiffnesses beyond the range of the numbers); the
     // displacements of every case are then discarded.
     bool CompruebaDesplazamientosFinitos();
+    // Reac of every case: K D - F, with the assembled matrix (Rigidez, its
+    // diagonal without the supports put back) and the loads assembled anew.
     void CalculaReacciones();
 
     // The model file's body under a root the document created: nodes, own
@@ -204,4 +225,16 @@ public:
     // A vector for the trace: a line per node, its index 3i and entries 3i,
     // 3i+1, 3i+2; entries past the end of the vector are not written.
     void EscribeVector(std::ostream& os, const Vec<double>& v) const;
+
+private:
+    // Empties the stiffness matrices and the factor.
+    void BorraMatrices();
+
+    // While LeeXML reads, BuscaNudo and BuscaElementoNumero look the
+    // identifiers up here instead of scanning the lists.
+    class IndiceLectura;
+    std::unique_ptr<IndiceLectura> Indice;
+    void IndexaLectura(bool activo);
+
+    Vec<double> DiagonalSinLigaduras;   // Rigidez's diagonal before AplicaLigaduras; empty otherwise
 };

@@ -59,9 +59,8 @@ void Nudo::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     if (!a)
         throw ExcepObjetoMalDefinido(TagNudo, "", "Atributo", "ID", "no existe");
     ID = LeeEntero(a->GetValue());
-    for (const auto& otro : modelo->ListaNudos)
-        if (otro->ID == ID)
-            throw ExcepObjetoMalDefinido(TagNudo, ID, "Nudo", "repetido", "");
+    if (modelo->BuscaNudo(ID))
+        throw ExcepObjetoMalDefinido(TagNudo, ID, "Nudo", "repetido", "");
     if (!(a = nodo->GetAttribute("X")))
         throw ExcepObjetoMalDefinido(TagNudo, ID, "Coordenada", "X", "no definida");
     X = LeeReal(a->GetValue());
@@ -150,6 +149,12 @@ void Estructura::EscribeXML(XMLUTIL::NodeRef raiz) const
 
 void Estructura::LeeXML(XMLUTIL::NodeRef raiz, const std::string& archivo)
 {
+    // Identifiers looked up through an index while the file is read.
+    struct Indexado {
+        Estructura* Modelo;
+        ~Indexado() { Modelo->IndexaLectura(false); }
+    } indexado{this};
+    IndexaLectura(true);
     const std::vector<XMLUTIL::NodeRef> hijos = raiz->GetChildren();
     for (const XMLUTIL::NodeRef& hijo : hijos) {
         const std::string& nombre = hijo->GetName();

@@ -46,6 +46,8 @@ void Hipotesis::BorraCargas()
 void Hipotesis::BorraResultados()
 {
     ListaEsfuerzos.clear();
+    IndiceEsfuerzos.clear();
+    EsfuerzosIndexados = 0;
     ListaDeformadas.clear();
     ListaEnergias.clear();
     Desp = Vec<double>();
@@ -154,29 +156,65 @@ void Hipotesis::EnsamblaCargas(int n, const Estructura* estructura)
     }
 }
 
+Hipotesis::CargasElemento Hipotesis::CargasPorElemento() const
+{
+    CargasElemento cargas;
+    for (const auto& carga : ListaCargas)
+        cargas[carga->Elemento].push_back(carga.get());
+    return cargas;
+}
+
+namespace {
+
+const std::vector<const Carga*>& CargasDe(const Hipotesis::CargasElemento& cargas, const Elemento* elemento)
+{
+    static const std::vector<const Carga*> ninguna;
+    const auto it = cargas.find(elemento);
+    return it == cargas.end() ? ninguna : it->second;
+}
+
+}   // namespace
+
 void Hipotesis::AlmacenaEsfuerzos(Elemento* elemento)
+{
+    AlmacenaEsfuerzos(elemento, CargasPorElemento());
+}
+
+void Hipotesis::AlmacenaDeformaciones(Elemento* elemento)
+{
+    AlmacenaDeformaciones(elemento, CargasPorElemento());
+}
+
+void Hipotesis::AlmacenaEnergia(Elemento* elemento)
+{
+    AlmacenaEnergia(elemento, CargasPorElemento());
+}
+
+void Hipotesis::AlmacenaEsfuerzos(Elemento* elemento, const CargasElemento& cargas)
 {
     std::unique_ptr<Esfuerzo> esf(new (std::nothrow) Esfuerzo(elemento, 0.0));
     if (!esf)
         MuestraErrorMemoria("almacenar esfuerzos");
     elemento->CalculaEsfuerzosExtremos(Desp, esf.get());
-    for (const auto& carga : ListaCargas)
-        if (carga->Elemento == elemento)
-            elemento->CalculaEsfuerzosCarga(carga.get(), esf.get());
+    for (const Carga* carga : CargasDe(cargas, elemento))
+        elemento->CalculaEsfuerzosCarga(carga, esf.get());
     Carga peso;
     if (CargaPesoPropio(elemento, &peso))
         elemento->CalculaEsfuerzosCarga(&peso, esf.get());
     ListaEsfuerzos.push_back(std::move(esf));
+    if (EsfuerzosIndexados + 1 == ListaEsfuerzos.size()) {
+        IndiceEsfuerzos.emplace(elemento, EsfuerzosIndexados);   // keeps the first
+        ++EsfuerzosIndexados;
+    }
 }
 
-void Hipotesis::AlmacenaDeformaciones(Elemento* elemento)
+void Hipotesis::AlmacenaDeformaciones(Elemento* elemento, const CargasElemento& cargas)
 {
     std::unique_ptr<Deformada> def(new (std::nothrow) Deformada(elemento, 0.0));
     if (!def)
         MuestraErrorMemoria("almacenar deformaciones");
-    for (const auto& carga : ListaCargas)
-        if (carga->Elemento == elemento)
-            elemento->CalculaDeformadaCarga(carga.get(), def.get());
+    for (const Carga* carga : CargasDe(cargas, elemento))
+        elemento->CalculaDeformadaCarga(carga, def.get());
     // The self weight bends the span like any other load.
     Carga peso;
     if (CargaPesoPropio(elemento, &peso))
@@ -185,15 +223,14 @@ void Hipotesis::AlmacenaDeformaciones(Elemento* elemento)
     ListaDeformadas.push_back(std::move(def));
 }
 
-void Hipotesis::AlmacenaEnergia(Elemento* elemento)
+void Hipotesis::AlmacenaEnergia(Elemento* elemento, const CargasElemento& cargas)
 {
     std::unique_ptr<EnergiaElem> energia(new (std::nothrow) EnergiaElem(elemento));
     if (!energia)
         MuestraErrorMemoria("almacenar energia");
     const Esfuerzo* esf = BuscaEsfuerzo(elemento);
-    for (const auto& carga : ListaCargas)
-        if (carga->Elemento == elemento)
-            elemento->CalculaEnergiaCargas(esf, carga.get(), energia.get());
+    for (const Carga* carga : CargasDe(cargas, elemento))
+        elemento->CalculaEnergiaCargas(esf, carga, energia.get());
     elemento->CalculaEnergiaDeformacion(esf, energia.get());
     ListaEnergias.push_back(std::move(energia));
 }
@@ -207,7 +244,16 @@ void Hipotesis::SumaEnergias()
     }
 }
 
-Esfuerzo* Hipotesis::BuscaEsfuerzo(const Elemento* elemento) const { return BuscaDe(ListaEsfuerzos, elemento); }
+Esfuerzo* Hipotesis::BuscaEsfuerzo(const Elemento* elemento) const
+{
+    if (EsfuerzosIndexados != ListaEsfuerzos.size())
+        return BuscaDe(ListaEsfuerzos, elemento);
+    const auto it = IndiceEsfuerzos.find(elemento);
+    if (it == IndiceEsfuerzos.end())
+        return nullptr;
+    Esfuerzo* esf = ListaEsfuerzos[it->second].get();
+    return esf->Elemento == elemento ? esf : BuscaDe(ListaEsfuerzos, elemento);
+}
 Deformada* Hipotesis::BuscaDeformada(const Elemento* elemento) const { return BuscaDe(ListaDeformadas, elemento); }
 EnergiaElem* Hipotesis::BuscaEnergia(const Elemento* elemento) const { return BuscaDe(ListaEnergias, elemento); }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Carga;
@@ -82,6 +83,13 @@ public:
     void AlmacenaEsfuerzos(Elemento* elemento);
     void AlmacenaDeformaciones(Elemento* elemento);
     void AlmacenaEnergia(Elemento* elemento);
+    // The case's element loads on each element, in list order; the same
+    // three routines given the element's loads from it.
+    using CargasElemento = std::unordered_map<const Elemento*, std::vector<const Carga*>>;
+    CargasElemento CargasPorElemento() const;
+    void AlmacenaEsfuerzos(Elemento* elemento, const CargasElemento& cargas);
+    void AlmacenaDeformaciones(Elemento* elemento, const CargasElemento& cargas);
+    void AlmacenaEnergia(Elemento* elemento, const CargasElemento& cargas);
     // EnergiaTotal from ListaEnergias.
     void SumaEnergias();
 
@@ -114,4 +122,11 @@ public:
     // The report's loads of the case, and its static results.
     void EscribeDatos(std::ostream& os) const;
     void EscribeResultados(std::ostream& os, const Estructura* modelo) const;
+
+private:
+    // Position in ListaEsfuerzos of each element's first diagram, for the
+    // diagrams AlmacenaEsfuerzos appended (BuscaEsfuerzo scans the list when
+    // it holds others).
+    std::unordered_map<const Elemento*, std::size_t> IndiceEsfuerzos;
+    std::size_t EsfuerzosIndexados = 0;
 };

@@ -35,7 +35,7 @@ int Ligadura::Ecuacion(int d) const
     return Nudo->Indice[d] + Orden[d];
 }
 
-void Ligadura::AplicaRigidez(Mat<double>& rigidez) const
+void Ligadura::AplicaRigidez(MatrizBanda& rigidez) const
 {
     for (int d = 0; d < 6; ++d) {
         const int i = Ecuacion(d);

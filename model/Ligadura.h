@@ -4,7 +4,7 @@
 // degree of freedom of that kind whose order number is Orden.
 #pragma once
 
-#include "numerics/Mat.h"
+#include "numerics/MatrizBanda.h"
 #include "xml/XmlUtil.h"
 
 #include <string>
@@ -48,7 +48,7 @@ public:
     // Into the stiffness matrix, for each direction with an equation: fixed
     // multiplies the diagonal by 1e10 (sets 1e10 when it is exactly 0),
     // elastic adds K, free does nothing.
-    void AplicaRigidez(Mat<double>& rigidez) const;
+    void AplicaRigidez(MatrizBanda& rigidez) const;
 
     // One line: "Nudo: %d  " (corto) or "Ligadura en nudo: %d  ", then the kind
     // of support; plane or space descriptions by the node's degrees of freedom.

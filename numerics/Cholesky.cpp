@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The factor is built row by row, right-looking: once row k of U is final,
 // its outer product is subtracted from the rows below it. Each entry thus
@@ -11,11 +12,26 @@
 // Rows are finished in panels of Panel rows; a row below the panel then takes
 // the panel's rows in ascending order, four at a time while the entry stays
 // in a register (still one term after another, in order).
+//
+// The kernels below are compiled for AVX-512 and AVX2 besides the baseline,
+// the best one chosen when the program starts; they multiply and then
+// subtract lane by lane (-ffp-contract=off forbids fusing the two), so every
+// one gives the same bits.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define KERNEL_MULTIVERSION __attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+#endif
+#ifndef KERNEL_MULTIVERSION
+#define KERNEL_MULTIVERSION
+#endif
+
 namespace {
 
 constexpr int Panel = 64;
 
 // fila[j] -= p[j] * f for j in [desde, hasta).
+KERNEL_MULTIVERSION
 void RestaFila(double* __restrict fila, const double* __restrict p, double f, int desde, int hasta)
 {
     for (int j = desde; j < hasta; ++j)
@@ -23,6 +39,7 @@ void RestaFila(double* __restrict fila, const double* __restrict p, double f, in
 }
 
 // The same for four pivot rows p[0..3] with factors f[0..3], in that order.
+KERNEL_MULTIVERSION
 void RestaCuatroFilas(double* __restrict fila, const double* const* p, const double* f, int desde,
                       int hasta)
 {
@@ -100,6 +117,176 @@ bool ResuelveCholesky(const Mat<double>& U, Vec<double>& b)
         for (int j = i + 1; j < n; ++j)
             s -= u[i][j] * x[j];
         x[i] = s / u[i][i];
+    }
+    return true;
+}
+
+// Envelope form, left-looking: row r takes, in ascending k, the terms of the
+// final rows k whose envelope reaches column r (the others contribute zero
+// products), four rows at a time while the entry stays in a register; then
+// its root and divisions. Row pointers start at column r, so entry (k, r + t)
+// is p[t]; the rows of a group end in nondecreasing columns.
+namespace {
+
+// fila[t] -= p0[t] f0 (then p1 f1, p2 f2, p3 f3) over [desde, hasta).
+KERNEL_MULTIVERSION
+void RestaUna(double* __restrict fila, const double* __restrict p0, double f0, int desde, int hasta)
+{
+    for (int t = desde; t < hasta; ++t)
+        fila[t] -= p0[t] * f0;
+}
+
+KERNEL_MULTIVERSION
+void RestaDos(double* __restrict fila, const double* __restrict p0, const double* __restrict p1, double f0,
+              double f1, int desde, int hasta)
+{
+    for (int t = desde; t < hasta; ++t) {
+        double x = fila[t];
+        x -= p0[t] * f0;
+        x -= p1[t] * f1;
+        fila[t] = x;
+    }
+}
+
+KERNEL_MULTIVERSION
+void RestaTres(double* __restrict fila, const double* __restrict p0, const double* __restrict p1,
+               const double* __restrict p2, double f0, double f1, double f2, int desde, int hasta)
+{
+    for (int t = desde; t < hasta; ++t) {
+        double x = fila[t];
+        x -= p0[t] * f0;
+        x -= p1[t] * f1;
+        x -= p2[t] * f2;
+        fila[t] = x;
+    }
+}
+
+KERNEL_MULTIVERSION
+void RestaCuatro(double* __restrict fila, const double* __restrict p0, const double* __restrict p1,
+                 const double* __restrict p2, const double* __restrict p3, double f0, double f1, double f2,
+                 double f3, int hasta)
+{
+    for (int t = 0; t < hasta; ++t) {
+        double x = fila[t];
+        x -= p0[t] * f0;
+        x -= p1[t] * f1;
+        x -= p2[t] * f2;
+        x -= p3[t] * f3;
+        fila[t] = x;
+    }
+}
+
+// Row k's entries from column r on.
+const double* DesdeColumna(const MatrizBanda& A, int k, int r)
+{
+    return A.FilaSuperior(k) + (r - k);
+}
+
+// Subtracts from row r the terms of rows k0..k1-1, all reaching column r.
+void ActualizaFilaBanda(MatrizBanda& A, int r, int k0, int k1)
+{
+    double* fila = A.FilaSuperior(r);
+    int k = k0;
+    for (; k + 4 <= k1; k += 4) {
+        const double* p0 = DesdeColumna(A, k, r);
+        const double* p1 = DesdeColumna(A, k + 1, r);
+        const double* p2 = DesdeColumna(A, k + 2, r);
+        const double* p3 = DesdeColumna(A, k + 3, r);
+        const int l0 = A.Ultima(k) - r + 1, l1 = A.Ultima(k + 1) - r + 1;
+        const int l2 = A.Ultima(k + 2) - r + 1, l3 = A.Ultima(k + 3) - r + 1;
+        RestaCuatro(fila, p0, p1, p2, p3, p0[0], p1[0], p2[0], p3[0], l0);
+        RestaTres(fila, p1, p2, p3, p1[0], p2[0], p3[0], l0, l1);
+        RestaDos(fila, p2, p3, p2[0], p3[0], l1, l2);
+        RestaUna(fila, p3, p3[0], l2, l3);
+    }
+    for (; k < k1; ++k) {
+        const double* p = DesdeColumna(A, k, r);
+        RestaUna(fila, p, p[0], 0, A.Ultima(k) - r + 1);
+    }
+}
+
+}  // namespace
+
+bool FactorizaCholesky(MatrizBanda& A, double tol)
+{
+    const int n = A.Filas;
+    for (int r = 0; r < n; ++r) {
+        ActualizaFilaBanda(A, r, A.Primera(r), r);
+        double* fila = A.FilaSuperior(r);
+        const double d = fila[0];
+        if (!(d >= tol))
+            return false;
+        fila[0] = std::sqrt(d);
+        const int longitud = A.Ultima(r) - r + 1;
+        for (int t = 1; t < longitud; ++t)
+            fila[t] = fila[t] / fila[0];
+        // A zero root (tol not above 0) divides the zeros outside the
+        // envelope too: their NaN fails the dense form's next pivot.
+        if (fila[0] == 0.0 && r + 1 < n)
+            return false;
+    }
+    return true;
+}
+
+bool ResuelveCholesky(const MatrizBanda& U, Vec<double>& b)
+{
+    if (b.Terminos < U.Filas)
+        return false;
+    const int n = U.Filas;
+    double* x = b.Datos;
+
+    // U^T y = b. The dense form also takes 0 y[i] off every entry after row
+    // i's envelope: a NaN when y[i] is not finite, and +0 in place of a -0
+    // entry when y[i] has its sign bit set. Only the input can hold -0 in an
+    // entry not yet final, so those are listed once.
+    std::vector<int> negativos;
+    for (int i = 0; i < n; ++i)
+        if (x[i] == 0.0 && std::signbit(x[i]))
+            negativos.push_back(i);
+    for (int i = 0; i < n; ++i) {
+        const double* u = U.FilaSuperior(i);
+        const int e = U.Ultima(i);
+        x[i] = x[i] / u[0];
+        const double xi = x[i];
+        RestaUna(x + i, u, xi, 1, e - i + 1);
+        if (!std::isfinite(xi)) {
+            for (int j = e + 1; j < n; ++j)
+                x[j] -= 0.0 * xi;
+        } else if (std::signbit(xi) && !negativos.empty()) {
+            std::vector<int> siguen;
+            for (int z : negativos) {
+                if (z <= i || x[z] != 0.0 || !std::signbit(x[z]))
+                    continue;   // final, or no longer -0 (it cannot become -0 again)
+                if (z > e)
+                    x[z] -= 0.0 * xi;
+                else
+                    siguen.push_back(z);
+            }
+            negativos.swap(siguen);
+        }
+    }
+
+    // U x = y, from the last equation up. Past the envelope the dense form
+    // subtracts 0 x[j]: a NaN when x[j] is not finite, and +0 in place of a
+    // -0 sum when x[j] has its sign bit set; the largest such j is kept.
+    int ultimoNoFinito = -1, ultimoSigno = -1;
+    for (int i = n - 1; i >= 0; --i) {
+        const double* u = U.FilaSuperior(i);
+        const int e = U.Ultima(i);
+        double s = x[i];
+        for (int t = 1; t <= e - i; ++t)
+            s -= u[t] * x[i + t];
+        if (ultimoNoFinito > e) {
+            for (int j = e + 1; j < n; ++j)
+                s -= 0.0 * x[j];
+        } else if (ultimoSigno > e && s == 0.0 && std::signbit(s)) {
+            s = 0.0;
+        }
+        x[i] = s / u[0];
+        if (ultimoNoFinito < 0 && !std::isfinite(x[i]))
+            ultimoNoFinito = i;
+        if (ultimoSigno < 0 && std::signbit(x[i]))
+            ultimoSigno = i;
     }
     return true;
 }

@@ -211,3 +211,48 @@ TEST(Hipotesis, ErrorDeMemoria)
     EXPECT_EQ(mensajes.Mensajes[0].Texto,
               "Error fatal: memoria agotada para almacenar esfuerzos\nSe terminará la aplicación");
 }
+
+// The diagram of an element is found through the index the analysis builds,
+// through a scan when the list was filled otherwise, the first of two, and
+// none once the results are deleted; each element gets only its own loads.
+TEST(Hipotesis, DiagramasYCargasPorElemento)
+{
+    Estructura E;
+    Constructor c(E);
+    Nudo* a = c.N(1, 0.0, 0.0);
+    Nudo* b = c.N(2, 400.0, 0.0);
+    Nudo* d = c.N(3, 400.0, 300.0);
+    Barra2* ab = c.B(1, a, b);
+    Barra2* bd = c.B(2, b, d);
+    Barra2* ad = c.B(3, a, d);
+    Hipotesis* h = c.H(1);
+    Carga* q1 = c.C(h, bd, UNI, YG, -1.0);
+    c.C(h, ab, UNI, YG, -2.0);
+    Carga* q3 = c.C(h, bd, PUN, YL, -5.0, 100.0);
+    const Hipotesis::CargasElemento cargas = h->CargasPorElemento();
+    ASSERT_EQ(cargas.count(bd), 1u);
+    EXPECT_EQ(cargas.at(bd), (std::vector<const Carga*>{q1, q3}));
+    EXPECT_EQ(cargas.count(ad), 0u);
+
+    E.DefineGDL();
+    E.NumeraGDL();
+    h->Desp.Dimensiona(E.NumEcuaciones, 0.0);
+    for (Barra2* e : {ab, bd})
+        h->AlmacenaEsfuerzos(e, cargas);
+    EXPECT_EQ(h->BuscaEsfuerzo(bd), h->ListaEsfuerzos[1].get());
+    EXPECT_EQ(h->BuscaEsfuerzo(ab), h->ListaEsfuerzos[0].get());
+    EXPECT_EQ(h->BuscaEsfuerzo(ad), nullptr);
+
+    // Appended by hand: a second diagram of AB and one of AD.
+    h->ListaEsfuerzos.push_back(std::make_unique<Esfuerzo>(ab, 0.0));
+    h->ListaEsfuerzos.push_back(std::make_unique<Esfuerzo>(ad, 0.0));
+    EXPECT_EQ(h->BuscaEsfuerzo(ab), h->ListaEsfuerzos[0].get());
+    EXPECT_EQ(h->BuscaEsfuerzo(ad), h->ListaEsfuerzos[3].get());
+
+    h->BorraResultados();
+    EXPECT_EQ(h->BuscaEsfuerzo(ab), nullptr);
+    h->Desp.Dimensiona(E.NumEcuaciones, 0.0);
+    h->AlmacenaEsfuerzos(ad);
+    EXPECT_EQ(h->BuscaEsfuerzo(ad), h->ListaEsfuerzos[0].get());
+    EXPECT_EQ(h->BuscaEsfuerzo(ab), nullptr);
+}

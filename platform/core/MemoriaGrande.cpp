@@ -1,0 +1,36 @@
+#include "platform/core/MemoriaGrande.h"
+
+#include <cstdlib>
+#include <limits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t PaginaGrande = std::size_t(2) << 20;
+
+}   // namespace
+
+double* ReservaDoubles(std::size_t n)
+{
+    if (n > (std::numeric_limits<std::size_t>::max() - PaginaGrande) / sizeof(double))
+        return nullptr;
+    const std::size_t bytes = (n > 0 ? n : 1) * sizeof(double);
+#if defined(__linux__)
+    if (bytes >= 2 * PaginaGrande) {
+        const std::size_t redondeado = (bytes + PaginaGrande - 1) / PaginaGrande * PaginaGrande;
+        void* p = std::aligned_alloc(PaginaGrande, redondeado);
+        if (p)
+            madvise(p, redondeado, MADV_HUGEPAGE);   // a hint: refused, the pages are ordinary
+        return static_cast<double*>(p);
+    }
+#endif
+    return static_cast<double*>(std::malloc(bytes));
+}
+
+void LiberaDoubles(double* p)
+{
+    std::free(p);
+}
