@@ -15,9 +15,6 @@ public:
     ~CMainFrame3D() override;
 
     int OnCreate() override;
-    void VaciaPaneles() override;
-    void ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras) override;
-    void ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles) override;
 
     // What the space view asks of its frame.
     void MuestraPuntoVista(int acimut, int elevacion, int inclinacion) override;

@@ -1,24 +1,19 @@
 #include "space/PanesDremix.h"
 
-#include "app/DocumentoEstructura.h"
 #include "elements/Elemento.h"
 #include "entities/Codigos.h"
 #include "entities/Globales.h"
 #include "entities/Nudo.h"
-#include "model/Estructura.h"
 #include "platform/core/Numeros.h"
-#include "platform/qt/FrameWndEx.h"
 #include "resources/dremix/Ids.h"
 #include "resources/dremix/RecursosDremix.h"
 
-int CPaneNudos3D::OnCreate()
+std::vector<std::string> CPaneNudos3D::Dibujos() const
 {
-    if (CPaneArbol::OnCreate() == -1)
-        return -1;
+    std::vector<std::string> imagenes;
     for (int icono : {IDI_NUDO_LIBRE, IDI_NUDO_SIN_GIRO, IDI_NUDO_UN_GIRO, IDI_NUDO_VARIOS_GIROS})
-        Imagenes.Add(IconoRecurso(IconosDremix().at(icono)));
-    Arbol.SetImageList(&Imagenes);
-    return 0;
+        imagenes.push_back(IconosDremix().at(icono));
+    return imagenes;
 }
 
 std::string CPaneNudos3D::TextoNudo(const Nudo* nudo, int unidadesL)
@@ -43,65 +38,27 @@ int CPaneNudos3D::ImagenNudo(const Nudo* nudo)
     return gx == 1 && gy == 1 && gz == 1 ? 2 : 3;
 }
 
-void CPaneNudos3D::UpdateListaNudos(Estructura* modelo)
+std::vector<std::string> CPaneElementos3D::Dibujos() const
 {
-    if (!modelo)
-        return;
-    Arbol.DeleteAllItems();
-    for (const auto& nudo : modelo->ListaNudos) {
-        const int imagen = ImagenNudo(nudo.get());
-        HTREEITEM item = Arbol.InsertItem(TextoNudo(nudo.get(), modelo->UnidadesL), imagen, imagen);
-        Arbol.SetItemData(item, reinterpret_cast<DWORD_PTR>(nudo.get()));
-    }
-    Arbol.Expand(TVI_ROOT, TVE_EXPAND);
-}
-
-int CPaneElementos3D::OnCreate()
-{
-    if (CPaneArbol::OnCreate() == -1)
-        return -1;
+    std::vector<std::string> imagenes;
     for (int icono : {IDI_BARRA_ARTICULADA, IDI_VIGA_EMPOTRADA, IDI_RESORTE})
-        Imagenes.Add(IconoRecurso(IconosDremix().at(icono)));
-    Arbol.SetImageList(&Imagenes);
-    return 0;
+        imagenes.push_back(IconosDremix().at(icono));
+    return imagenes;
 }
 
-bool CPaneElementos3D::EsResorte(const Elemento* elemento)
+bool CPaneElementos3D::EsResorte(const Elemento* elemento) const
 {
     return elemento->Tipo == TipoREGX || elemento->Tipo == TipoREGY || elemento->Tipo == TipoREGZ;
+}
+
+int CPaneElementos3D::IdEditarResorte() const
+{
+    return ID_EDITAR_RESORTE_SELECCIONADO;
 }
 
 int CPaneElementos3D::ImagenElemento(const Elemento* elemento)
 {
     if (elemento->Tipo == TipoBA3)
         return 0;
-    return EsResorte(elemento) ? 2 : 1;
-}
-
-void CPaneElementos3D::UpdateListaBarras(Estructura* modelo)
-{
-    if (!modelo)
-        return;
-    Arbol.DeleteAllItems();
-    for (const auto& elemento : modelo->ListaElementos) {
-        const int imagen = ImagenElemento(elemento.get());
-        HTREEITEM item = Arbol.InsertItem(TextoElemento(elemento.get()), imagen, imagen);
-        Arbol.SetItemData(item, reinterpret_cast<DWORD_PTR>(elemento.get()));
-    }
-    Arbol.Expand(TVI_ROOT, TVE_EXPAND);
-}
-
-void CPaneElementos3D::OnContextMenuItem(HTREEITEM item, QPoint pantalla)
-{
-    auto* elemento = reinterpret_cast<Elemento*>(Arbol.GetItemData(item));
-    if (!elemento)
-        return;
-    if (Doc)
-        Doc->ElementoSeleccionado = elemento;
-    if (EsResorte(elemento))
-        MuestraMenu(IDR_MENU_RESORTE, pantalla, ID_EDITAR_RESORTE_SELECCIONADO,
-                    Formatea("Editar resorte %d...", elemento->ID));
-    else
-        MuestraMenu(IDR_MENU_BARRA, pantalla, ID_EDITAR_BARRA_SELECCIONADA,
-                    Formatea("Editar barra %d...", elemento->ID));
+    return elemento->Tipo == TipoREGX || elemento->Tipo == TipoREGY || elemento->Tipo == TipoREGZ ? 2 : 1;
 }

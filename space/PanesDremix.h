@@ -10,27 +10,28 @@
 
 class CPaneNudos3D : public CPaneNudos {
 public:
-    // The pictures in the order of the space tree's images.
-    int OnCreate() override;
-    void UpdateListaNudos(Estructura* modelo);
-
     // "%d - X=%*.*f Y=%*.*f Z=%*.*f" with the width and decimals of the length unit.
     static std::string TextoNudo(const Nudo* nudo, int unidadesL);
     // 0 no displacement X; 1 no rotation at all; 2 one rotation about each
     // axis; 3 any other set of rotations.
     static int ImagenNudo(const Nudo* nudo);
+
+protected:
+    std::vector<std::string> Dibujos() const override;
+    std::string Texto(const Nudo* nudo, int unidadesL) const override { return TextoNudo(nudo, unidadesL); }
+    int Imagen(const Nudo* nudo) const override { return ImagenNudo(nudo); }
 };
 
 class CPaneElementos3D : public CPaneElementos {
 public:
-    int OnCreate() override;
-    void UpdateListaBarras(Estructura* modelo);
     // BA3 0, springs about X, Y or Z 2, any other 1.
     static int ImagenElemento(const Elemento* elemento);
-    static bool EsResorte(const Elemento* elemento);
 
 protected:
-    void OnContextMenuItem(HTREEITEM item, QPoint pantalla) override;
+    std::vector<std::string> Dibujos() const override;
+    int Imagen(const Elemento* elemento) const override { return ImagenElemento(elemento); }
+    bool EsResorte(const Elemento* elemento) const override;
+    int IdEditarResorte() const override;
 };
 
 class CPaneLigaduras3D : public CPaneLigaduras {};

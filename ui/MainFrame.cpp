@@ -58,78 +58,12 @@ int CMainFrame::OnCreate()
 
 bool CMainFrame::CreaPaneles()
 {
-    struct Panel {
-        CPaneArbol* Pane;
-        int IdTitulo, Id, Icono, IdError;
-    };
-    const Panel paneles[] = {
-        {&PaneNudos, IDS_PANE_NUDOS, ID_PANE_NUDOS, IDI_PANE_NUDOS, IDS_ERROR_PANE_NUDOS},
-        {&PaneLigaduras, IDS_PANE_LIGADURAS, ID_PANE_LIGADURAS, IDI_PANE_LIGADURAS, IDS_ERROR_PANE_LIGADURAS},
-        {&PaneElementos, IDS_PANE_ELEMENTOS, ID_PANE_ELEMENTOS, IDI_PANE_ELEMENTOS, IDS_ERROR_PANE_ELEMENTOS},
-        {&PaneCargas, IDS_PANE_CARGAS, ID_PANE_CARGAS, IDI_PANE_CARGAS, IDS_ERROR_PANE_CARGAS},
-    };
-    const Recursos& r = GetRecursos();
-    for (const Panel& p : paneles) {
-        if (!p.Pane->Create(r.Cadena(p.IdTitulo), this, p.Id)) {
-            AfxMessageBox(r.Cadena(p.IdError), MB_OK);
-            return false;
-        }
-        p.Pane->Dock()->resize(200, 400);
-        DockPane(p.Pane);
-        p.Pane->SetIcon(IconoRecurso(IconosFrazol().at(p.Icono)));
-    }
-    // One tab group on the left: Ligaduras, Cargas, Barras, Nudos; Nudos in front.
-    AttachToTab(&PaneLigaduras, &PaneCargas);
-    AttachToTab(&PaneLigaduras, &PaneElementos);
-    AttachToTab(&PaneLigaduras, &PaneNudos);
-    Ventana()->resizeDocks({PaneNudos.Dock()}, {280}, Qt::Horizontal);
-    return true;
-}
-
-void CMainFrame::VaciaPaneles()
-{
-    PaneNudos.Arbol.DeleteAllItems();
-    PaneElementos.Arbol.DeleteAllItems();
-    PaneCargas.Arbol.DeleteAllItems();
-    PaneLigaduras.Arbol.DeleteAllItems();
-}
-
-void CMainFrame::ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras)
-{
-    ::Estructura* modelo = doc->Estructura.get();
-    PaneNudos.UpdateListaNudos(modelo);
-    PaneNudos.Doc = doc;
-    PaneElementos.UpdateListaBarras(modelo);
-    PaneElementos.Doc = doc;
-    auto cargas = [&] {
-        PaneCargas.UpdateListaCargas(modelo);
-        PaneCargas.Doc = doc;
-    };
-    if (cargasAntesQueLigaduras)
-        cargas();
-    PaneLigaduras.UpdateListaLigaduras(modelo);
-    PaneLigaduras.Doc = doc;
-    if (!cargasAntesQueLigaduras)
-        cargas();
-}
-
-void CMainFrame::ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles)
-{
-    ::Estructura* modelo = doc->Estructura.get();
-    if (paneles & CDocumentoEstructura::PanelNudos) {
-        PaneNudos.UpdateListaNudos(modelo);
-        PaneNudos.Doc = doc;
-    }
-    if (paneles & CDocumentoEstructura::PanelElementos) {
-        PaneElementos.UpdateListaBarras(modelo);
-        PaneElementos.Doc = doc;
-    }
-    if (paneles & CDocumentoEstructura::PanelLigaduras) {
-        PaneLigaduras.UpdateListaLigaduras(modelo);
-        PaneLigaduras.Doc = doc;
-    }
-    if (paneles & CDocumentoEstructura::PanelCargas) {
-        PaneCargas.UpdateListaCargas(modelo);
-        PaneCargas.Doc = doc;
-    }
+    const std::map<int, std::string>& iconos = IconosFrazol();
+    return CreaPanelesArbol({{
+        {&PaneNudos, IDS_PANE_NUDOS, ID_PANE_NUDOS, IDS_ERROR_PANE_NUDOS, iconos.at(IDI_PANE_NUDOS)},
+        {&PaneElementos, IDS_PANE_ELEMENTOS, ID_PANE_ELEMENTOS, IDS_ERROR_PANE_ELEMENTOS, iconos.at(IDI_PANE_ELEMENTOS)},
+        {&PaneLigaduras, IDS_PANE_LIGADURAS, ID_PANE_LIGADURAS, IDS_ERROR_PANE_LIGADURAS,
+         iconos.at(IDI_PANE_LIGADURAS)},
+        {&PaneCargas, IDS_PANE_CARGAS, ID_PANE_CARGAS, IDS_ERROR_PANE_CARGAS, iconos.at(IDI_PANE_CARGAS)},
+    }});
 }

@@ -16,9 +16,6 @@ public:
 
     int OnCreate() override;
     bool CreaPaneles();
-    void VaciaPaneles() override;
-    void ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras) override;
-    void ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles) override;
 
     CPaneNudos PaneNudos;
     CPaneElementos PaneElementos;

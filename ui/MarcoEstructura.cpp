@@ -4,6 +4,10 @@
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "platform/qt/WinAppEx.h"
+#include "ui/PaneArbol.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
 
 #include <QToolBar>
 
@@ -51,4 +55,58 @@ CMFCToolBarButton* CMarcoEstructura::ResetComboBoxListaHipotesis()
     if (QToolBar* barra = ToolBarResultados.Barra())
         barra->update();
     return encontrado;
+}
+
+bool CMarcoEstructura::CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles)
+{
+    const Recursos& r = GetRecursos();
+    for (std::size_t i = 0; i < paneles.size(); ++i) {
+        const PanelArbol& p = paneles[i];
+        if (!p.Pane->Create(r.Cadena(p.IdTitulo), this, p.Id)) {
+            AfxMessageBox(r.Cadena(p.IdError), MB_OK);
+            return false;
+        }
+        p.Pane->Dock()->resize(200, 400);
+        DockPane(p.Pane);
+        p.Pane->SetIcon(IconoRecurso(p.Icono));
+        Arboles[i] = p.Pane;
+    }
+    // One tab group on the left: supports, loads, elements, nodes; nodes in front.
+    CPaneArbol* ligaduras = Arboles[2];
+    AttachToTab(ligaduras, Arboles[3]);
+    AttachToTab(ligaduras, Arboles[1]);
+    AttachToTab(ligaduras, Arboles[0]);
+    Ventana()->resizeDocks({Arboles[0]->Dock()}, {280}, Qt::Horizontal);
+    return true;
+}
+
+void CMarcoEstructura::VaciaPaneles()
+{
+    for (CPaneArbol* pane : Arboles)
+        if (pane)
+            pane->Arbol.DeleteAllItems();
+}
+
+void CMarcoEstructura::ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras)
+{
+    using P = CDocumentoEstructura::Paneles;
+    ActualizaPanel(doc, P::PanelNudos);
+    ActualizaPanel(doc, P::PanelElementos);
+    if (cargasAntesQueLigaduras)
+        ActualizaPanel(doc, P::PanelCargas);
+    ActualizaPanel(doc, P::PanelLigaduras);
+    if (!cargasAntesQueLigaduras)
+        ActualizaPanel(doc, P::PanelCargas);
+}
+
+void CMarcoEstructura::ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles)
+{
+    // In the order the bits name them: nodes, elements, supports, loads.
+    const unsigned bits[4] = {CDocumentoEstructura::PanelNudos, CDocumentoEstructura::PanelElementos,
+                              CDocumentoEstructura::PanelLigaduras, CDocumentoEstructura::PanelCargas};
+    for (int i = 0; i < 4; ++i)
+        if ((paneles & bits[i]) && Arboles[i]) {
+            Arboles[i]->Rellena(doc->Estructura.get());
+            Arboles[i]->Doc = doc;
+        }
 }

@@ -8,9 +8,11 @@
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/ToolBar.h"
 
+#include <array>
 #include <string>
 
 class CDocumentoEstructura;
+class CPaneArbol;
 class Estructura;
 
 class CMarcoEstructura : public CFrameWndEx {
@@ -30,17 +32,31 @@ public:
 
     // The tree panes: emptied, or refilled from the document's model (the
     // load pane before or after the support pane) and given the document.
-    virtual void VaciaPaneles() = 0;
-    virtual void ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras) = 0;
+    void VaciaPaneles();
+    void ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras);
     // Only the panes named by the bits of CDocumentoEstructura::Paneles.
-    virtual void ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles) = 0;
+    void ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles);
 
     CMFCToolBar ToolBarEstandar;
     CMFCToolBar ToolBarResultados;
     CMFCStatusBar StatusBar;
     CDocumentoEstructura* Doc = nullptr;
 
+protected:
+    // One of the program's four tree panes: the pane, its title and error
+    // strings, its window id and its picture.
+    struct PanelArbol {
+        CPaneArbol* Pane;
+        int IdTitulo, Id, IdError;
+        std::string Icono;
+    };
+    // Creates the nodes, elements, supports and loads panes (in that order)
+    // docked on the left in one tab group, nodes in front; false after the
+    // pane's error message.
+    bool CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles);
+
 private:
+    std::array<CPaneArbol*, 4> Arboles{};   // nodes, elements, supports, loads
     int IdResultados;
     static int IdCombo;
     static std::string ErrorCombo;

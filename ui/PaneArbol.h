@@ -11,6 +11,7 @@
 #include <string>
 
 class CDocumentoEstructura;
+class Estructura;
 
 class CPaneArbol : public CDockablePane {
 public:
@@ -23,6 +24,8 @@ public:
     // under the point becomes the selection and OnContextMenuItem opens its
     // menu; the focus then returns to the tree (also over blank space).
     void OnContextMenu(QWidget* ventana, QPoint pantalla) override;
+    // Rebuilds the tree from the model; null leaves it as it was.
+    virtual void Rellena(Estructura* modelo) = 0;
 
     // Written by the document right after each rebuild it asks for.
     CDocumentoEstructura* Doc = nullptr;

@@ -13,6 +13,7 @@ public:
 
     // Rebuilds the tree from the model's load cases; null leaves it as it was.
     void UpdateListaCargas(Estructura* modelo);
+    void Rellena(Estructura* modelo) override { UpdateListaCargas(modelo); }
 
     // "Peso propio " and the direction of a self-weight code (1 +X, -1 -X,
     // 2 +Y, -2 -Y, 3 +Z, -3 -Z).

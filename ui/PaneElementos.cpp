@@ -16,10 +16,28 @@ int CPaneElementos::OnCreate()
 {
     if (CPaneArbol::OnCreate() == -1)
         return -1;
-    for (int icono : {IDI_BARRA_ARTICULADA, IDI_VIGA_EMPOTRADA, IDI_VIGA_EMPOTRADA_ARTICULADA, IDI_RESORTE})
-        Imagenes.Add(IconoRecurso(IconosFrazol().at(icono)));
+    for (const std::string& imagen : Dibujos())
+        Imagenes.Add(IconoRecurso(imagen));
     Arbol.SetImageList(&Imagenes);
     return 0;
+}
+
+std::vector<std::string> CPaneElementos::Dibujos() const
+{
+    std::vector<std::string> imagenes;
+    for (int icono : {IDI_BARRA_ARTICULADA, IDI_VIGA_EMPOTRADA, IDI_VIGA_EMPOTRADA_ARTICULADA, IDI_RESORTE})
+        imagenes.push_back(IconosFrazol().at(icono));
+    return imagenes;
+}
+
+bool CPaneElementos::EsResorte(const Elemento* elemento) const
+{
+    return elemento->Tipo == TipoREGZ;
+}
+
+int CPaneElementos::IdEditarResorte() const
+{
+    return ID_EDITAR_RESORTE_SELECCIONADO;
 }
 
 std::string CPaneElementos::TextoElemento(const Elemento* elemento)
@@ -50,7 +68,7 @@ void CPaneElementos::UpdateListaBarras(Estructura* modelo)
         return;
     Arbol.DeleteAllItems();
     for (const auto& elemento : modelo->ListaElementos) {
-        const int imagen = ImagenElemento(elemento.get());
+        const int imagen = Imagen(elemento.get());
         HTREEITEM item = Arbol.InsertItem(TextoElemento(elemento.get()), imagen, imagen);
         Arbol.SetItemData(item, reinterpret_cast<DWORD_PTR>(elemento.get()));
     }
@@ -64,8 +82,8 @@ void CPaneElementos::OnContextMenuItem(HTREEITEM item, QPoint pantalla)
         return;
     if (Doc)
         Doc->ElementoSeleccionado = elemento;
-    if (elemento->Tipo == TipoREGZ)
-        MuestraMenu(IDR_MENU_RESORTE, pantalla, ID_EDITAR_RESORTE_SELECCIONADO,
+    if (EsResorte(elemento))
+        MuestraMenu(IDR_MENU_RESORTE, pantalla, IdEditarResorte(),
                     Formatea("Editar resorte %d...", elemento->ID));
     else
         MuestraMenu(IDR_MENU_BARRA, pantalla, ID_EDITAR_BARRA_SELECCIONADA,

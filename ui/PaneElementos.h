@@ -5,6 +5,9 @@
 
 #include "ui/PaneArbol.h"
 
+#include <string>
+#include <vector>
+
 class Estructura;
 class Elemento;
 
@@ -17,6 +20,7 @@ public:
     int OnCreate() override;
     // Rebuilds the tree from the model's elements; null leaves it as it was.
     void UpdateListaBarras(Estructura* modelo);
+    void Rellena(Estructura* modelo) override { UpdateListaBarras(modelo); }
 
     // The description, then " - profile - material" when it has a profile.
     static std::string TextoElemento(const Elemento* elemento);
@@ -24,6 +28,12 @@ public:
     static int ImagenElemento(const Elemento* elemento);
 
 protected:
+    // The pictures of the tree's images in their order, an element's image,
+    // whether it is a spring (its own menu) and that menu's edit command.
+    virtual std::vector<std::string> Dibujos() const;
+    virtual int Imagen(const Elemento* elemento) const { return ImagenElemento(elemento); }
+    virtual bool EsResorte(const Elemento* elemento) const;
+    virtual int IdEditarResorte() const;
     // Selects the element in the document and opens the spring menu 191 or
     // the bar menu 192, titled with its number.
     void OnContextMenuItem(HTREEITEM item, QPoint pantalla) override;

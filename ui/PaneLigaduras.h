@@ -12,6 +12,7 @@ public:
 
     // Rebuilds the tree from the model's supports; null leaves it as it was.
     void UpdateListaLigaduras(Estructura* modelo);
+    void Rellena(Estructura* modelo) override { UpdateListaLigaduras(modelo); }
 
 protected:
     // Selects the support in the document and opens menu 194.

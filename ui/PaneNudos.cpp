@@ -15,8 +15,8 @@ int CPaneNudos::OnCreate()
 {
     if (CPaneArbol::OnCreate() == -1)
         return -1;
-    for (int icono : {IDI_NUDO_LIBRE, IDI_NUDO_SIN_GIRO, IDI_NUDO_UN_GIRO, IDI_NUDO_VARIOS_GIROS})
-        Imagenes.Add(IconoRecurso(IconosFrazol().at(icono)));
+    for (const std::string& imagen : Dibujos())
+        Imagenes.Add(IconoRecurso(imagen));
     Arbol.SetImageList(&Imagenes);
     return 0;
 }
@@ -31,6 +31,14 @@ std::string CPaneNudos::TextoNudo(const Nudo* nudo, int unidadesL)
     case 2: ancho = 7; decimales = 4; break;
     }
     return Formatea("%d - X=%*.*f Y=%*.*f", nudo->ID, ancho, decimales, nudo->X, ancho, decimales, nudo->Y);
+}
+
+std::vector<std::string> CPaneNudos::Dibujos() const
+{
+    std::vector<std::string> imagenes;
+    for (int icono : {IDI_NUDO_LIBRE, IDI_NUDO_SIN_GIRO, IDI_NUDO_UN_GIRO, IDI_NUDO_VARIOS_GIROS})
+        imagenes.push_back(IconosFrazol().at(icono));
+    return imagenes;
 }
 
 int CPaneNudos::ImagenNudo(const Nudo* nudo)
@@ -48,8 +56,8 @@ void CPaneNudos::UpdateListaNudos(Estructura* modelo)
         return;
     Arbol.DeleteAllItems();
     for (const auto& nudo : modelo->ListaNudos) {
-        const int imagen = ImagenNudo(nudo.get());
-        HTREEITEM item = Arbol.InsertItem(TextoNudo(nudo.get(), modelo->UnidadesL), imagen, imagen);
+        const int imagen = Imagen(nudo.get());
+        HTREEITEM item = Arbol.InsertItem(Texto(nudo.get(), modelo->UnidadesL), imagen, imagen);
         Arbol.SetItemData(item, reinterpret_cast<DWORD_PTR>(nudo.get()));
     }
     Arbol.Expand(TVI_ROOT, TVE_EXPAND);
