@@ -27,28 +27,10 @@ CMainFrame3D::~CMainFrame3D() = default;
 
 int CMainFrame3D::OnCreate()
 {
-    QMainWindow* ventana = Ventana();
-    ventana->resize(Ancho, Alto);
-    ventana->setWindowIcon(IconoRecurso(IconosDremix().at(IDI_DREMIX)));
-
-    if (!CreaMenuPrincipal(IDR_MAINFRAME))
+    // Status panes: the coordinates of the mouse, the selection, the units.
+    if (!CreaVentana(Ancho, Alto, IconosDremix().at(IDI_DREMIX), IDR_MAINFRAME, ColeccionesImagenesDremix(),
+                     {0, 120, 200, 80}))
         return -1;
-    if (!ToolBarEstandar.Create(this, IDR_MAINFRAME) || !ToolBarEstandar.LoadToolBar(IDR_MAINFRAME))
-        return -1;
-    ToolBarEstandar.SetWindowText("Estándar");
-    ventana->addToolBarBreak();
-    if (!ToolBarResultados.Create(this, IDR_RESULTADOS) || !ToolBarResultados.LoadToolBar(IDR_RESULTADOS))
-        return -1;
-    ToolBarResultados.SetWindowText("Resultados");
-    AgregaImagenes(ColeccionesImagenesDremix());
-
-    // Mouse coordinates, the selection, the units.
-    if (!StatusBar.Create(this, AFX_IDW_STATUS_BAR) || !StatusBar.SetIndicators(4))
-        return -1;
-    const int anchos[] = {0, 120, 200, 80};
-    for (int i = 1; i < 4; ++i)
-        StatusBar.SetPaneWidth(i, anchos[i]);
-
     if (!CreaPanelesPuntoVista())
         return -1;
     if (!CreaPaneles())

@@ -27,30 +27,10 @@ CMainFrame::~CMainFrame() = default;
 
 int CMainFrame::OnCreate()
 {
-    QMainWindow* ventana = Ventana();
-    ventana->resize(Ancho, Alto);
-    ventana->setWindowIcon(IconoRecurso(IconosFrazol().at(IDI_FRAZOL)));
-
-    if (!CreaMenuPrincipal(IDR_MAINFRAME))
+    // Status panes: the coordinates of the mouse, a pick text, a profile name, the units.
+    if (!CreaVentana(Ancho, Alto, IconosFrazol().at(IDI_FRAZOL), IDR_MAINFRAME, ColeccionesImagenesFrazol(),
+                     {0, 170, 300, 110, 70}))
         return -1;
-
-    if (!ToolBarEstandar.Create(this, IDR_MAINFRAME) || !ToolBarEstandar.LoadToolBar(IDR_MAINFRAME))
-        return -1;
-    ToolBarEstandar.SetWindowText("Estándar");
-    ventana->addToolBarBreak();   // "Resultados" with its wide combo box on a row of its own
-    if (!ToolBarResultados.Create(this, IDR_RESULTADOS) || !ToolBarResultados.LoadToolBar(IDR_RESULTADOS))
-        return -1;
-    ToolBarResultados.SetWindowText("Resultados");
-
-    AgregaImagenes(ColeccionesImagenesFrazol());
-
-    if (!StatusBar.Create(this, AFX_IDW_STATUS_BAR) || !StatusBar.SetIndicators(5))
-        return -1;
-    // Room for the coordinates of the mouse, a pick text, a profile name, the units.
-    const int anchos[] = {0, 170, 300, 110, 70};
-    for (int i = 1; i < 5; ++i)
-        StatusBar.SetPaneWidth(i, anchos[i]);
-
     if (!CreaPaneles())
         return -1;
     return 0;

@@ -4,6 +4,7 @@
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "platform/qt/WinAppEx.h"
+#include "resources/IdsMarco.h"
 #include "ui/PaneArbol.h"
 
 #include <QDockWidget>
@@ -109,4 +110,29 @@ void CMarcoEstructura::ActualizaPanel(CDocumentoEstructura* doc, unsigned panele
             Arboles[i]->Rellena(doc->Estructura.get());
             Arboles[i]->Doc = doc;
         }
+}
+
+bool CMarcoEstructura::CreaVentana(int ancho, int alto, const std::string& icono, int idMenu,
+                                   const std::vector<BarraHerramientas>& colecciones,
+                                   const std::vector<int>& anchosEstado)
+{
+    QMainWindow* ventana = Ventana();
+    ventana->resize(ancho, alto);
+    ventana->setWindowIcon(IconoRecurso(icono));
+    if (!CreaMenuPrincipal(idMenu))
+        return false;
+    if (!ToolBarEstandar.Create(this, idMenu) || !ToolBarEstandar.LoadToolBar(idMenu))
+        return false;
+    ToolBarEstandar.SetWindowText("Estándar");
+    ventana->addToolBarBreak();
+    if (!ToolBarResultados.Create(this, IdResultados) || !ToolBarResultados.LoadToolBar(IdResultados))
+        return false;
+    ToolBarResultados.SetWindowText("Resultados");
+    AgregaImagenes(colecciones);
+    const int paneles = static_cast<int>(anchosEstado.size());
+    if (!StatusBar.Create(this, AFX_IDW_STATUS_BAR) || !StatusBar.SetIndicators(paneles))
+        return false;
+    for (int i = 1; i < paneles; ++i)
+        StatusBar.SetPaneWidth(i, anchosEstado[static_cast<std::size_t>(i)]);
+    return true;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class CDocumentoEstructura;
 class CPaneArbol;
@@ -43,6 +44,13 @@ public:
     CDocumentoEstructura* Doc = nullptr;
 
 protected:
+    // The window of size (ancho, alto) with its icon, the main menu and the
+    // toolbars "Estándar" and "Resultados" (the latter on a row of its own,
+    // for its wide combo box), the pictures the image collections lend, and
+    // a status bar with the given pane widths (the first is the message
+    // pane); false when a part cannot be made.
+    bool CreaVentana(int ancho, int alto, const std::string& icono, int idMenu,
+                     const std::vector<BarraHerramientas>& colecciones, const std::vector<int>& anchosEstado);
     // One of the program's four tree panes: the pane, its title and error
     // strings, its window id and its picture.
     struct PanelArbol {
