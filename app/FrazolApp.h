@@ -1,22 +1,13 @@
-// The plane-frame program's application object: start-up (settings key,
-// recent files, context menus, the document template, the command line) and
-// the about box.
+// The plane-frame program's application object: the shared start-up with the
+// plane program's resources, settings key, document, main frame and view.
 #pragma once
 
-#include "app/VersionPrograma.h"
-#include "platform/qt/WinAppEx.h"
+#include "app/AplicacionEstructura.h"
 
-#include <string>
-
-class CFrazolApp : public CWinAppEx {
+class CFrazolApp : public CAplicacionEstructura {
 public:
     CFrazolApp();
 
-    bool InitInstance() override;
-    int ExitInstance() override;
-    void PreLoadState() override;
-    void OnAcercaDe();
-
-    // Index of the visual style, read by the main frame (0: the default).
-    unsigned AppLook = 0;
+protected:
+    std::unique_ptr<CSingleDocTemplate> NuevaPlantilla(const std::string& cadena) override;
 };

@@ -1,25 +1,23 @@
-// The space-frame program's application object: start-up (settings key,
-// recent files, context menus, the document template, the command line) and
-// the about box.
+// The space-frame program's application object: the shared start-up with the
+// space program's resources, settings key, document, main frame and view, and
+// the space-frame forms of the calculations (stresses, texts, combinations,
+// design) installed for the program's life; ExitInstance puts the previous
+// ones back.
 #pragma once
 
+#include "app/AplicacionEstructura.h"
 #include "model/FormasCombinacion.h"
 #include "model/FormasPrograma.h"
-#include "platform/qt/WinAppEx.h"
 
-class CDremixApp : public CWinAppEx {
+class CDremixApp : public CAplicacionEstructura {
 public:
     CDremixApp();
 
-    // Installs the space-frame forms of the calculations (stresses, texts,
-    // combinations, design) for the program's life; ExitInstance puts the
-    // previous ones back.
-    bool InitInstance() override;
     int ExitInstance() override;
-    void PreLoadState() override;
-    void OnAcercaDe();
 
-    unsigned AppLook = 0;
+protected:
+    std::unique_ptr<CSingleDocTemplate> NuevaPlantilla(const std::string& cadena) override;
+    void AntesDeIniciar() override;
 
 private:
     FormasPrograma FormasAnteriores;
