@@ -5,8 +5,9 @@
 
 namespace {
 
+// The space form's buttons in page order; the last four are not numbered in it.
 const int BotonesEspacio[CPropertyPageColores::NumColoresEspacio] = {
-    IDC_COLOR_ESTRUCTURA, IDC_COLOR_APOYOS,     IDC_COLOR_TEXTO,     IDC_COLOR_FUERZAS,
+    IDC_COLOR_ESTRUCTURA, IDC_COLOR_APOYOS,     IDC_COLOR_TEXTO,      IDC_COLOR_FUERZAS,
     IDC_COLOR_DEFORMADA,  IDC_COLOR_AXIAL,      IDC_COLOR_CORTANTE_Y, IDC_COLOR_CORTANTE_Z,
     IDC_COLOR_TORSOR,     IDC_COLOR_FLECTOR_Y,  IDC_COLOR_FLECTOR_Z,
 };
@@ -16,10 +17,8 @@ const char* const AutomaticosPlano[CPropertyPageColores::NumColores] = {
     "Estructura", "Apoyos", "Texto", "Fuerzas", "Deformada", "Esfuerzo axial", "Esfuerzo cortante",
     "Momento flector"};
 const char* const AutomaticosEspacio[CPropertyPageColores::NumColoresEspacio] = {
-    "Estructura",          "Apoyos",         "Texto",
-    "Fuerzas",             "Deformada",      "Esfuerzo axial",
-    "Esfuerzo cortante Y", "Esfuerzo cortante Z", "Momento torsor",
-    "Momento flector Y",   "Momento flector Z"};
+    "Estructura", "Apoyos", "Texto", "Fuerzas", "Deformada", "Esfuerzo axial", "Esfuerzo cortante Y",
+    "Esfuerzo cortante Z", "Momento torsor", "Momento flector Y", "Momento flector Z"};
 
 }  // namespace
 
