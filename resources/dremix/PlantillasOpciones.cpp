@@ -148,7 +148,8 @@ PlantillaDialogo PaginaOpcionesPandeo()
 }
 
 // ---------------------------------------------------------------------------
-// The document's dialogs: units, default bar properties, active load case
+// The document's dialogs: units, default bar properties, a new load case,
+// the active load case
 
 PlantillaDialogo Unidades()
 {
@@ -179,6 +180,21 @@ PlantillaDialogo PropiedadesPorDefecto()
     }};
 }
 
+// The self-weight list offers the Z directions too (the dialog fills it).
+PlantillaDialogo CrearHipotesis()
+{
+    return {IDD_CREAR_HIPO, "Crear una nueva hipótesis de carga", 250, 92, {
+        {-1, T::Texto, "Identificador", 10, 12, 60, 9},
+        {IDC_HIPOTESIS_NUMERO, T::Edicion, "", 75, 10, 40, 12, EstiloDeshabilitado},
+        {-1, T::Texto, "Título", 10, 30, 60, 9},
+        {IDC_HIPOTESIS_TITULO, T::Edicion, "", 75, 28, 165, 12},
+        {-1, T::Texto, "Añadir peso propio en dirección:", 10, 48, 140, 9},
+        {IDC_HIPOTESIS_PESO_PROPIO, T::Combo, "", 155, 46, 85, 80},
+        {IDOK, T::BotonDefecto, "OK", 65, 70, 50, 14},
+        {IDCANCEL, T::Boton, "Cancelar", 135, 70, 50, 14},
+    }};
+}
+
 PlantillaDialogo SeleccionHipotesis()
 {
     return {IDD_SELEC_HIPO, "Seleccionar hipótesis", 230, 70, {
@@ -194,6 +210,7 @@ PlantillaDialogo SeleccionHipotesis()
 void AnadePlantillasOpciones(Recursos& r)
 {
     for (PlantillaDialogo d : {PaginaOpcionesDibujo(), PaginaEscalas(), PaginaColores(), PaginaOpcionesCalculo(),
-                               PaginaOpcionesPandeo(), Unidades(), PropiedadesPorDefecto(), SeleccionHipotesis()})
+                               PaginaOpcionesPandeo(), Unidades(), PropiedadesPorDefecto(), CrearHipotesis(),
+                               SeleccionHipotesis()})
         r.Dialogos[d.Id] = std::move(d);
 }

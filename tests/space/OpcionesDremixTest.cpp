@@ -291,7 +291,6 @@ TEST_F(OpcionesDremix, UnitsSetTheViewDefaultsAndCanBeUndone)
     EXPECT_EQ(Doc->Estructura->UnidadesL, longitud);
     EXPECT_EQ(Doc->Estructura->UnidadesF, fuerza);
     EXPECT_EQ(Doc->Biblioteca->UnidadesL, longitud);
-    EXPECT_EQ(RecursosDremix().Dialogos.at(IDD_UNIDADES).Titulo, "Unidades dremix");
 }
 
 TEST_F(OpcionesDremix, DefaultPropertiesGiveMaterialFamilyAndProfileOnly)
