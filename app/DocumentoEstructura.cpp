@@ -673,7 +673,7 @@ void CDocumentoEstructura::OnOpcionesCalculo()
     CPropertySheet hoja("Opciones de cálculo");
     hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     hoja.m_psh.dwFlags &= ~PSH_HASHELP;
-    CPropertyPageOpcionesCalculo calculo;
+    CPropertyPageOpcionesCalculo calculo(Datos.Espacial);
     CPropertyPageOpcionesPandeo pandeo;
     calculo.m_psp.dwFlags &= ~PSP_HASHELP;
     pandeo.m_psp.dwFlags &= ~PSP_HASHELP;
@@ -749,10 +749,13 @@ void CDocumentoEstructura::OnUnidades()
     const int f = dialogo.UnidadFuerza;
     if (l < 0 || l > 2 || f < 0 || f > 2)
         return;
+    // Undoable like any change of the model, and the model is marked changed.
+    AlmacenaEstado("cambiar unidades");
     Biblioteca->CambiaUnidades(l, f);
     Estructura->UnidadesL = l;
     Estructura->UnidadesF = f;
     AlCambiarUnidades();
+    SetModifiedFlag(true);
     if (CVistaEstructura* vista = Vista()) {
         vista->SetValoresPorDefecto(l, f);
         vista->UpdatePanelUnidades();

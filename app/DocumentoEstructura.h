@@ -57,6 +57,7 @@ struct IdsDocumento {
     int CrearSumaHipotesis = 0;
     int EditarMateriales = 0;
     int EditarHipotesis = 0;
+    int PropiedadesPorDefecto = 0;
     int CrearGruposHipotesis = 0;
     int Subtitulo = 0;           // string: the program's descriptive title
     // Results: combined deflections of bars and nodes, profile design.
@@ -95,6 +96,9 @@ struct DatosPrograma {
     int GuionesInforme = 57;     // hyphens under the report's first line
     std::string FalloPrevio;     // stability command after a failed static run
     std::string SufijoDesconocido;  // end of the unknown-child message
+    // The space-frame forms of the shared dialogs and option pages (no
+    // profile orientation, self weight along Z, its own control numbers).
+    bool Espacial = false;
     IdsDocumento Ids;
 };
 
@@ -174,9 +178,11 @@ public:
 
     // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
     // the model's own materials and the default material of new bars; the
-    // name and self weight of a load case.
+    // name and self weight of a load case; the material and profile (and, in
+    // the plane program, orientation) that new bars receive.
     void OnEditarMateriales();
     void OnEditarHipotesis();
+    void OnPropiedadesPorDefecto();
 
     // Active load case.
     void UpdateComboBoxHipo();

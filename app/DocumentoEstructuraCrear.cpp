@@ -43,7 +43,7 @@ void CDocumentoEstructura::OnCrearMaterial()
 
 void CDocumentoEstructura::OnCrearHipotesis()
 {
-    CDialogCrearHipo dialogo;
+    CDialogCrearHipo dialogo(Datos.Espacial);
     dialogo.Titulo = Formatea("Hipotesis %d", SiguienteHipotesis);
     dialogo.Numero = SiguienteHipotesis;
     dialogo.PesoPropio = 0;

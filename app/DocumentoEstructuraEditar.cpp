@@ -1,15 +1,17 @@
 // The editing commands both programs share: the model's own materials (with
-// the default material of new bars) and the name and self weight of a load
-// case. Each opens its form, and only after OK pushes the undo snapshot and
-// changes the model.
+// the default material of new bars), the name and self weight of a load case
+// and the default properties of new bars. Each opens its form, and only after
+// OK pushes the undo snapshot and changes the model.
 #include "app/DocumentoEstructura.h"
 
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "platform/qt/PropertySheet.h"
 #include "ui/DialogHipotesis.h"
+#include "ui/DialogPropiedadesPorDefecto.h"
 #include "ui/MarcoEstructura.h"
 #include "ui/PropertyPageMaterial.h"
+#include "view/VistaEstructura.h"
 
 void CDocumentoEstructura::OnEditarMateriales()
 {
@@ -34,7 +36,7 @@ void CDocumentoEstructura::OnEditarMateriales()
 
 void CDocumentoEstructura::OnEditarHipotesis()
 {
-    CDialogEditarHipotesis dialogo;
+    CDialogEditarHipotesis dialogo(Datos.Espacial);
     dialogo.Hipotesis = HipotesisActiva;
     dialogo.NuevoNombre.clear();
     // Without an active case the dialog starts on the first one.
@@ -67,4 +69,29 @@ void CDocumentoEstructura::RegistraComandosEdicion()
     OnUpdateCommandUI(id.EditarMateriales, [](CCmdUI* ui) { ui->Enable(true); });
     OnCommand(id.EditarHipotesis, this, &CDocumentoEstructura::OnEditarHipotesis);
     OnUpdateCommandUI(id.EditarHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
+    OnCommand(id.PropiedadesPorDefecto, this, &CDocumentoEstructura::OnPropiedadesPorDefecto);
+    OnUpdateCommandUI(id.PropiedadesPorDefecto, [](CCmdUI* ui) { ui->Enable(true); });
+}
+
+void CDocumentoEstructura::OnPropiedadesPorDefecto()
+{
+    CDialogPropiedadesPorDefecto dialogo(Datos.Espacial);
+    dialogo.Estructura = Estructura.get();
+    dialogo.Perfil = Estructura->PerfilDefecto;
+    dialogo.Orientacion = Estructura->OrientacionDefecto;
+    dialogo.FamiliaPerfil = Estructura->FamiliaPerfilDefecto;
+    dialogo.Material = Estructura->MaterialDefecto;
+    if (dialogo.DoModal() != IDOK)
+        return;
+    AlmacenaEstado("editar propiedades por defecto");
+    Estructura->PerfilDefecto = dialogo.Perfil;
+    // The space-frame form has no orientation to give.
+    if (!Datos.Espacial)
+        Estructura->OrientacionDefecto = dialogo.Orientacion;
+    Estructura->FamiliaPerfilDefecto = dialogo.FamiliaPerfil;
+    Estructura->MaterialDefecto = dialogo.Material;
+    // Only new bars take them: the model's bars and its results stay.
+    SetModifiedFlag(true);
+    if (CVistaEstructura* vista = Vista())
+        vista->UpdatePanelPerfil();
 }

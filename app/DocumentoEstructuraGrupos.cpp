@@ -8,7 +8,7 @@
 
 void CDocumentoEstructura::OnCrearGruposHipotesis()
 {
-    CDialogCrearGrupoHipotesis dialogo;
+    CDialogCrearGrupoHipotesis dialogo(Datos.Espacial);
     dialogo.Estructura = Estructura.get();
     if (dialogo.DoModal() != IDOK)
         return;

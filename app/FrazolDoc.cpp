@@ -35,6 +35,7 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
     d.Ids.EditarMateriales = ID_EDITAR_MATERIALES;
     d.Ids.EditarHipotesis = ID_EDITAR_HIPOTESIS;
+    d.Ids.PropiedadesPorDefecto = ID_PROPIEDADES_POR_DEFECTO;
     d.Ids.DeformacionesCombinadasBarra = ID_DEFORMACIONES_COMBINADAS_BARRA;
     d.Ids.DeformacionesCombinadasNudo = ID_DEFORMACIONES_COMBINADAS_NUDO;
     d.Ids.DimensionarPerfiles = ID_DIMENSIONAR_PERFILES;

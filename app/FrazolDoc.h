@@ -48,7 +48,6 @@ public:
     void EditaBarra(int modo);
     void EditaResorte(int modo);
     void OnEditarPerfiles();
-    void OnPropiedadesPorDefecto();
     void OnConvertirBarrasArticuladas();
     void OnUpdateEditarResortes(CCmdUI* ui);
 

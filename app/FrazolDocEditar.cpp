@@ -21,7 +21,6 @@
 #include "platform/qt/PropertySheet.h"
 #include "resources/frazol/Ids.h"
 #include "ui/DialogNudos.h"
-#include "ui/DialogPropiedadesPorDefecto.h"
 #include "ui/DialogResortes.h"
 #include "ui/PropertyPageEditarBarra.h"
 #include "ui/PropertyPageMaterial.h"
@@ -236,27 +235,6 @@ void CFrazolDoc::OnEditarPerfiles()
     TrasCambioModelo(0);
 }
 
-void CFrazolDoc::OnPropiedadesPorDefecto()
-{
-    CDialogPropiedadesPorDefecto dialogo;
-    dialogo.Estructura = Estructura.get();
-    dialogo.Perfil = Estructura->PerfilDefecto;
-    dialogo.Orientacion = Estructura->OrientacionDefecto;
-    dialogo.FamiliaPerfil = Estructura->FamiliaPerfilDefecto;
-    dialogo.Material = Estructura->MaterialDefecto;
-    if (dialogo.DoModal() != IDOK)
-        return;
-    AlmacenaEstado("editar propiedades por defecto");
-    Estructura->PerfilDefecto = dialogo.Perfil;
-    Estructura->OrientacionDefecto = dialogo.Orientacion;
-    Estructura->FamiliaPerfilDefecto = dialogo.FamiliaPerfil;
-    Estructura->MaterialDefecto = dialogo.Material;
-    // Only new bars take them: the model's bars and its results stay.
-    SetModifiedFlag(true);
-    if (CFrazolView* vista = VistaPlana())
-        vista->UpdatePanelPerfil();
-}
-
 void CFrazolDoc::OnConvertirBarrasArticuladas()
 {
     std::set<const Elemento*> articuladas;
@@ -305,8 +283,6 @@ void CFrazolDoc::RegistraComandosEditar()
     OnUpdateCommandUI(ID_EDITAR_RESORTE_SELECCIONADO, siempre);
     OnCommand(ID_EDITAR_PERFILES, this, &CFrazolDoc::OnEditarPerfiles);
     OnUpdateCommandUI(ID_EDITAR_PERFILES, siempre);
-    OnCommand(ID_PROPIEDADES_POR_DEFECTO, this, &CFrazolDoc::OnPropiedadesPorDefecto);
-    OnUpdateCommandUI(ID_PROPIEDADES_POR_DEFECTO, siempre);
     OnCommand(ID_CONVERTIR_BARRAS_ARTICULADAS, this, &CFrazolDoc::OnConvertirBarrasArticuladas);
     OnUpdateCommandUI(ID_CONVERTIR_BARRAS_ARTICULADAS, this, &CFrazolDoc::OnUpdateHayBarras);
 }

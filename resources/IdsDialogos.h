@@ -106,6 +106,19 @@ constexpr int IDC_COLOR_DEFORMADA = 1391;
 constexpr int IDC_COLOR_AXIAL = 1392;
 constexpr int IDC_COLOR_CORTANTE = 1393;
 constexpr int IDC_COLOR_FLECTOR = 1394;
+// The space-frame forms of the same pages: other numbers for the line widths
+// and the unit texts, and eleven colour buttons (1387 .. 1397, the last four
+// out of page order).
+constexpr int IDC_GROSOR_ESTRUCTURA_ESPACIO = 1191;
+constexpr int IDC_GROSOR_DEFORMADA_ESPACIO = 1192;
+constexpr int IDC_UNIDADES_ESCALA_ESPACIO = 1224;
+constexpr int IDC_UNIDADES_ESCALA_MOMENTOS_ESPACIO = 1225;
+constexpr int IDC_UNIDADES_FACTOR_ESPACIO = 1226;
+constexpr int IDC_COLOR_CORTANTE_Y = 1393;
+constexpr int IDC_COLOR_CORTANTE_Z = 1395;
+constexpr int IDC_COLOR_TORSOR = 1397;
+constexpr int IDC_COLOR_FLECTOR_Y = 1396;
+constexpr int IDC_COLOR_FLECTOR_Z = 1394;
 // Controls of the document's dialogs: units, font size, default bar
 // properties, choice of the active load case, calculation options
 constexpr int IDC_UNIDAD_LONGITUD = 1370;
@@ -115,11 +128,13 @@ constexpr int IDC_PD_FAMILIA = 1135;
 constexpr int IDC_PD_PERFIL = 1300;
 constexpr int IDC_PD_ORIENTACION_NORMAL = 1242;
 constexpr int IDC_PD_ORIENTACION_GIRADA = 1243;
+constexpr int IDC_PD_PERFIL_ESPACIO = 1213;      // the space-frame form's profile list
 constexpr int IDC_PUNTOS_ESFUERZOS = 1079;
 constexpr int IDC_PUNTOS_DEFORMADA = 1080;
 constexpr int IDC_SPIN_PUNTOS_ESFUERZOS = 1081;
 constexpr int IDC_SPIN_PUNTOS_DEFORMADA = 1082;
 constexpr int IDC_TOLER_PIVOT = 1276;
+constexpr int IDC_TOLER_PIVOT_ESPACIO = 1206;    // the space-frame form's pivot tolerance
 constexpr int IDC_TOLER_ESTABILIDAD = 1104;
 constexpr int IDC_MAX_ITERACIONES = 1105;
 constexpr int IDC_SPIN_MAX_ITERACIONES = 1106;

@@ -15,6 +15,7 @@ DatosPrograma CDremixDoc::DatosDremix()
     d.GuionesInforme = 61;
     d.FalloPrevio = "Imposible efectuar calculo a pandeo\npor fallo en el calculo estatico previo";
     d.SufijoDesconocido = "se ignorará";
+    d.Espacial = true;
     d.Ids.Deshacer = ID_DESHACER;
     d.Ids.CalcularEstatico = ID_CALCULAR_ESTATICO;
     d.Ids.CalcularEstabilidad = ID_CALCULAR_ESTABILIDAD;
@@ -27,6 +28,9 @@ DatosPrograma CDremixDoc::DatosDremix()
     d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
     d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
+    d.Ids.EditarHipotesis = ID_EDITAR_HIPOTESIS;
+    d.Ids.PropiedadesPorDefecto = ID_PROPIEDADES_POR_DEFECTO;
+    d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
     return d;
 }
 

@@ -146,6 +146,10 @@ public:
     void UpdatePanelPerfil() override;
     void OnAmpliar();
     void OnReducir();
+    // "Opciones de dibujo": the window, zoom step, mouse tool, line widths,
+    // scales and colours; OK keeps a zoom step when the window changed and
+    // marks the document modified.
+    void OnOpcionesDibujo();
 
     // Viewpoint, degrees; the rotation and its centre.
     float Acimut = -30.0f, Elevacion = 30.0f, Tilt = 0.0f;

@@ -1,6 +1,7 @@
 // The space view's graphic options (defaults by length unit, the model
-// file's "OpcionesGraficas" with three scales and eleven colours), the window
-// commands, the display toggles and the status panes.
+// file's "OpcionesGraficas" with three scales and eleven colours, the sheet
+// "Opciones de dibujo"), the window commands, the display toggles and the
+// status panes.
 #include "space/DremixView.h"
 
 #include "app/DocumentoEstructura.h"
@@ -9,7 +10,11 @@
 #include "model/Estructura.h"
 #include "model/Opciones.h"
 #include "platform/core/Numeros.h"
+#include "platform/qt/PropertySheet.h"
 #include "resources/dremix/Ids.h"
+#include "ui/PropertyPageColores.h"
+#include "ui/PropertyPageEscalas.h"
+#include "ui/PropertyPageOpcionesDibujo.h"
 #include "xml/XmlUtil.h"
 
 #include <vector>
@@ -26,6 +31,13 @@ std::string TextoColor(ARGB c)
 {
     return Formatea("%d %d %d", static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                     static_cast<int>(c & 0xFF));
+}
+
+ARGB DesdeCOLORREF(COLORREF c)
+{
+    Color color;
+    color.SetFromCOLORREF(c);
+    return color.GetValue();
 }
 
 }  // namespace
@@ -56,7 +68,8 @@ void CDremixView::RegistraComandos()
     OnCommand(ID_DESHACER_ZOOM, [this] { RecuperaZoom(); });
     OnUpdateCommandUI(ID_DESHACER_ZOOM, [this](CCmdUI* ui) { ui->Enable(!ListaZoom.empty()); });
     OnCommand(ID_PUNTO_VISTA, [this] { OnPuntoVista(); });
-    for (int id : {ID_AMPLIAR, ID_REDUCIR, ID_CENTRAR, ID_PUNTO_VISTA})
+    OnCommand(ID_OPCIONES_DIBUJO, [this] { OnOpcionesDibujo(); });
+    for (int id : {ID_AMPLIAR, ID_REDUCIR, ID_CENTRAR, ID_PUNTO_VISTA, ID_OPCIONES_DIBUJO})
         OnUpdateCommandUI(id, [](CCmdUI* ui) { ui->Enable(true); });
     OnCommand(ID_EDIT_COPY, [this] { CopiaAlPortapapeles("Dremix"); });
     OnUpdateCommandUI(ID_EDIT_COPY, [](CCmdUI* ui) { ui->Enable(true); });
@@ -208,4 +221,76 @@ void CDremixView::LeeColores(XMLUTIL::NodeRef nodo)
                              {"ColorDiagramaMX", &ColorDiagramaMX}, {"ColorDiagramaMY", &ColorDiagramaMY},
                              {"ColorDiagramaMZ", &ColorDiagramaMZ},
                          });
+}
+
+// The sheet "Opciones de dibujo" in the space-frame forms: no support grid,
+// three scales, eleven colours. A colour is taken back (opaque) only when the
+// user picked it.
+void CDremixView::OnOpcionesDibujo()
+{
+    Estructura* E = Modelo();
+    CPropertySheet hoja("Opciones de dibujo");
+    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
+    CPropertyPageOpcionesDibujo general(true);
+    CPropertyPageEscalas escalas(true);
+    CPropertyPageColores colores(true);
+    for (CPropertyPage* p : {static_cast<CPropertyPage*>(&general), static_cast<CPropertyPage*>(&escalas),
+                             static_cast<CPropertyPage*>(&colores)}) {
+        p->m_psp.dwFlags &= ~PSP_HASHELP;
+        hoja.AddPage(p);
+    }
+    general.XMin = XMin;
+    general.XMax = XMax;
+    general.YMin = YMin;
+    general.YMax = YMax;
+    general.FactorZoom = FactorZoom;
+    general.MantenerHerramienta = MantenerHerramienta;
+    general.GrosorEstructura = GruesoLineaEstru;
+    general.GrosorDeformada = GruesoLineaDefor;
+
+    escalas.Escala = EscalaFuerzas;
+    escalas.EscalaMomentos = EscalaMomentos;
+    escalas.FactorDeformada = FactorDeformada;
+    escalas.AutoEscala = EscalaFuerzasAuto;
+    escalas.AutoMomentos = EscalaMomentosAuto;
+    escalas.AutoDeformada = FactorDeformadaAuto;
+    const std::string F = GetNombreUnidadFuerza(E ? E->UnidadesF : 1);
+    const std::string L = GetNombreUnidadLongitud(E ? E->UnidadesL : 1);
+    escalas.UnidadesEscala = F + "/" + L;
+    escalas.UnidadesEscalaMomentos = L + " " + F + "/" + L;
+    escalas.UnidadesFactor = L + "/" + L;
+
+    // In the page's order.
+    ARGB* vista[CPropertyPageColores::NumColoresEspacio] = {
+        &ColorEstructura, &ColorApoyos,     &ColorTexto,      &ColorFuerzas,    &ColorDeformada,  &ColorDiagramaQX,
+        &ColorDiagramaQY, &ColorDiagramaQZ, &ColorDiagramaMX, &ColorDiagramaMY, &ColorDiagramaMZ,
+    };
+    for (int i = 0; i < CPropertyPageColores::NumColoresEspacio; ++i)
+        colores.Color[i] = Color(*vista[i]).ToCOLORREF();
+
+    if (hoja.DoModal() != IDOK)
+        return;
+    if (general.XMin != XMin || general.XMax != XMax || general.YMin != YMin || general.YMax != YMax)
+        AlmacenaZoom();
+    XMin = general.XMin;
+    XMax = general.XMax;
+    YMin = general.YMin;
+    YMax = general.YMax;
+    FactorZoom = general.FactorZoom;
+    MantenerHerramienta = general.MantenerHerramienta;
+    GruesoLineaEstru = general.GrosorEstructura;
+    GruesoLineaDefor = general.GrosorDeformada;
+    for (int i = 0; i < CPropertyPageColores::NumColoresEspacio; ++i)
+        if (colores.Cambiado[i])
+            *vista[i] = DesdeCOLORREF(colores.Color[i]);
+    EscalaFuerzas = escalas.Escala;
+    EscalaMomentos = escalas.EscalaMomentos;
+    FactorDeformada = escalas.FactorDeformada;
+    EscalaFuerzasAuto = escalas.AutoEscala;
+    EscalaMomentosAuto = escalas.AutoMomentos;
+    FactorDeformadaAuto = escalas.AutoDeformada;
+    Invalidate();
+    if (CDocument* doc = GetDocument())
+        doc->SetModifiedFlag();
 }

@@ -21,7 +21,8 @@ bool Pregunta(const std::string& texto)
 
 // --- CDialogCrearGrupoHipotesis ---
 
-CDialogCrearGrupoHipotesis::CDialogCrearGrupoHipotesis() : CDialog(IDD_CREAR_GRUPO_HIPOTESIS)
+CDialogCrearGrupoHipotesis::CDialogCrearGrupoHipotesis(bool espacial)
+    : CDialog(IDD_CREAR_GRUPO_HIPOTESIS), Espacial(espacial)
 {
     Conecta(TVN_SELCHANGED, IDC_GRUPOS_ARBOL, [this] { OnSelchangedArbol(); });
     Conecta(BN_CLICKED, IDC_GRUPOS_CREAR, [this] { OnCrearGrupo(); });
@@ -67,8 +68,11 @@ void CDialogCrearGrupoHipotesis::RellenaArbol()
 {
     Arbol.DeleteAllItems();
     for (const auto& g : Grupos) {
-        const std::string texto = Formatea("%s %s- Desfavorable: %.2f Favorable: %.2f", g->Nombre.c_str(),
-                                           g->Activo ? "" : "(No activo) ", g->GamaDesfResist, g->GamaFavoResist);
+        const std::string texto =
+            Espacial ? Formatea("%s %s- Des: %.2f Fav: %.2f", g->Nombre.c_str(), g->Activo ? "" : "(No activo)",
+                                g->GamaDesfResist, g->GamaFavoResist)
+                     : Formatea("%s %s- Desfavorable: %.2f Favorable: %.2f", g->Nombre.c_str(),
+                                g->Activo ? "" : "(No activo) ", g->GamaDesfResist, g->GamaFavoResist);
         HTREEITEM grupo = Arbol.InsertItem(texto);
         Arbol.SetItemData(grupo, reinterpret_cast<DWORD_PTR>(g.get()));
         for (const ::Hipotesis* h : g->ListaHipotesis) {

@@ -4,7 +4,8 @@
 // hipótesis" takes a group's name, partial factors and active flag; "Añadir
 // hipótesis a un grupo" chooses the case to add. A case belongs to at most one
 // group: a combination takes one case from each group, so a case in two groups
-// would be counted twice.
+// would be counted twice. The space-frame form writes the groups' factors in
+// short ("Des:", "Fav:").
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -28,8 +29,10 @@ public:
 
 class CDialogCrearGrupoHipotesis : public CDialog {
 public:
-    CDialogCrearGrupoHipotesis();
+    explicit CDialogCrearGrupoHipotesis(bool espacial = false);
     ~CDialogCrearGrupoHipotesis() override;
+
+    const bool Espacial;
 
     ::Estructura* Estructura = nullptr;                     // in
     // The working copies of the model's groups, owned by the dialog; after OK

@@ -42,17 +42,26 @@ int CodigoElegido(const CComboBox& combo, int actual)
     return i < 0 ? actual : static_cast<int>(static_cast<std::intptr_t>(combo.GetItemData(i)));
 }
 
+// Both space-frame forms offer the three axes, negative directions first.
+std::vector<OpcionPesoPropio> OpcionesEspacio()
+{
+    return {{"No incluir", 0}, {"  - X", -1}, {"  - Y", -2}, {"  - Z", -3},
+            {"  + X", 1},      {"  + Y", 2},  {"  + Z", 3}};
+}
+
 }  // namespace
 
 // --- CDialogCrearHipo ---
 
-CDialogCrearHipo::CDialogCrearHipo() : CDialog(IDD_CREAR_HIPO)
+CDialogCrearHipo::CDialogCrearHipo(bool espacial) : CDialog(IDD_CREAR_HIPO), Espacial(espacial)
 {
     Conecta(CBN_SELCHANGE, IDC_HIPOTESIS_PESO_PROPIO, [this] { OnChangePesoPropio(); });
 }
 
 std::vector<OpcionPesoPropio> CDialogCrearHipo::OpcionesPesoPropio() const
 {
+    if (Espacial)
+        return OpcionesEspacio();
     return {{"No incluir", 0}, {"  - Y", -2}, {"  - X", -1}, {"  + X", 1}, {"  + Y", 2}};
 }
 
@@ -85,7 +94,8 @@ void CDialogCrearHipo::OnOK()
 
 // --- CDialogEditarHipotesis ---
 
-CDialogEditarHipotesis::CDialogEditarHipotesis() : CDialog(IDD_EDITAR_HIPOTESIS)
+CDialogEditarHipotesis::CDialogEditarHipotesis(bool espacial)
+    : CDialog(IDD_EDITAR_HIPOTESIS), Espacial(espacial)
 {
     Conecta(CBN_SELCHANGE, IDC_LISTA_HIPOTESIS, [this] { OnChangeHipotesis(); });
     Conecta(CBN_SELCHANGE, IDC_HIPOTESIS_PESO_PROPIO, [this] { OnChangePesoPropio(); });
@@ -93,6 +103,8 @@ CDialogEditarHipotesis::CDialogEditarHipotesis() : CDialog(IDD_EDITAR_HIPOTESIS)
 
 std::vector<OpcionPesoPropio> CDialogEditarHipotesis::OpcionesPesoPropio() const
 {
+    if (Espacial)
+        return OpcionesEspacio();
     return {{"No incluir", 0}, {"-Y", -2}, {"-X", -1}, {"+X", 1}, {"+Y", 2}};
 }
 

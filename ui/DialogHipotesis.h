@@ -3,7 +3,7 @@
 // name and self weight for a case) and "Crear suma de hipótesis" (a new case
 // as a weighted sum of existing ones). A case must have a name. The self
 // weight is a signed direction code (Hipotesis::AnadirPesoPropio); the space
-// program's forms add the Z directions through OpcionesPesoPropio.
+// program's forms (espacial) offer the Z directions too.
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -23,7 +23,9 @@ struct OpcionPesoPropio {
 
 class CDialogCrearHipo : public CDialog {
 public:
-    CDialogCrearHipo();
+    explicit CDialogCrearHipo(bool espacial = false);
+
+    const bool Espacial;
 
     std::string Titulo;     // in/out: proposed "Hipotesis %d"
     int Numero = 0;         // the new case's number (shown only)
@@ -35,13 +37,15 @@ public:
     void OnChangePesoPropio();
     void OnOK() override;
 
-protected:
-    virtual std::vector<OpcionPesoPropio> OpcionesPesoPropio() const;
+    // The self-weight list of this form, in its order.
+    std::vector<OpcionPesoPropio> OpcionesPesoPropio() const;
 };
 
 class CDialogEditarHipotesis : public CDialog {
 public:
-    CDialogEditarHipotesis();
+    explicit CDialogEditarHipotesis(bool espacial = false);
+
+    const bool Espacial;
 
     ::Hipotesis* Hipotesis = nullptr;       // in: the active case; out: the case to change
     std::string NuevoNombre;                // out
@@ -56,8 +60,8 @@ public:
     void RellenaPesoPropio();
     void OnOK() override;
 
-protected:
-    virtual std::vector<OpcionPesoPropio> OpcionesPesoPropio() const;
+    // The self-weight list of this form, in its order.
+    std::vector<OpcionPesoPropio> OpcionesPesoPropio() const;
 };
 
 class CDialogCrearSumaHipotesis : public CDialog {

@@ -9,7 +9,8 @@
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 
-CDialogPropiedadesPorDefecto::CDialogPropiedadesPorDefecto() : CDialog(IDD_PROPIEDADES_POR_DEFECTO)
+CDialogPropiedadesPorDefecto::CDialogPropiedadesPorDefecto(bool espacial)
+    : CDialog(IDD_PROPIEDADES_POR_DEFECTO), Espacial(espacial)
 {
     Conecta(CBN_SELCHANGE, IDC_PD_FAMILIA, [this] { OnChangeFamilia(); });
 }
@@ -25,8 +26,9 @@ void CDialogPropiedadesPorDefecto::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PD_MATERIAL, ComboMaterial);
     DDX_Control(pDX, IDC_PD_FAMILIA, ComboFamilia);
-    DDX_Control(pDX, IDC_PD_PERFIL, ComboPerfil);
-    DDX_Radio(pDX, IDC_PD_ORIENTACION_NORMAL, Orientacion);
+    DDX_Control(pDX, Espacial ? IDC_PD_PERFIL_ESPACIO : IDC_PD_PERFIL, ComboPerfil);
+    if (!Espacial)
+        DDX_Radio(pDX, IDC_PD_ORIENTACION_NORMAL, Orientacion);
 }
 
 namespace {

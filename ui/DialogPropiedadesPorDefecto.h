@@ -1,5 +1,6 @@
 // "Propiedades por defecto de las barras": the material, profile family,
-// profile and orientation that new bars receive.
+// profile and orientation that new bars receive. The space-frame form has no
+// orientation (Orientacion is not exchanged) and numbers its profile list 1213.
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -14,7 +15,9 @@ class FamiliaPerfilEstruc;
 
 class CDialogPropiedadesPorDefecto : public CDialog {
 public:
-    CDialogPropiedadesPorDefecto();
+    explicit CDialogPropiedadesPorDefecto(bool espacial = false);
+
+    const bool Espacial;
 
     ::Estructura* Estructura = nullptr;               // in
     ::Material* Material = nullptr;                   // in/out
@@ -23,7 +26,7 @@ public:
     CComboBox ComboMaterial;
     CComboBox ComboFamilia;
     CComboBox ComboPerfil;
-    int Orientacion = 0;   // 0 normal, 1 turned 90 degrees
+    int Orientacion = 0;   // 0 normal, 1 turned 90 degrees (plane form only)
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;

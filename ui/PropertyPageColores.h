@@ -1,4 +1,5 @@
-// Page "Colores" of the drawing-options sheet: eight colour buttons. The
+// Page "Colores" of the drawing-options sheet: eight colour buttons in the
+// plane-frame form, eleven in the space-frame form (three more diagrams). The
 // colours are Windows colour references (red in the low byte); Cambiado says
 // which ones the user picked, so the owner takes back only those.
 #pragma once
@@ -10,13 +11,21 @@
 class CPropertyPageColores : public CPropertyPage {
 public:
     static constexpr int NumColores = 8;
-    CPropertyPageColores();
+    static constexpr int NumColoresEspacio = 11;
+    explicit CPropertyPageColores(bool espacial = false);
+
+    const bool Espacial;
+    // The colours of this form: NumColores or NumColoresEspacio.
+    int Cuantos() const { return Espacial ? NumColoresEspacio : NumColores; }
+    // The button of colour indice in this form.
+    int IdBoton(int indice) const;
 
     // In page order: structure, supports, text, forces, deformed shape,
-    // axial force, shear force, bending moment.
-    COLORREF Color[NumColores] = {};
-    unsigned char Cambiado[NumColores] = {};
-    CMFCColorButton Boton[NumColores];
+    // axial force, then shear and bending moment (plane form) or shear Y,
+    // shear Z, torsion, bending Y, bending Z (space form).
+    COLORREF Color[NumColoresEspacio] = {};
+    unsigned char Cambiado[NumColoresEspacio] = {};
+    CMFCColorButton Boton[NumColoresEspacio];
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;

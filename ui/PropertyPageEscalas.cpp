@@ -3,7 +3,7 @@
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 
-CPropertyPageEscalas::CPropertyPageEscalas() : CPropertyPage(IDD_ESCALAS)
+CPropertyPageEscalas::CPropertyPageEscalas(bool espacial) : CPropertyPage(IDD_ESCALAS), Espacial(espacial)
 {
     Conecta(BN_CLICKED, IDC_AUTO_DEFORMADA, [this] { OnAutoDeformada(); });
     Conecta(BN_CLICKED, IDC_AUTO_ESCALA, [this] { OnAutoEscala(); });
@@ -18,13 +18,14 @@ void CPropertyPageEscalas::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_FACTOR_DEFORMADA, EditFactorDeformada);
     DDX_Text(pDX, IDC_ESCALA_FUERZAS, Escala);
     DDX_Check(pDX, IDC_AUTO_ESCALA, AutoEscala);
-    DDX_Text(pDX, IDC_UNIDADES_ESCALA, UnidadesEscala);
+    DDX_Text(pDX, Espacial ? IDC_UNIDADES_ESCALA_ESPACIO : IDC_UNIDADES_ESCALA, UnidadesEscala);
     DDX_Text(pDX, IDC_ESCALA_MOMENTOS, EscalaMomentos);
     DDX_Check(pDX, IDC_AUTO_MOMENTOS, AutoMomentos);
-    DDX_Text(pDX, IDC_UNIDADES_ESCALA_MOMENTOS, UnidadesEscalaMomentos);
+    DDX_Text(pDX, Espacial ? IDC_UNIDADES_ESCALA_MOMENTOS_ESPACIO : IDC_UNIDADES_ESCALA_MOMENTOS,
+             UnidadesEscalaMomentos);
     DDX_Text(pDX, IDC_FACTOR_DEFORMADA, FactorDeformada);
     DDX_Check(pDX, IDC_AUTO_DEFORMADA, AutoDeformada);
-    DDX_Text(pDX, IDC_UNIDADES_FACTOR, UnidadesFactor);
+    DDX_Text(pDX, Espacial ? IDC_UNIDADES_FACTOR_ESPACIO : IDC_UNIDADES_FACTOR, UnidadesFactor);
 }
 
 bool CPropertyPageEscalas::OnInitDialog()

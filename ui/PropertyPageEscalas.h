@@ -1,6 +1,7 @@
 // Page "Escalas" of the drawing-options sheet: the scales of forces, moments
 // and deformations, each with its unit and an "Automática" check box that
-// disables its edit while the drawing computes the scale itself.
+// disables its edit while the drawing computes the scale itself. The
+// space-frame form numbers its unit texts 1224, 1225 and 1226.
 #pragma once
 
 #include "platform/qt/Controles.h"
@@ -10,7 +11,9 @@
 
 class CPropertyPageEscalas : public CPropertyPage {
 public:
-    CPropertyPageEscalas();
+    explicit CPropertyPageEscalas(bool espacial = false);
+
+    const bool Espacial;
 
     float Escala = 0;
     int AutoEscala = 0;

@@ -4,7 +4,10 @@
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 
-CPropertyPageOpcionesCalculo::CPropertyPageOpcionesCalculo() : CPropertyPage(IDD_OPCIONES_CALCULO) {}
+CPropertyPageOpcionesCalculo::CPropertyPageOpcionesCalculo(bool espacial)
+    : CPropertyPage(IDD_OPCIONES_CALCULO), Espacial(espacial)
+{
+}
 
 void CPropertyPageOpcionesCalculo::DoDataExchange(CDataExchange* pDX)
 {
@@ -17,7 +20,7 @@ void CPropertyPageOpcionesCalculo::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, PuntosEsfuerzos, MinPuntosCalculo, MaxPuntosCalculo);
     DDX_Text(pDX, IDC_PUNTOS_DEFORMADA, PuntosDeformada);
     DDV_MinMaxInt(pDX, PuntosDeformada, MinPuntosCalculo, MaxPuntosCalculo);
-    DDX_Text(pDX, IDC_TOLER_PIVOT, TolerPivot);
+    DDX_Text(pDX, Espacial ? IDC_TOLER_PIVOT_ESPACIO : IDC_TOLER_PIVOT, TolerPivot);
     DDV_MinMaxFloat(pDX, TolerPivot, static_cast<float>(MinTolerancia), static_cast<float>(MaxTolerancia));
     DDX_Text(pDX, IDC_TOLER_ESTABILIDAD, TolerEstabilidad);
     DDV_MinMaxFloat(pDX, TolerEstabilidad, static_cast<float>(MinTolerancia), static_cast<float>(MaxTolerancia));

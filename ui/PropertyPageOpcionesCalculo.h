@@ -1,5 +1,6 @@
 // "General" page of the sheet "Opciones de cálculo": points per element,
 // pivot tolerance, tolerance and iteration limit of the stability analysis.
+// The space-frame form numbers the pivot tolerance 1206.
 #pragma once
 
 #include "platform/qt/Controles.h"
@@ -7,7 +8,9 @@
 
 class CPropertyPageOpcionesCalculo : public CPropertyPage {
 public:
-    CPropertyPageOpcionesCalculo();
+    explicit CPropertyPageOpcionesCalculo(bool espacial = false);
+
+    const bool Espacial;
 
     int PuntosEsfuerzos = 0;
     int PuntosDeformada = 0;

@@ -3,7 +3,10 @@
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 
-CPropertyPageOpcionesDibujo::CPropertyPageOpcionesDibujo() : CPropertyPage(IDD_OPCIONES_DIBUJO) {}
+CPropertyPageOpcionesDibujo::CPropertyPageOpcionesDibujo(bool espacial)
+    : CPropertyPage(IDD_OPCIONES_DIBUJO), Espacial(espacial)
+{
+}
 
 void CPropertyPageOpcionesDibujo::DoDataExchange(CDataExchange* pDX)
 {
@@ -14,8 +17,9 @@ void CPropertyPageOpcionesDibujo::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_XMAX, XMax);
     DDX_Text(pDX, IDC_YMIN, YMin);
     DDX_Text(pDX, IDC_YMAX, YMax);
-    DDX_Text(pDX, IDC_TAMANO_MALLA_APOYO, TamanoMallaApoyo);
+    if (!Espacial)
+        DDX_Text(pDX, IDC_TAMANO_MALLA_APOYO, TamanoMallaApoyo);
     DDX_Check(pDX, IDC_MANTENER_HERRAMIENTA, MantenerHerramienta);
-    DDX_Text(pDX, IDC_GROSOR_ESTRUCTURA, GrosorEstructura);
-    DDX_Text(pDX, IDC_GROSOR_DEFORMADA, GrosorDeformada);
+    DDX_Text(pDX, Espacial ? IDC_GROSOR_ESTRUCTURA_ESPACIO : IDC_GROSOR_ESTRUCTURA, GrosorEstructura);
+    DDX_Text(pDX, Espacial ? IDC_GROSOR_DEFORMADA_ESPACIO : IDC_GROSOR_DEFORMADA, GrosorDeformada);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Mensajes.h"
 #include "resources/dremix/Ids.h"
+#include "resources/dremix/PlantillasOpciones.h"
 #include "resources/dremix/RecursosVista.h"
 
 namespace {
@@ -682,6 +683,7 @@ Recursos Construye()
     for (PlantillaDialogo d : {AcercaDe(), PaneAcimut(), PaneAltura()})
         r.Dialogos[d.Id] = std::move(d);
     AnadeRecursosVista(r);
+    AnadePlantillasOpciones(r);
     return r;
 }
 
