@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -68,21 +67,11 @@ protected:
     {
         ProgramaDePrueba::SetUp();
         Carpeta = Dir.path().toStdString() + "/";
-        // Opening and saving models ask the application for the name.
-        CWinAppEx::SetGuionNombreFichero([this](std::string& nombre, bool) {
-            if (Nombres.empty())
-                return false;
-            nombre = Nombres.front();
-            Nombres.pop_front();
-            return true;
-        });
     }
     void TearDown() override
     {
         EXPECT_TRUE(Guion.Inesperados.empty()) << (Guion.Inesperados.empty() ? "" : Guion.Inesperados[0]);
         EXPECT_TRUE(Guion.Pendientes().empty());
-        EXPECT_TRUE(Nombres.empty());
-        CWinAppEx::SetGuionNombreFichero(nullptr);
         ProgramaDePrueba::TearDown();
     }
 
@@ -99,14 +88,10 @@ protected:
         Guion.Registra(plantilla, std::move(guion));
         Menu(id);
     }
-    // A command that asks for a file: models by the application's prompt,
-    // results by the file dialog.
+    // A command that asks for a file.
     void Archivo(int id, const std::string& ruta)
     {
-        if (id == ID_GUARDAR_RESULTADOS)
-            Guion.RespondeArchivo(ruta);
-        else
-            Nombres.push_back(ruta);
+        Guion.RespondeArchivo(ruta);
         Menu(id);
     }
     std::vector<std::string> Vistos()
@@ -256,7 +241,6 @@ protected:
     QTemporaryDir Dir;
     std::string Carpeta;
     GuionDialogos Guion;
-    std::deque<std::string> Nombres;
     std::string InformeEjemplo, FicheroEjemplo;
 };
 
