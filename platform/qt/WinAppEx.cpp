@@ -5,6 +5,7 @@
 #include "platform/qt/Document.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FrameWndEx.h"
+#include "platform/qt/GuionDialogos.h"
 #include "platform/qt/Latin1.h"
 #include "resources/IdsMarco.h"
 
@@ -213,11 +214,19 @@ bool CWinAppEx::DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemp
     filtro += QStringLiteral("Todos los archivos (*)");
     QWidget* padre = m_pMainWnd ? m_pMainWnd->Widget() : nullptr;
     std::string propuesta = nombre;
+    // Under scripted dialogs the file answers of the script are used: a
+    // prompt nobody answered is recorded there instead of waiting for a user.
+    GuionDialogos* guion = GuionFichero ? nullptr : GuionDialogos::Activo();
     for (;;) {
         QString r;
         if (GuionFichero) {
             std::string elegida = propuesta;
             if (!GuionFichero(elegida, abrir))
+                return false;
+            r = QFile::decodeName(QByteArray::fromStdString(elegida));
+        } else if (guion) {
+            std::string elegida;
+            if (!guion->RespuestaArchivo({abrir, ALatin1(filtro), ALatin1(extension), propuesta}, elegida))
                 return false;
             r = QFile::decodeName(QByteArray::fromStdString(elegida));
         } else {
@@ -236,7 +245,7 @@ bool CWinAppEx::DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemp
             nombre = elegida;
             return true;
         }
-        if (GuionFichero)
+        if (GuionFichero || guion)
             return false;   // a script answers once: a refused name cancels
         propuesta = elegida;   // choose another name
     }

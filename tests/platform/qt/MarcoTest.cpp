@@ -10,6 +10,7 @@
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/FrameWndEx.h"
+#include "platform/qt/GuionDialogos.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/ToolBar.h"
 #include "platform/qt/View.h"
@@ -391,6 +392,25 @@ TEST_F(Marco, OpenSaveAndSaveAsKeepPathTitleAndRecentFiles)
     CWinAppEx::SetGuionNombreFichero([](std::string&, bool) { return false; });
     Frame->EjecutaComando(ID_FILE_SAVE_AS);
     EXPECT_TRUE(Registro.empty());
+}
+
+// Under scripted dialogs the application's file prompts take the script's
+// answers; one nobody answered is recorded and cancels, never waits.
+TEST_F(Marco, ScriptedDialogsAnswerTheApplicationsFilePrompts)
+{
+    GuionDialogos guion;
+    guion.RespondeArchivo("/datos/copia.prb");
+    Registro.clear();
+    Frame->EjecutaComando(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Registro, std::vector<std::string>{"guarda /datos/copia.prb"});
+    ASSERT_EQ(guion.PeticionesArchivo.size(), 1u);
+    EXPECT_FALSE(guion.PeticionesArchivo[0].Abrir);
+    EXPECT_TRUE(guion.Inesperados.empty());
+
+    Registro.clear();
+    Frame->EjecutaComando(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(Registro.empty());
+    EXPECT_EQ(guion.Inesperados, std::vector<std::string>{"archivo guardar"});
 }
 
 // An open that fails before touching the document leaves it as it was; one
