@@ -138,29 +138,20 @@ void Estructura::CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, do
 bool Estructura::EsBarraComprimida(const Elemento* elemento) const
 {
     using namespace Combinacion;
-    double maximo = InicioMaximo, minimo = InicioMinimo;
     const auto combinaciones = Seleccion(*this, nullptr);
-    const auto esfuerzos = EsfuerzosMiembros(combinaciones, elemento);
-    for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s)
-        for (std::size_t n = 0; n < combinaciones.size(); ++n) {
-            const CombinacionHipotesis* comb = combinaciones[n].second;
-            double p = 0.0, q = 0.0;
-            for (int k = 0; k < comb->NumHipotesis; ++k) {
-                const Esfuerzo* esf = esfuerzos[n][static_cast<std::size_t>(k)];
-                const double N = esf ? esf->GetValor(CompAxil, s) : 0.0;   // GetValor drops |N| < 1e-10
-                double d, f;
-                Factores(*this, comb->ListaGrupos[static_cast<std::size_t>(k)], false, d, f);
-                p += N * Factor(N, 1, d, f);
-                q += N * Factor(N, -1, d, f);
-            }
-            for (double v : {p, q}) {
-                if (v > maximo)
-                    maximo = v;
-                if (v < minimo)
-                    minimo = v;
-            }
-        }
-    return minimo < 0.0 || maximo < 0.0;
+    const Superposicion superposicion(*this, combinaciones, false);
+    std::vector<const Esfuerzo*> esfuerzos;
+    for (const auto& m : superposicion.Miembros())
+        esfuerzos.push_back(m.Caso->BuscaEsfuerzo(elemento));
+    std::vector<ValorPunto> valores(esfuerzos.size());
+    Extremo maximo(InicioMaximo), minimo(InicioMinimo);
+    std::ofstream sinListado;
+    for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
+        for (std::size_t j = 0; j < esfuerzos.size(); ++j)
+            valores[j].V = esfuerzos[j] ? esfuerzos[j]->GetValor(CompAxil, s) : 0.0;   // GetValor drops |N| < 1e-10
+        superposicion.Extremos(valores, s, -1, "", sinListado, maximo, minimo);
+    }
+    return minimo.Valor < 0.0 || maximo.Valor < 0.0;
 }
 
 void Estructura::CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
