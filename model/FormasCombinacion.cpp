@@ -77,55 +77,57 @@ Superposicion::Superposicion(const Estructura& estructura,
                              bool regla01)
     : E(estructura), Combinaciones(combinaciones), Regla01(regla01)
 {
-    // The members of each place in the order they first appear.
     auto busca = [this](const std::vector<int>& lugar, const Hipotesis* h, const GrupoHipotesis* g) {
         for (int x : lugar)
             if (Lista[static_cast<std::size_t>(x)].Caso == h && Lista[static_cast<std::size_t>(x)].Grupo == g)
                 return x;
         return -1;
     };
-    for (const auto& par : combinaciones) {
-        const CombinacionHipotesis& cb = *par.second;
-        for (int k = 0; k < cb.NumHipotesis; ++k) {
-            const Hipotesis* h = cb.ListaHipotesis[static_cast<std::size_t>(k)];
-            const GrupoHipotesis* g = cb.ListaGrupos[static_cast<std::size_t>(k)];
-            if (Lugares.size() <= static_cast<std::size_t>(k))
-                Lugares.resize(static_cast<std::size_t>(k) + 1);
-            std::vector<int>& lugar = Lugares[static_cast<std::size_t>(k)];
-            if (busca(lugar, h, g) < 0) {
-                lugar.push_back(static_cast<int>(Lista.size()));
-                Lista.push_back({h, g});
-            }
-        }
-    }
-    for (const Miembro& m : Lista) {
-        double d, f;
-        Factores(E, m.Grupo, Regla01, d, f);
-        Desf.push_back(d);
-        Favo.push_back(f);
-    }
+    // Adds combination n's member of place k to its place when new.
+    auto anade = [&](std::size_t n, std::size_t k) {
+        const CombinacionHipotesis& cb = *combinaciones[n].second;
+        const Hipotesis* h = cb.ListaHipotesis[k];
+        const GrupoHipotesis* g = cb.ListaGrupos[k];
+        if (Lugares.size() <= k)
+            Lugares.resize(k + 1);
+        if (busca(Lugares[k], h, g) >= 0)
+            return false;
+        Lugares[k].push_back(static_cast<int>(Lista.size()));
+        Lista.push_back({h, g});
+        return true;
+    };
 
-    // Is the selection the product of the places' members, the first place
-    // varying fastest? Then each combination's members follow from its
-    // position; else they are kept.
+    // Is the selection a product, the first place varying fastest? The
+    // members of place k would be those of the combinations at steps of the
+    // product of the earlier places' sizes, up to the first repeated one;
+    // every combination must then have the members its position gives.
     const std::size_t N = combinaciones.size();
     auto esProducto = [&]() {
-        if (Lugares.empty())
+        if (N == 0)
             return false;
-        std::size_t total = 1;
-        for (const auto& lugar : Lugares) {
-            if (total > N / lugar.size())
+        const auto numLugares = static_cast<std::size_t>(combinaciones[0].second->NumHipotesis);
+        if (numLugares == 0)
+            return false;
+        std::size_t paso = 1;
+        for (std::size_t k = 0; k < numLugares; ++k) {
+            for (std::size_t n = 0; n < N; n += paso) {
+                if (static_cast<std::size_t>(combinaciones[n].second->NumHipotesis) != numLugares)
+                    return false;
+                if (!anade(n, k))
+                    break;
+            }
+            if (paso > N / Lugares[k].size())
                 return false;
-            total *= lugar.size();
+            paso *= Lugares[k].size();
         }
-        if (total != N)
+        if (paso != N)
             return false;
         for (std::size_t n = 0; n < N; ++n) {
             const CombinacionHipotesis& cb = *combinaciones[n].second;
-            if (static_cast<std::size_t>(cb.NumHipotesis) != Lugares.size())
+            if (static_cast<std::size_t>(cb.NumHipotesis) != numLugares)
                 return false;
             std::size_t resto = n;
-            for (std::size_t k = 0; k < Lugares.size(); ++k) {
+            for (std::size_t k = 0; k < numLugares; ++k) {
                 const std::size_t m = Lugares[k].size();
                 const Miembro& esperado = Lista[static_cast<std::size_t>(Lugares[k][resto % m])];
                 if (cb.ListaHipotesis[k] != esperado.Caso || cb.ListaGrupos[k] != esperado.Grupo)
@@ -136,17 +138,28 @@ Superposicion::Superposicion(const Estructura& estructura,
         return true;
     };
     Producto = esProducto();
-    if (Producto)
-        return;
-    Posicion.reserve(N + 1);
-    for (const auto& par : combinaciones) {
-        const CombinacionHipotesis& cb = *par.second;
+    if (!Producto) {
+        // Every combination's members kept, those of each place in the order
+        // they first appear.
+        Lista.clear();
+        Lugares.clear();
+        Posicion.reserve(N + 1);
+        for (std::size_t n = 0; n < N; ++n) {
+            const CombinacionHipotesis& cb = *combinaciones[n].second;
+            Posicion.push_back(static_cast<int>(Indices.size()));
+            for (std::size_t k = 0; k < static_cast<std::size_t>(cb.NumHipotesis); ++k) {
+                anade(n, k);
+                Indices.push_back(busca(Lugares[k], cb.ListaHipotesis[k], cb.ListaGrupos[k]));
+            }
+        }
         Posicion.push_back(static_cast<int>(Indices.size()));
-        for (int k = 0; k < cb.NumHipotesis; ++k)
-            Indices.push_back(busca(Lugares[static_cast<std::size_t>(k)], cb.ListaHipotesis[static_cast<std::size_t>(k)],
-                                    cb.ListaGrupos[static_cast<std::size_t>(k)]));
     }
-    Posicion.push_back(static_cast<int>(Indices.size()));
+    for (const Miembro& m : Lista) {
+        double d, f;
+        Factores(E, m.Grupo, Regla01, d, f);
+        Desf.push_back(d);
+        Favo.push_back(f);
+    }
 }
 
 std::size_t Superposicion::MiembroDe(std::size_t n, int m) const
