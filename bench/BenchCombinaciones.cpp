@@ -224,7 +224,7 @@ void TensionesPortico14(benchmark::State& estado)
         }
     estado.SetItemsProcessed(estado.iterations() * static_cast<long long>(E->ListaElementos.size()));
 }
-BENCHMARK(TensionesPortico14)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TensionesPortico14)->Unit(benchmark::kMillisecond);
 
 void DisenoPortico14(benchmark::State& estado)
 {
@@ -240,6 +240,6 @@ void DisenoPortico14(benchmark::State& estado)
         }
     estado.SetItemsProcessed(estado.iterations() * static_cast<long long>(E->ListaElementos.size()));
 }
-BENCHMARK(DisenoPortico14)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DisenoPortico14)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -111,22 +111,15 @@ void Estructura::CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, do
     if (ListaCombinaciones.empty())
         return;
     using namespace Combinacion;
-    Extremo max(InicioMaximo), min(InicioMinimo);
+    const auto combinaciones = Seleccion(*this, nullptr);
+    const Superposicion superposicion(*this, combinaciones, true);
     const int indice = nudo->GetIndice(direccion, 0);
-    for (const auto& [c, comb] : Seleccion(*this, nullptr)) {
-        Extremo p(0.0), q(0.0);
-        p.Indice = q.Indice = c;
-        p.Modo = 1;
-        q.Modo = -1;
-        for (int k = 0; k < comb->NumHipotesis; ++k) {
-            const double v = comb->ListaHipotesis[static_cast<std::size_t>(k)]->GetDesp(indice);
-            double d, f;
-            Factores(*this, comb->ListaGrupos[static_cast<std::size_t>(k)], true, d, f);
-            p.Valor += v * Factor(v, 1, d, f);
-            q.Valor += v * Factor(v, -1, d, f);
-        }
-        ActualizaPar(max, min, p, q);
-    }
+    std::vector<ValorPunto> valores(superposicion.Miembros().size());
+    for (std::size_t j = 0; j < valores.size(); ++j)
+        valores[j].V = superposicion.Miembros()[j].Caso->GetDesp(indice);
+    Extremo max(InicioMaximo), min(InicioMinimo);
+    std::ofstream sinListado;
+    superposicion.Extremos(valores, -1, -1, "", sinListado, max, min);
     maximo = max.Valor;
     combMax = max.Indice;
     modoMax = max.Modo;

@@ -1,15 +1,16 @@
-// The pessimal stresses, deflections and the compression test, which
-// superpose each case's values once per point, against the same sums worked
-// one combination at a time with the element's own routines: on the example
-// models with random groups, the results must have the same bits, in the
-// generated order of the combinations (sums shared place by place), in a
-// shuffled order and for one combination alone.
+// The pessimal stresses, deflections, node displacements and the compression
+// test, which superpose each case's values once per point, against the same
+// sums worked one combination at a time with the routines that give each
+// case's value: on the example models with random groups, the results must
+// have the same bits, in the generated order of the combinations (sums shared
+// place by place), in a shuffled order and for one combination alone.
 #include "FormasEspacio.h"
 
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
 #include "entities/Codigos.h"
 #include "entities/Globales.h"
+#include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "model/Biblioteca.h"
 #include "model/CombinacionHipotesis.h"
@@ -29,6 +30,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 using namespace Combinacion;
 
@@ -188,6 +190,24 @@ bool ComprimidaUnaAUna(Estructura& E, const Elemento* e)
     return minimo.Valor < 0.0 || maximo.Valor < 0.0;
 }
 
+// The pessimal combined displacement of a node in a direction: the maximum
+// and the minimum with their combinations and modes.
+std::pair<Resultado, Resultado> DesplazamientoUnoAUno(Estructura& E, const Nudo& nudo, int direccion)
+{
+    const int indice = nudo.GetIndice(direccion, 0);
+    Extremo maximo(InicioMaximo), minimo(InicioMinimo);
+    for (const auto& [c, cb] : Seleccion(E, nullptr)) {
+        Extremo P(0.0), Q(0.0);
+        UnaCombinacion(E, *cb, true, P, Q, [&](const Hipotesis& h, double& v, double*) {
+            v = h.GetDesp(indice);
+            return MiembroConValor;
+        });
+        Marca(P, Q, -1, -1, c);
+        ActualizaPar(maximo, minimo, P, Q);
+    }
+    return {DeExtremo(maximo), DeExtremo(minimo)};
+}
+
 class SuperposicionDeCasos : public ::testing::Test {
 protected:
     void TearDown() override
@@ -267,6 +287,18 @@ protected:
             }
             EXPECT_EQ(E.EsBarraComprimida(e.get()), ComprimidaUnaAUna(E, e.get())) << donde;
         }
+        for (const auto& n : E.ListaNudos)
+            for (int direccion = DX; direccion <= GZ; ++direccion) {
+                if (n->GetNumGDL(direccion) <= 0)
+                    continue;
+                Resultado maximo, minimo;
+                E.CalculaDesplazamientoPesimo(n.get(), direccion, maximo.Valor, maximo.Indice, maximo.Modo,
+                                              minimo.Valor, minimo.Indice, minimo.Modo);
+                const auto [max, min] = DesplazamientoUnoAUno(E, *n, direccion);
+                const std::string donde = que + " nudo " + std::to_string(n->ID) + " " + std::to_string(direccion);
+                Iguales(maximo, max, donde + " maximo");
+                Iguales(minimo, min, donde + " minimo");
+            }
     }
 };
 
