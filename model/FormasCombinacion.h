@@ -147,7 +147,7 @@ inline double Factor(double valor, int modo, double desf, double favo)
 
 inline constexpr char FinLinea[] = "\r\n";
 
-// What a member gives at a point: its value and two companions.
+// What a member gives at a point.
 enum ValorMiembro { MiembroSinResultados = 0, MiembroConValor = 1, PuntoSinValor = -1 };
 // One member's value at a point: its value and two companions, summed with
 // the value's factors (MiembroConValor); left out of the sums, as a case
@@ -163,12 +163,13 @@ struct ValorPunto {
 // a case in its place of the combination with the group of that place. The
 // caller works out each member's value at a point once; the combinations'
 // sums are then built from those values with the same operations in the same
-// order as one combination at a time, so every sum and
-// every extreme has the same bits. When the selection is the whole product of
-// the members of each place, the first place varying fastest (as
-// GeneraCombinaciones makes it), the sums share their leading terms and are
-// built place by place; the companions are summed for the extremes only.
-// regla01 goes to Factores.
+// order as one combination at a time (0 plus each member's value times its
+// factor, place by place), so every sum and every extreme has the same bits.
+// When the selection is the whole product of the members of each place, the
+// first place varying fastest (as GeneraCombinaciones makes it), the sums
+// share their leading terms and are built place by place; the companions are
+// summed for the extremes only. regla01 goes to Factores. The selection must
+// outlive the object.
 class Superposicion {
 public:
     struct Miembro {
