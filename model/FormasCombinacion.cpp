@@ -293,15 +293,15 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
             wmn = 2 * n + 2;
         }
     }
-    // The sums that reached an extreme, with their companions.
-    std::ofstream sinListado;
+    // The sums that reached an extreme, with their companions (the listing
+    // is closed on this way).
     auto sube = [&](std::size_t w, Extremo& e) {
         if (w == 0)
             return;
         const std::size_t n = (w - 1) / 2;
         Extremo P(0.0), Q(0.0);
         bool conValor;
-        Suma(n, valores, etiqueta, sinListado, P, Q, conValor);
+        Suma(n, valores, etiqueta, listado, P, Q, conValor);
         marca(n, P, Q);
         e = w % 2 == 1 ? P : Q;
     };
