@@ -25,8 +25,6 @@ class CombinacionHipotesis;
 class GrupoHipotesis;
 class Hipotesis;
 class NuevoPerfilBarra;
-class Esfuerzo;
-class Deformada;
 class PerfilEstruc;
 
 struct FormasCombinacion {
@@ -126,14 +124,6 @@ const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo);
 // -1 when it is not in the list) or every combination in order.
 std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estructura& estructura,
                                                                    const CombinacionHipotesis* comb);
-// The element's internal forces or deflections in each member case of each
-// combination of a selection, looked up once; null where a case has none.
-std::vector<std::vector<const Esfuerzo*>>
-EsfuerzosMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
-                  const Elemento* elemento);
-std::vector<std::vector<const Deformada*>>
-DeformadasMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
-                   const Elemento* elemento);
 // A group's factors: as stored, or by the 0/1 rule (a nonzero factor taken as
 // 1) when regla01 is set and the model's UsaCoeficientesGrupo is 0.
 void Factores(const Estructura& estructura, const GrupoHipotesis* grupo, bool regla01, double& desf,
