@@ -111,22 +111,15 @@ void Estructura::CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, do
     if (ListaCombinaciones.empty())
         return;
     using namespace Combinacion;
-    Extremo max(InicioMaximo), min(InicioMinimo);
+    const auto combinaciones = Seleccion(*this, nullptr);
+    const Superposicion superposicion(*this, combinaciones, true);
     const int indice = nudo->GetIndice(direccion, 0);
-    for (const auto& [c, comb] : Seleccion(*this, nullptr)) {
-        Extremo p(0.0), q(0.0);
-        p.Indice = q.Indice = c;
-        p.Modo = 1;
-        q.Modo = -1;
-        for (int k = 0; k < comb->NumHipotesis; ++k) {
-            const double v = comb->ListaHipotesis[static_cast<std::size_t>(k)]->GetDesp(indice);
-            double d, f;
-            Factores(*this, comb->ListaGrupos[static_cast<std::size_t>(k)], true, d, f);
-            p.Valor += v * Factor(v, 1, d, f);
-            q.Valor += v * Factor(v, -1, d, f);
-        }
-        ActualizaPar(max, min, p, q);
-    }
+    std::vector<ValorPunto> valores(superposicion.Miembros().size());
+    for (std::size_t j = 0; j < valores.size(); ++j)
+        valores[j].V = superposicion.Miembros()[j].Caso->GetDesp(indice);
+    Extremo max(InicioMaximo), min(InicioMinimo);
+    std::ofstream sinListado;
+    superposicion.Extremos(valores, -1, -1, "", sinListado, max, min);
     maximo = max.Valor;
     combMax = max.Indice;
     modoMax = max.Modo;
@@ -138,29 +131,20 @@ void Estructura::CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, do
 bool Estructura::EsBarraComprimida(const Elemento* elemento) const
 {
     using namespace Combinacion;
-    double maximo = InicioMaximo, minimo = InicioMinimo;
     const auto combinaciones = Seleccion(*this, nullptr);
-    const auto esfuerzos = EsfuerzosMiembros(combinaciones, elemento);
-    for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s)
-        for (std::size_t n = 0; n < combinaciones.size(); ++n) {
-            const CombinacionHipotesis* comb = combinaciones[n].second;
-            double p = 0.0, q = 0.0;
-            for (int k = 0; k < comb->NumHipotesis; ++k) {
-                const Esfuerzo* esf = esfuerzos[n][static_cast<std::size_t>(k)];
-                const double N = esf ? esf->GetValor(CompAxil, s) : 0.0;   // GetValor drops |N| < 1e-10
-                double d, f;
-                Factores(*this, comb->ListaGrupos[static_cast<std::size_t>(k)], false, d, f);
-                p += N * Factor(N, 1, d, f);
-                q += N * Factor(N, -1, d, f);
-            }
-            for (double v : {p, q}) {
-                if (v > maximo)
-                    maximo = v;
-                if (v < minimo)
-                    minimo = v;
-            }
-        }
-    return minimo < 0.0 || maximo < 0.0;
+    const Superposicion superposicion(*this, combinaciones, false);
+    std::vector<const Esfuerzo*> esfuerzos;
+    for (const auto& m : superposicion.Miembros())
+        esfuerzos.push_back(m.Caso->BuscaEsfuerzo(elemento));
+    std::vector<ValorPunto> valores(esfuerzos.size());
+    Extremo maximo(InicioMaximo), minimo(InicioMinimo);
+    std::ofstream sinListado;
+    for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
+        for (std::size_t j = 0; j < esfuerzos.size(); ++j)
+            valores[j].V = esfuerzos[j] ? esfuerzos[j]->GetValor(CompAxil, s) : 0.0;   // GetValor drops |N| < 1e-10
+        superposicion.Extremos(valores, s, -1, "", sinListado, maximo, minimo);
+    }
+    return minimo.Valor < 0.0 || maximo.Valor < 0.0;
 }
 
 void Estructura::CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,

@@ -17,6 +17,7 @@
 #include "entities/PerfilEstruc.h"
 
 #include <cmath>
+#include <limits>
 #include <fstream>
 
 namespace Combinacion {
@@ -50,6 +51,7 @@ std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estruct
                                                                    const CombinacionHipotesis* comb)
 {
     std::vector<std::pair<int, const CombinacionHipotesis*>> lista;
+    lista.reserve(comb ? 1 : estructura.ListaCombinaciones.size());
     if (comb) {
         lista.emplace_back(estructura.IndiceCombinacion(comb), comb);
         return lista;
@@ -57,38 +59,6 @@ std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estruct
     for (std::size_t c = 0; c < estructura.ListaCombinaciones.size(); ++c)
         lista.emplace_back(static_cast<int>(c), estructura.ListaCombinaciones[c].get());
     return lista;
-}
-
-namespace {
-
-template <class D, class Busca>
-std::vector<std::vector<const D*>> Miembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
-                                            Busca busca)
-{
-    std::vector<std::vector<const D*>> diagramas;
-    diagramas.reserve(combinaciones.size());
-    for (const auto& par : combinaciones) {
-        diagramas.emplace_back();
-        for (const Hipotesis* h : par.second->ListaHipotesis)
-            diagramas.back().push_back(busca(*h));
-    }
-    return diagramas;
-}
-
-}   // namespace
-
-std::vector<std::vector<const Esfuerzo*>>
-EsfuerzosMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
-                  const Elemento* elemento)
-{
-    return Miembros<Esfuerzo>(combinaciones, [elemento](const Hipotesis& h) { return h.BuscaEsfuerzo(elemento); });
-}
-
-std::vector<std::vector<const Deformada*>>
-DeformadasMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
-                   const Elemento* elemento)
-{
-    return Miembros<Deformada>(combinaciones, [elemento](const Hipotesis& h) { return h.BuscaDeformada(elemento); });
 }
 
 void Factores(const Estructura& estructura, const GrupoHipotesis* grupo, bool regla01, double& desf,
@@ -102,34 +72,241 @@ void Factores(const Estructura& estructura, const GrupoHipotesis* grupo, bool re
     }
 }
 
-bool SumaCombinacion(const Estructura& estructura, const CombinacionHipotesis& cb, bool regla01,
-                     const char* etiqueta, std::ofstream& listado, Extremo& P, Extremo& Q,
-                     const std::function<ValorMiembro(int m, double& v, double a[2])>& valores)
+Superposicion::Superposicion(const Estructura& estructura,
+                             const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
+                             bool regla01)
+    : E(estructura), Combinaciones(combinaciones), Regla01(regla01)
+{
+    auto busca = [this](const std::vector<int>& lugar, const Hipotesis* h, const GrupoHipotesis* g) {
+        for (int x : lugar)
+            if (Lista[static_cast<std::size_t>(x)].Caso == h && Lista[static_cast<std::size_t>(x)].Grupo == g)
+                return x;
+        return -1;
+    };
+    // Adds combination n's member of place k to its place when new.
+    auto anade = [&](std::size_t n, std::size_t k) {
+        const CombinacionHipotesis& cb = *combinaciones[n].second;
+        const Hipotesis* h = cb.ListaHipotesis[k];
+        const GrupoHipotesis* g = cb.ListaGrupos[k];
+        if (Lugares.size() <= k)
+            Lugares.resize(k + 1);
+        if (busca(Lugares[k], h, g) >= 0)
+            return false;
+        Lugares[k].push_back(static_cast<int>(Lista.size()));
+        Lista.push_back({h, g});
+        return true;
+    };
+
+    // Is the selection a product, the first place varying fastest? The
+    // members of place k would be those of the combinations at steps of the
+    // product of the earlier places' sizes, up to the first repeated one;
+    // every combination must then have the members its position gives.
+    const std::size_t N = combinaciones.size();
+    auto esProducto = [&]() {
+        if (N == 0)
+            return false;
+        const auto numLugares = static_cast<std::size_t>(combinaciones[0].second->NumHipotesis);
+        if (numLugares == 0)
+            return false;
+        std::size_t paso = 1;
+        for (std::size_t k = 0; k < numLugares; ++k) {
+            for (std::size_t n = 0; n < N; n += paso) {
+                if (static_cast<std::size_t>(combinaciones[n].second->NumHipotesis) != numLugares)
+                    return false;
+                if (!anade(n, k))
+                    break;
+            }
+            if (paso > N / Lugares[k].size())
+                return false;
+            paso *= Lugares[k].size();
+        }
+        if (paso != N)
+            return false;
+        for (std::size_t n = 0; n < N; ++n) {
+            const CombinacionHipotesis& cb = *combinaciones[n].second;
+            if (static_cast<std::size_t>(cb.NumHipotesis) != numLugares)
+                return false;
+            std::size_t resto = n;
+            for (std::size_t k = 0; k < numLugares; ++k) {
+                const std::size_t m = Lugares[k].size();
+                const Miembro& esperado = Lista[static_cast<std::size_t>(Lugares[k][resto % m])];
+                if (cb.ListaHipotesis[k] != esperado.Caso || cb.ListaGrupos[k] != esperado.Grupo)
+                    return false;
+                resto /= m;
+            }
+        }
+        return true;
+    };
+    Producto = esProducto();
+    if (!Producto) {
+        // Every combination's members kept, those of each place in the order
+        // they first appear.
+        Lista.clear();
+        Lugares.clear();
+        Posicion.reserve(N + 1);
+        for (std::size_t n = 0; n < N; ++n) {
+            const CombinacionHipotesis& cb = *combinaciones[n].second;
+            Posicion.push_back(static_cast<int>(Indices.size()));
+            for (std::size_t k = 0; k < static_cast<std::size_t>(cb.NumHipotesis); ++k) {
+                anade(n, k);
+                Indices.push_back(busca(Lugares[k], cb.ListaHipotesis[k], cb.ListaGrupos[k]));
+            }
+        }
+        Posicion.push_back(static_cast<int>(Indices.size()));
+    }
+    for (const Miembro& m : Lista) {
+        double d, f;
+        Factores(E, m.Grupo, Regla01, d, f);
+        Desf.push_back(d);
+        Favo.push_back(f);
+    }
+}
+
+std::size_t Superposicion::MiembroDe(std::size_t n, int m) const
+{
+    if (!Producto)
+        return static_cast<std::size_t>(Indices[static_cast<std::size_t>(Posicion[n] + m)]);
+    std::size_t resto = n;
+    for (int k = 0; k < m; ++k)
+        resto /= Lugares[static_cast<std::size_t>(k)].size();
+    const std::vector<int>& lugar = Lugares[static_cast<std::size_t>(m)];
+    return static_cast<std::size_t>(lugar[resto % lugar.size()]);
+}
+
+void Superposicion::Suma(std::size_t n, const std::vector<ValorPunto>& valores, const char* etiqueta,
+                         std::ofstream& listado, Extremo& P, Extremo& Q, bool& conValor) const
 {
     const bool lista = listado.is_open();
+    const CombinacionHipotesis& cb = *Combinaciones[n].second;
+    conValor = false;
     for (int m = 0; m < cb.NumHipotesis; ++m) {
-        double v = 0.0, a[2] = {0.0, 0.0};
-        const ValorMiembro r = valores(m, v, a);
-        if (r == PuntoSinValor)
-            return false;
-        if (r == MiembroSinResultados)
+        const std::size_t j = MiembroDe(n, m);
+        const ValorPunto& x = valores[j];
+        if (x.Estado == PuntoSinValor)
+            return;
+        if (x.Estado == MiembroSinResultados)
             continue;
-        double d, f;
-        Factores(estructura, cb.ListaGrupos[static_cast<std::size_t>(m)], regla01, d, f);
-        const double fp = Factor(v, 1, d, f), fq = Factor(v, -1, d, f);
-        P.Valor += v * fp;
-        Q.Valor += v * fq;
-        for (int j = 0; j < 2; ++j) {
-            P.Acomp[j] += a[j] * fp;
-            Q.Acomp[j] += a[j] * fq;
+        const double d = Desf[j], f = Favo[j];
+        const double fp = Factor(x.V, 1, d, f), fq = Factor(x.V, -1, d, f);
+        P.Valor += x.V * fp;
+        Q.Valor += x.V * fq;
+        for (int a = 0; a < 2; ++a) {
+            P.Acomp[a] += x.A[a] * fp;
+            Q.Acomp[a] += x.A[a] * fq;
         }
         if (lista)
-            listado << "    " << cb.ListaHipotesis[static_cast<std::size_t>(m)]->Nombre << etiqueta << v << "  ("
+            listado << "    " << cb.ListaHipotesis[static_cast<std::size_t>(m)]->Nombre << etiqueta << x.V << "  ("
                     << d << "  " << f << ")" << FinLinea;
     }
     if (lista)
         listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
-    return true;
+    conValor = true;
+}
+
+void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, int puntoTension,
+                             const char* etiqueta, std::ofstream& listado, Extremo& maximo, Extremo& minimo) const
+{
+    auto marca = [&](std::size_t n, Extremo& P, Extremo& Q) {
+        P.Punto = Q.Punto = punto;
+        P.PuntoTension = Q.PuntoTension = puntoTension;
+        P.Indice = Q.Indice = Combinaciones[n].first;
+        P.Modo = 1;
+        Q.Modo = -1;
+    };
+    const std::size_t N = Combinaciones.size();
+    if (listado.is_open() || !Producto) {
+        for (std::size_t n = 0; n < N; ++n) {
+            if (listado.is_open())
+                listado << "Combinacion: " << Combinaciones[n].first << FinLinea;
+            Extremo P(0.0), Q(0.0);
+            bool conValor;
+            Suma(n, valores, etiqueta, listado, P, Q, conValor);
+            if (!conValor)
+                continue;
+            marca(n, P, Q);
+            ActualizaPar(maximo, minimo, P, Q);
+        }
+        return;
+    }
+
+    // Each member's terms in both modes: 0 for a member left out (the sums
+    // never are -0, so adding 0 leaves them as they are), NaN for a point
+    // without value (a NaN sum never reaches an extreme, as a combination
+    // left out).
+    std::vector<double> tP(Lista.size()), tQ(Lista.size());
+    for (std::size_t j = 0; j < Lista.size(); ++j) {
+        const ValorPunto& x = valores[j];
+        if (x.Estado == PuntoSinValor)
+            tP[j] = tQ[j] = std::numeric_limits<double>::quiet_NaN();
+        else if (x.Estado == MiembroSinResultados)
+            tP[j] = tQ[j] = 0.0;
+        else {
+            tP[j] = x.V * Factor(x.V, 1, Desf[j], Favo[j]);
+            tQ[j] = x.V * Factor(x.V, -1, Desf[j], Favo[j]);
+        }
+    }
+    // The sums place by place: after place k the first S entries hold the
+    // sums of the first k + 1 terms of every choice of those places.
+    SumasP.resize(N);
+    SumasQ.resize(N);
+    double* sp = SumasP.data();
+    double* sq = SumasQ.data();
+    const std::vector<int>& primero = Lugares[0];
+    for (std::size_t i = 0; i < primero.size(); ++i) {
+        sp[i] = 0.0 + tP[static_cast<std::size_t>(primero[i])];
+        sq[i] = 0.0 + tQ[static_cast<std::size_t>(primero[i])];
+    }
+    std::size_t S = primero.size();
+    for (std::size_t k = 1; k < Lugares.size(); ++k) {
+        const std::vector<int>& lugar = Lugares[k];
+        for (std::size_t i = lugar.size(); i-- > 0;) {   // the first choice last: it overwrites the prefixes
+            const double a = tP[static_cast<std::size_t>(lugar[i])], b = tQ[static_cast<std::size_t>(lugar[i])];
+            double* dp = sp + i * S;
+            double* dq = sq + i * S;
+            for (std::size_t r = 0; r < S; ++r) {
+                dp[r] = sp[r] + a;
+                dq[r] = sq[r] + b;
+            }
+        }
+        S *= lugar.size();
+    }
+
+    // The strict updates in the order of the combinations, mode 1 first.
+    double mx = maximo.Valor, mn = minimo.Valor;
+    std::size_t wmx = 0, wmn = 0;   // 2 n + 1 for mode 1 of combination n, 2 n + 2 for mode -1
+    for (std::size_t n = 0; n < N; ++n) {
+        const double p = sp[n], q = sq[n];
+        if (p > mx) {
+            mx = p;
+            wmx = 2 * n + 1;
+        }
+        if (p < mn) {
+            mn = p;
+            wmn = 2 * n + 1;
+        }
+        if (q > mx) {
+            mx = q;
+            wmx = 2 * n + 2;
+        }
+        if (q < mn) {
+            mn = q;
+            wmn = 2 * n + 2;
+        }
+    }
+    // The sums that reached an extreme, with their companions (the listing
+    // is closed on this way).
+    auto sube = [&](std::size_t w, Extremo& e) {
+        if (w == 0)
+            return;
+        const std::size_t n = (w - 1) / 2;
+        Extremo P(0.0), Q(0.0);
+        bool conValor;
+        Suma(n, valores, etiqueta, listado, P, Q, conValor);
+        marca(n, P, Q);
+        e = w % 2 == 1 ? P : Q;
+    };
+    sube(wmx, maximo);
+    sube(wmn, minimo);
 }
 
 PerfilRestaurado::PerfilRestaurado(Elemento& elemento) : Elem(elemento), Original(elemento.Perfil) {}
@@ -204,7 +381,11 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
     elemento->CalculaCoeficientesPandeo(&estructura, &chi, &lambda);
     const int numPuntos = NumPuntosTensionPlano(*elemento);
     const auto combinaciones = Seleccion(estructura, comb);
-    const auto esfuerzos = EsfuerzosMiembros(combinaciones, elemento);
+    const Superposicion superposicion(estructura, combinaciones, false);
+    std::vector<const Esfuerzo*> esfuerzos;
+    for (const auto& m : superposicion.Miembros())
+        esfuerzos.push_back(m.Caso->BuscaEsfuerzo(elemento));
+    std::vector<ValorPunto> valores(esfuerzos.size());
 
     Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
     for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
@@ -213,24 +394,12 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
             Extremo maxPto(InicioMaximo), minPto(InicioMinimo);
             if (lista)
                 listado << FinLinea << "Sección: " << s << "   Punto: " << p << FinLinea;
-            for (std::size_t n = 0; n < combinaciones.size(); ++n) {
-                const auto& [indice, cb] = combinaciones[n];
-                if (lista)
-                    listado << "Combinacion: " << indice << FinLinea;
-                Extremo P(0.0), Q(0.0);
-                SumaCombinacion(estructura, *cb, false, "  s: ", listado, P, Q, [&](int m, double& sk, double a[2]) {
-                    // no stress at a point the profile lacks
-                    elemento->CalculaTensionesPunto(esfuerzos[n][static_cast<std::size_t>(m)], s, p, &sk, &a[0],
-                                                    chi);
-                    return MiembroConValor;
-                });
-                P.Punto = Q.Punto = s;
-                P.PuntoTension = Q.PuntoTension = p;
-                P.Indice = Q.Indice = indice;
-                P.Modo = 1;
-                Q.Modo = -1;
-                ActualizaPar(maxPto, minPto, P, Q);
+            // no stress (0) at a point the profile lacks
+            for (std::size_t j = 0; j < esfuerzos.size(); ++j) {
+                valores[j] = ValorPunto();
+                elemento->CalculaTensionesPunto(esfuerzos[j], s, p, &valores[j].V, &valores[j].A[0], chi);
             }
+            superposicion.Extremos(valores, s, p, "  s: ", listado, maxPto, minPto);
             if (lista)
                 listado << "Valores extremos en el punto " << p << " : " << minPto.Valor
                         << "  (Combinacion: " << minPto.Indice << "," << minPto.Modo << ")   " << maxPto.Valor
@@ -277,30 +446,23 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
     if (lista)
         listado << "Deformaciones combinadas - Elemento: " << elemento->ID << FinLinea;
     const auto combinaciones = Seleccion(estructura, comb);
-    const auto deformadas = DeformadasMiembros(combinaciones, elemento);
+    const Superposicion superposicion(estructura, combinaciones, true);
+    std::vector<const Deformada*> deformadas;
+    for (const auto& m : superposicion.Miembros())
+        deformadas.push_back(m.Caso->BuscaDeformada(elemento));
+    std::vector<ValorPunto> valores(deformadas.size());
 
     Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
     for (int s = 0; s < elemento->GetNumPuntosDefor(); ++s) {
         Extremo maxSec(InicioMaximo), minSec(InicioMinimo);
         if (lista)
             listado << FinLinea << "Sección: " << s << FinLinea;
-        for (std::size_t n = 0; n < combinaciones.size(); ++n) {
-            const auto& [indice, cb] = combinaciones[n];
-            if (lista)
-                listado << "Combinacion: " << indice << FinLinea;
-            Extremo P(0.0), Q(0.0);
-            SumaCombinacion(estructura, *cb, true, "  Dy: ", listado, P, Q, [&](int m, double& dy, double a[2]) {
-                const Deformada* def = deformadas[n][static_cast<std::size_t>(m)];
-                dy = def ? def->GetValor(CompCortanteY, s) : 0.0;
-                a[0] = def ? def->GetValor(CompAxil, s) : 0.0;
-                return MiembroConValor;
-            });
-            P.Punto = Q.Punto = s;
-            P.Indice = Q.Indice = indice;
-            P.Modo = 1;
-            Q.Modo = -1;
-            ActualizaPar(maxSec, minSec, P, Q);
+        for (std::size_t j = 0; j < deformadas.size(); ++j) {
+            const Deformada* def = deformadas[j];
+            valores[j].V = def ? def->GetValor(CompCortanteY, s) : 0.0;
+            valores[j].A[0] = def ? def->GetValor(CompAxil, s) : 0.0;
         }
+        superposicion.Extremos(valores, s, -1, "  Dy: ", listado, maxSec, minSec);
         if (lista) {
             listado << FinLinea << "Valor minimo en la sección " << s << " : " << minSec.Valor
                     << " Combinacion: " << minSec.Indice << " Modo: " << TextoModoCombinacion(minSec.Modo) << FinLinea;

@@ -15,7 +15,6 @@
 // by "\r\n", and the routine closes the stream at the end.
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <utility>
 #include <vector>
@@ -24,9 +23,8 @@ class Estructura;
 class Elemento;
 class CombinacionHipotesis;
 class GrupoHipotesis;
+class Hipotesis;
 class NuevoPerfilBarra;
-class Esfuerzo;
-class Deformada;
 class PerfilEstruc;
 
 struct FormasCombinacion {
@@ -126,14 +124,6 @@ const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo);
 // -1 when it is not in the list) or every combination in order.
 std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estructura& estructura,
                                                                    const CombinacionHipotesis* comb);
-// The element's internal forces or deflections in each member case of each
-// combination of a selection, looked up once; null where a case has none.
-std::vector<std::vector<const Esfuerzo*>>
-EsfuerzosMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
-                  const Elemento* elemento);
-std::vector<std::vector<const Deformada*>>
-DeformadasMiembros(const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones,
-                   const Elemento* elemento);
 // A group's factors: as stored, or by the 0/1 rule (a nonzero factor taken as
 // 1) when regla01 is set and the model's UsaCoeficientesGrupo is 0.
 void Factores(const Estructura& estructura, const GrupoHipotesis* grupo, bool regla01, double& desf,
@@ -147,18 +137,66 @@ inline double Factor(double valor, int modo, double desf, double favo)
 
 inline constexpr char FinLinea[] = "\r\n";
 
-// What a member gives at a point: its value and two companions.
+// What a member gives at a point.
 enum ValorMiembro { MiembroSinResultados = 0, MiembroConValor = 1, PuntoSinValor = -1 };
-// One combination's sums at a point: P adds each member case's value times
-// its factor in mode 1, Q in mode -1, and both companions (Acomp) likewise.
-// valores(m, v, a) gives member m's value v and companions a[0], a[1]:
-// MiembroConValor; MiembroSinResultados leaves the member out (a case without
-// results for the element); PuntoSinValor ends the sums and returns false
-// (the point has no value). regla01 goes to Factores. The listing shows each
-// member's value after etiqueta with its factors, then the two sums.
-bool SumaCombinacion(const Estructura& estructura, const CombinacionHipotesis& cb, bool regla01,
-                     const char* etiqueta, std::ofstream& listado, Extremo& P, Extremo& Q,
-                     const std::function<ValorMiembro(int m, double& v, double a[2])>& valores);
+// One member's value at a point: its value and two companions, summed with
+// the value's factors (MiembroConValor); left out of the sums, as a case
+// without results for the element (MiembroSinResultados); or none, which
+// leaves the whole combination out at that point (PuntoSinValor).
+struct ValorPunto {
+    ValorMiembro Estado = MiembroConValor;
+    double V = 0.0;
+    double A[2] = {0.0, 0.0};
+};
+
+// The combinations of a selection as sums over their members, a member being
+// a case in its place of the combination with the group of that place. The
+// caller works out each member's value at a point once; the combinations'
+// sums are then built from those values with the same operations in the same
+// order as one combination at a time (0 plus each member's value times its
+// factor, place by place), so every sum and every extreme has the same bits.
+// When the selection is the whole product of the members of each place, the
+// first place varying fastest (as GeneraCombinaciones makes it), the sums
+// share their leading terms and are built place by place; the companions are
+// summed for the extremes only. regla01 goes to Factores. The selection must
+// outlive the object.
+class Superposicion {
+public:
+    struct Miembro {
+        const Hipotesis* Caso;
+        const GrupoHipotesis* Grupo;
+    };
+    Superposicion(const Estructura& estructura,
+                  const std::vector<std::pair<int, const CombinacionHipotesis*>>& combinaciones, bool regla01);
+    // The distinct members, the order of valores in Extremos.
+    const std::vector<Miembro>& Miembros() const { return Lista; }
+    // Carries every combination's pair of sums at a point (mode 1 then -1,
+    // in the selection's order) into maximo and minimo by ActualizaPar; the
+    // sums reaching them get punto, puntoTension, their index and mode. With
+    // an open listing each combination is listed: "Combinacion: " and its
+    // index, each member's case with its value after etiqueta and its
+    // factors, then both sums (none after a point without value).
+    void Extremos(const std::vector<ValorPunto>& valores, int punto, int puntoTension, const char* etiqueta,
+                  std::ofstream& listado, Extremo& maximo, Extremo& minimo) const;
+
+private:
+    void Suma(std::size_t n, const std::vector<ValorPunto>& valores, const char* etiqueta, std::ofstream& listado,
+              Extremo& P, Extremo& Q, bool& conValor) const;
+    // The member in place m of the selection's combination n.
+    std::size_t MiembroDe(std::size_t n, int m) const;
+
+    const Estructura& E;
+    const std::vector<std::pair<int, const CombinacionHipotesis*>>& Combinaciones;
+    bool Regla01;
+    std::vector<Miembro> Lista;
+    std::vector<double> Desf, Favo;           // each member's factors
+    std::vector<std::vector<int>> Lugares;    // the members of each place
+    bool Producto = false;                    // the selection is their product
+    std::vector<int> Posicion;                // else per combination where its members start in Indices
+    std::vector<int> Indices;                 // and its members by place
+    mutable std::vector<double> SumasP, SumasQ;
+};
+
 // Whether an extreme was reached by some combination (its mode is then set).
 inline bool Encontrado(const Extremo& e)
 {

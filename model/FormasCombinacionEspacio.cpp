@@ -12,6 +12,7 @@
 #include "model/CombinacionHipotesis.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
+#include "model/Hipotesis.h"
 #include "model/NuevoPerfilBarra.h"
 #include "platform/core/Mensajes.h"
 
@@ -59,7 +60,11 @@ void TensionPesimaEspacio(Estructura& estructura, Elemento* elemento, const Comb
     elemento->CalculaCoeficientesPandeo(&estructura, &chi, &lambda);
     const int numPuntos = elemento->Perfil ? elemento->Perfil->GetNumPuntosTensionesEspacio() : 0;
     const auto combinaciones = Seleccion(estructura, comb);
-    const auto esfuerzos = EsfuerzosMiembros(combinaciones, elemento);
+    const Superposicion superposicion(estructura, combinaciones, false);
+    std::vector<const Esfuerzo*> esfuerzos;
+    for (const auto& m : superposicion.Miembros())
+        esfuerzos.push_back(m.Caso->BuscaEsfuerzo(elemento));
+    std::vector<ValorPunto> valores(esfuerzos.size());
 
     Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
     for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
@@ -68,30 +73,17 @@ void TensionPesimaEspacio(Estructura& estructura, Elemento* elemento, const Comb
             Extremo maxPto(InicioMaximo), minPto(InicioMinimo);
             if (lista)
                 listado << FinLinea << "Sección: " << s << "   Punto: " << p << FinLinea;
-            for (std::size_t n = 0; n < combinaciones.size(); ++n) {
-                const auto& [indice, cb] = combinaciones[n];
-                if (lista)
-                    listado << "Combinacion: " << indice << FinLinea;
-                Extremo P(0.0), Q(0.0);
-                // A case without the element's forces is left out; a check
-                // point the section's data cannot give is skipped.
-                const bool conValor = SumaCombinacion(
-                    estructura, *cb, false, "  s: ", listado, P, Q, [&](int m, double& sk, double a[2]) {
-                        const Esfuerzo* esf = esfuerzos[n][static_cast<std::size_t>(m)];
-                        if (!esf)
-                            return MiembroSinResultados;
-                        return elemento->CalculaTensionesPunto(esf, s, p, &sk, &a[0], &a[1], chi) ? MiembroConValor
-                                                                                               : PuntoSinValor;
-                    });
-                if (!conValor)
-                    continue;
-                P.Punto = Q.Punto = s;
-                P.PuntoTension = Q.PuntoTension = p;
-                P.Indice = Q.Indice = indice;
-                P.Modo = 1;
-                Q.Modo = -1;
-                ActualizaPar(maxPto, minPto, P, Q);
+            // A case without the element's forces is left out; a check point
+            // the section's data cannot give leaves the combination out.
+            for (std::size_t j = 0; j < esfuerzos.size(); ++j) {
+                ValorPunto& x = valores[j];
+                x = ValorPunto();
+                if (!esfuerzos[j])
+                    x.Estado = MiembroSinResultados;
+                else if (!elemento->CalculaTensionesPunto(esfuerzos[j], s, p, &x.V, &x.A[0], &x.A[1], chi))
+                    x.Estado = PuntoSinValor;
             }
+            superposicion.Extremos(valores, s, p, "  s: ", listado, maxPto, minPto);
             if (lista)
                 listado << "Valores extremos en el punto " << p << " : " << minPto.Valor
                         << "  (Combinacion: " << minPto.Indice << "," << TextoModoCombinacion(minPto.Modo) << ")   "
@@ -153,33 +145,27 @@ void DeformacionPesimaLateralEspacio(Estructura& estructura, Elemento* elemento,
     if (lista)
         listado << "Deformaciones combinadas - Elemento: " << elemento->ID << FinLinea;
     const auto combinaciones = Seleccion(estructura, comb);
-    const auto deformadas = DeformadasMiembros(combinaciones, elemento);
+    const Superposicion superposicion(estructura, combinaciones, true);
+    std::vector<const Deformada*> deformadas;
+    for (const auto& m : superposicion.Miembros())
+        deformadas.push_back(m.Caso->BuscaDeformada(elemento));
+    std::vector<ValorPunto> valores(deformadas.size());
 
     Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
     for (int s = 0; s < elemento->GetNumPuntosDefor(); ++s) {
         Extremo maxSec(InicioMaximo), minSec(InicioMinimo);
         if (lista)
             listado << FinLinea << "Sección: " << s << FinLinea;
-        for (std::size_t n = 0; n < combinaciones.size(); ++n) {
-            const auto& [indice, cb] = combinaciones[n];
-            if (lista)
-                listado << "Combinacion: " << indice << FinLinea;
-            Extremo P(0.0), Q(0.0);
-            SumaCombinacion(estructura, *cb, true, "  Dy: ", listado, P, Q, [&](int m, double& d, double a[2]) {
-                const Deformada* def = deformadas[n][static_cast<std::size_t>(m)];
-                if (!def)
-                    return MiembroSinResultados;
-                d = def->GetValor(dirDeforLat, s);
-                a[0] = def->GetValor(CompAxil, s);
-                a[1] = otra ? def->GetValor(dirOtra, s) : 0.0;
-                return MiembroConValor;
-            });
-            P.Punto = Q.Punto = s;
-            P.Indice = Q.Indice = indice;
-            P.Modo = 1;
-            Q.Modo = -1;
-            ActualizaPar(maxSec, minSec, P, Q);
+        // A case without the element's deflections is left out.
+        for (std::size_t j = 0; j < deformadas.size(); ++j) {
+            const Deformada* def = deformadas[j];
+            ValorPunto& x = valores[j];
+            x.Estado = def ? MiembroConValor : MiembroSinResultados;
+            x.V = def ? def->GetValor(dirDeforLat, s) : 0.0;
+            x.A[0] = def ? def->GetValor(CompAxil, s) : 0.0;
+            x.A[1] = def && otra ? def->GetValor(dirOtra, s) : 0.0;
         }
+        superposicion.Extremos(valores, s, -1, "  Dy: ", listado, maxSec, minSec);
         if (lista) {
             listado << FinLinea << "Valor minimo en la sección " << s << " : " << minSec.Valor
                     << " Combinacion: " << minSec.Indice << " Modo: " << TextoModoCombinacion(minSec.Modo) << FinLinea;

@@ -150,6 +150,26 @@ TEST_F(Voladizo, TensionPesimaConFlexionEsviada)
     EXPECT_EQ(modo, 1);
 }
 
+// A case without results for the element is left out of every combination
+// that has it, the rest of the combination summed: without the forces of c
+// and d, each combination is its permanent case alone, and b's 1.35·14.889 =
+// 20.1 is first reached at point 1 by combination 1 (b, c).
+TEST_F(Voladizo, CasoSinResultadosFueraDeTodasLasCombinaciones)
+{
+    Calcula();
+    c->ListaEsfuerzos.clear();
+    d->ListaEsfuerzos.clear();
+    std::ofstream sin;
+    double s = 0, ty = 9, tz = 9;
+    int i = -5, k = -5, cb = -5, modo = 0;
+    E.CalculaTensionPesima(Viga, nullptr, sin, s, ty, tz, i, k, cb, modo);
+    EXPECT_NEAR(s, 1.35 * (1 + 2000 * 6 / 864.0), 1e-9);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(cb, 1);
+    EXPECT_EQ(modo, 1);
+}
+
 TEST_F(Voladizo, ListadoDeTensionesYDeFlechas)
 {
     Calcula();
