@@ -701,19 +701,6 @@ const std::vector<BarraHerramientas>& ColeccionesImagenesDremix()
     return colecciones;
 }
 
-std::string IconoComandoDremix(int comando)
-{
-    auto busca = [comando](const std::vector<BarraHerramientas>& barras) -> std::string {
-        for (const BarraHerramientas& barra : barras)
-            for (const BotonBarra& boton : barra.Botones)
-                if (boton.Id == comando && boton.Id != 0)
-                    return boton.Icono;
-        return {};
-    };
-    std::string icono = busca(RecursosDremix().Barras);
-    return icono.empty() ? busca(ColeccionesImagenesDremix()) : icono;
-}
-
 const std::map<int, std::string>& IconosDremix()
 {
     static const std::map<int, std::string> iconos = {

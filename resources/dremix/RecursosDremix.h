@@ -17,9 +17,6 @@ const Recursos& RecursosDremix();
 // The image collection 188: lends its pictures to the context menus.
 const std::vector<BarraHerramientas>& ColeccionesImagenesDremix();
 
-// Picture of a command; "" when the command has none.
-std::string IconoComandoDremix(int comando);
-
 // Pictures of the icon resources (program, panes, tree images), by resource id.
 const std::map<int, std::string>& IconosDremix();
 

@@ -11,6 +11,7 @@
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/RegistroRecursos.h"
 #include "resources/dremix/Ids.h"
+#include "resources/dremix/RecursosDremix.h"
 #include "space/DremixApp.h"
 #include "space/DremixDoc.h"
 #include "space/DremixView.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSettings>
@@ -115,6 +117,17 @@ TEST_F(Dremix, StartsWithAnEmptyModelAndTheViewpointStrips)
     EXPECT_EQ(Marco->PaneAcimut.SliderAcimut.GetRangeMin(), -180);
     EXPECT_EQ(Marco->PaneAltura.SliderElevacion.GetRangeMax(), 90);
     EXPECT_TRUE(Marco->PaneNudos.Arbol.GetRootItem() == nullptr);
+
+    // Every picture the program names is embedded.
+    for (const auto& [id, imagen] : IconosDremix())
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(imagen))) << id << " " << imagen;
+    for (const auto& [id, cursor] : CursoresDremix())
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(cursor.Imagen))) << id << " " << cursor.Imagen;
+    for (const BarraHerramientas& barra : RecursosDremix().Barras)
+        for (const BotonBarra& boton : barra.Botones)
+            if (boton.Id != 0) {
+                EXPECT_TRUE(QFile::exists(QString::fromStdString(boton.Icono))) << boton.Id << " " << boton.Icono;
+            }
 }
 
 TEST_F(Dremix, TheStripsTurnTheViewAndShowItsAngles)
