@@ -67,21 +67,16 @@ CMarcoVistaEspacial* CDremixView::MarcoEspacial() const
 
 void CDremixView::LeeIni(const std::string& ruta)
 {
+    // The document reads the same file first and reports what is wrong with
+    // it; the view takes its keys from a sound file and says nothing more.
     if (!std::ifstream(ruta))
         return;   // the file is optional
     try {
         XMLUTIL::Parser parser;
         parser.ParseFile(ruta);
         XMLUTIL::NodeRef raiz = parser.GetRoot();
-        if (!raiz) {
-            AfxMessageBox(Formatea("Error en archivo %s\nNo contiene informacion", ruta.c_str()), MB_OK);
+        if (!raiz || raiz->GetName() != "DREMIX_INI")
             return;
-        }
-        if (raiz->GetName() != "DREMIX_INI") {
-            AfxMessageBox(Formatea("Error en archivo %s\nEl nodo raiz no se llama DREMIX_INI", ruta.c_str()),
-                          MB_OK);
-            return;
-        }
         if (XMLUTIL::AttributeRef a = raiz->GetAttribute("Font")) {
             FamiliaFuente = a->GetValue();
             CambiaTamanoLetra(FuenteTexto->GetSize());
@@ -95,8 +90,8 @@ void CDremixView::LeeIni(const std::string& ruta)
         SetPuntoVista(angulos[0], angulos[1], angulos[2]);
         LeeColores(raiz);
         LeeAppLook(raiz);
-    } catch (const std::exception& e) {
-        AfxMessageBox(Formatea("Error en archivo %s\n%s", ruta.c_str(), e.what()), MB_OK);
+    } catch (const std::exception&) {
+        return;
     }
 }
 

@@ -539,10 +539,13 @@ TEST_F(VistaEspacial, InitialisationFileGivesAnglesColoursAndFont)
     EXPECT_TRUE(Mensajes.Mensajes.empty());
     EXPECT_EQ(Marco->Paneles[0], 45);   // the pane shows it truncated
 
+    // A wrong root or a broken file: the document has said so; the view
+    // keeps its values and adds no second message.
     escribe("<FRAZOL_INI Acimut=\"10\"/>");
     V->LeeIni(ruta);
-    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
-    EXPECT_NE(Mensajes.Mensajes[0].Texto.find("El nodo raiz no se llama DREMIX_INI"), std::string::npos);
+    escribe("<DREMIX_INI Acimut=\"10\"");
+    V->LeeIni(ruta);
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
     EXPECT_FLOAT_EQ(V->Acimut, 45.9f);
 
     Mensajes.Limpia();
