@@ -117,10 +117,8 @@ void CFrazolView::OnDraw(CDC* pDC)
     Estructura* E = Modelo();
     if (!E)
         return;
-    // The node symbols need the current count of degrees of freedom per
-    // node even without an analysis.
-    if (!ResultadosEstaticos())
-        E->DefineGDL();
+    // The node symbols read each node's degrees of freedom, which the
+    // editing road keeps current; painting never renumbers the model.
     PreparaNudos();
     CalculaEscalas();
     if (!MarcaPunto)

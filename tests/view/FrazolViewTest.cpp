@@ -114,8 +114,16 @@ protected:
         Apoyo(n4, Fijo, Fijo, Libre);
     }
     // Draws the view onto a recording of ancho x alto pixels.
+    // A model built here by hand is numbered as the editing road numbers it
+    // (painting never does).
+    void Numera()
+    {
+        if (!Doc->CalculoEstatico)
+            E->DefineGDL();
+    }
     void Dibuja(int ancho = 800, int alto = 600)
     {
+        Numera();
         Rec.Vacia();
         CDC dc(&Rec, ancho, alto);
         V->OnDraw(&dc);
@@ -124,6 +132,7 @@ protected:
     void Captura(const std::string& nombre, int ancho = 900, int alto = 700)
     {
         const std::string ruta = CarpetaTrabajo.toStdString() + "/" + nombre;
+        Numera();
         ASSERT_TRUE(GuardaPng(ruta, ancho, alto, [this](CDC& dc) { V->OnDraw(&dc); }));
         std::cout << "Captura de la vista: " << ruta << std::endl;
         RecordProperty("captura_" + nombre, ruta);
@@ -1303,6 +1312,7 @@ TEST_F(Vista, ProfileShapesFoundationLinesAndGeneralAxes)
 TEST_F(Vista, PrintedPageHoldsTheWholeWindow)
 {
     Portico();
+    Numera();
     V->Centra();
     QTemporaryDir dir;
     Grabacion rec;
