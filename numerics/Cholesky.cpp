@@ -149,7 +149,9 @@ inline __attribute__((always_inline)) void ActualizaResto(double** a, int n, int
                 const bool entera = alto == R && j0 + W <= m && j0 >= f0 + R - 1;
                 V acc[R][NV];
                 if (entera) {
+#pragma GCC unroll 16
                     for (int t = 0; t < R; ++t)
+#pragma GCC unroll 16
                         for (int v = 0; v < NV; ++v)
                             std::memcpy(&acc[t][v], a[c0 + f0 + t] + c0 + j0 + v * L, sizeof(V));
                 } else {
@@ -163,16 +165,22 @@ inline __attribute__((always_inline)) void ActualizaResto(double** a, int n, int
                 }
                 for (int k = 0; k < kb; ++k) {
                     V b[NV];
-                    std::memcpy(b, pf + static_cast<std::size_t>(k) * W, sizeof(b));
+#pragma GCC unroll 16
+                    for (int v = 0; v < NV; ++v)
+                        std::memcpy(&b[v], pf + static_cast<std::size_t>(k) * W + v * L, sizeof(V));
                     const double* f = pg + static_cast<std::size_t>(k) * R;
+#pragma GCC unroll 16
                     for (int t = 0; t < R; ++t) {
                         const double ft = f[t];
+#pragma GCC unroll 16
                         for (int v = 0; v < NV; ++v)
                             acc[t][v] -= b[v] * ft;
                     }
                 }
                 if (entera) {
+#pragma GCC unroll 16
                     for (int t = 0; t < R; ++t)
+#pragma GCC unroll 16
                         for (int v = 0; v < NV; ++v)
                             std::memcpy(a[c0 + f0 + t] + c0 + j0 + v * L, &acc[t][v], sizeof(V));
                 } else {
