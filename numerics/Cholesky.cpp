@@ -221,8 +221,8 @@ __attribute__((target("default")))
 #endif
 void ActualizaPanel(double** a, int n, int k0, int k1, Empaquetado& e)
 {
-    e.Prepara(a, n, k0, k1, k1, 4, 8);
-    ActualizaResto<V2, 4, 4>(a, n, k1 - k0, k1, e);
+    e.Prepara(a, n, k0, k1, k1, 6, 4);
+    ActualizaResto<V2, 6, 2>(a, n, k1 - k0, k1, e);
 }
 
 }  // namespace
