@@ -67,16 +67,25 @@ void RestaCuatroFilas(double* __restrict fila, const double* const* p, const dou
     }
 }
 
+// The upper triangle of a full matrix of order n, by rows: d[k] points to
+// entry (k, k), followed by the rest of row k up to column n - 1. Both the
+// dense matrix and an envelope reaching the last column everywhere are so.
+struct Filas {
+    double* const* d;
+    double* operator()(int k, int c) const { return d[k] + (c - k); }
+};
+
 // Subtracts from row r (entries r..n-1) the terms of the final rows k0..k1-1.
-void ActualizaFila(double** a, int n, int r, int k0, int k1)
+void ActualizaFila(const Filas& a, int n, int r, int k0, int k1)
 {
     int k = k0;
     for (; k + 4 <= k1; k += 4) {
-        const double f[4] = {a[k][r], a[k + 1][r], a[k + 2][r], a[k + 3][r]};
-        RestaCuatroFilas(a[r], a + k, f, r, n);
+        const double* p[4] = {a(k, r), a(k + 1, r), a(k + 2, r), a(k + 3, r)};
+        const double f[4] = {*p[0], *p[1], *p[2], *p[3]};
+        RestaCuatroFilas(a(r, r), p, f, 0, n - r);
     }
     for (; k < k1; ++k)
-        RestaFila(a[r], a[k], a[k][r], r, n);
+        RestaFila(a(r, r), a(k, r), *a(k, r), 0, n - r);
 }
 
 // ---- Tiled update below a panel -------------------------------------------
@@ -90,7 +99,7 @@ struct Empaquetado {
     double* franjas = nullptr;
     double* grupos = nullptr;
 
-    void Prepara(double** a, int n, int k0, int k1, int c0, int R, int W)
+    void Prepara(const Filas& a, int n, int k0, int k1, int c0, int R, int W)
     {
         const int kb = k1 - k0, m = n - c0;
         const std::size_t nf = static_cast<std::size_t>((m + W - 1) / W) * W * kb;
@@ -106,7 +115,7 @@ struct Empaquetado {
             double* f = franjas + static_cast<std::size_t>(s) * W * kb;
             const int ancho = std::min(W, m - s * W);
             for (int k = 0; k < kb; ++k, f += W) {
-                std::memcpy(f, a[k0 + k] + c0 + s * W, sizeof(double) * ancho);
+                std::memcpy(f, a(k0 + k, c0 + s * W), sizeof(double) * ancho);
                 std::fill(f + ancho, f + W, 0.0);
             }
         }
@@ -114,7 +123,7 @@ struct Empaquetado {
             double* p = grupos + static_cast<std::size_t>(g) * R * kb;
             const int alto = std::min(R, m - g * R);
             for (int k = 0; k < kb; ++k, p += R) {
-                const double* fila = a[k0 + k] + c0 + g * R;
+                const double* fila = a(k0 + k, c0 + g * R);
                 for (int t = 0; t < R; ++t)
                     p[t] = t < alto ? fila[t] : 0.0;
             }
@@ -126,7 +135,7 @@ struct Empaquetado {
 // j >= r, with tiles of R rows and NV vectors of type V across the columns.
 // Entries left of the diagonal are computed in the tile but never stored.
 template <class V, int R, int NV>
-inline __attribute__((always_inline)) void ActualizaResto(double** a, int n, int kb, int c0,
+inline __attribute__((always_inline)) void ActualizaResto(const Filas& a, int n, int kb, int c0,
                                                           const Empaquetado& e)
 {
     constexpr int L = sizeof(V) / sizeof(double);
@@ -153,13 +162,13 @@ inline __attribute__((always_inline)) void ActualizaResto(double** a, int n, int
                     for (int t = 0; t < R; ++t)
 #pragma GCC unroll 16
                         for (int v = 0; v < NV; ++v)
-                            std::memcpy(&acc[t][v], a[c0 + f0 + t] + c0 + j0 + v * L, sizeof(V));
+                            std::memcpy(&acc[t][v], a(c0 + f0 + t, c0 + j0 + v * L), sizeof(V));
                 } else {
                     double buf[R][W];
                     for (int t = 0; t < R; ++t)
                         for (int w = 0; w < W; ++w) {
                             const int i = f0 + t, j = j0 + w;
-                            buf[t][w] = (t < alto && j < m && j >= i) ? a[c0 + i][c0 + j] : 0.0;
+                            buf[t][w] = (t < alto && j < m && j >= i) ? *a(c0 + i, c0 + j) : 0.0;
                         }
                     std::memcpy(acc, buf, sizeof(buf));
                 }
@@ -182,7 +191,7 @@ inline __attribute__((always_inline)) void ActualizaResto(double** a, int n, int
                     for (int t = 0; t < R; ++t)
 #pragma GCC unroll 16
                         for (int v = 0; v < NV; ++v)
-                            std::memcpy(a[c0 + f0 + t] + c0 + j0 + v * L, &acc[t][v], sizeof(V));
+                            std::memcpy(a(c0 + f0 + t, c0 + j0 + v * L), &acc[t][v], sizeof(V));
                 } else {
                     double buf[R][W];
                     std::memcpy(buf, acc, sizeof(buf));
@@ -190,7 +199,7 @@ inline __attribute__((always_inline)) void ActualizaResto(double** a, int n, int
                         for (int w = 0; w < W; ++w) {
                             const int i = f0 + t, j = j0 + w;
                             if (j < m && j >= i)
-                                a[c0 + i][c0 + j] = buf[t][w];
+                                *a(c0 + i, c0 + j) = buf[t][w];
                         }
                 }
             }
@@ -205,13 +214,13 @@ typedef double V8 __attribute__((vector_size(64)));
 // Tile shapes: as many accumulators as leave registers for the loaded
 // columns and the products in flight.
 #if defined(TILE_MULTIVERSION)
-__attribute__((target("avx512f"))) void ActualizaPanel(double** a, int n, int k0, int k1, Empaquetado& e)
+__attribute__((target("avx512f"))) void ActualizaPanel(const Filas& a, int n, int k0, int k1, Empaquetado& e)
 {
     e.Prepara(a, n, k0, k1, k1, 8, 16);
     ActualizaResto<V8, 8, 2>(a, n, k1 - k0, k1, e);
 }
 
-__attribute__((target("avx2"))) void ActualizaPanel(double** a, int n, int k0, int k1, Empaquetado& e)
+__attribute__((target("avx2"))) void ActualizaPanel(const Filas& a, int n, int k0, int k1, Empaquetado& e)
 {
     e.Prepara(a, n, k0, k1, k1, 4, 12);
     ActualizaResto<V4, 4, 3>(a, n, k1 - k0, k1, e);
@@ -219,10 +228,38 @@ __attribute__((target("avx2"))) void ActualizaPanel(double** a, int n, int k0, i
 
 __attribute__((target("default")))
 #endif
-void ActualizaPanel(double** a, int n, int k0, int k1, Empaquetado& e)
+void ActualizaPanel(const Filas& a, int n, int k0, int k1, Empaquetado& e)
 {
     e.Prepara(a, n, k0, k1, k1, 6, 4);
     ActualizaResto<V2, 6, 2>(a, n, k1 - k0, k1, e);
+}
+
+}  // namespace
+
+namespace {
+
+bool FactorizaLlena(const Filas& a, int n, double tol)
+{
+    Empaquetado empaquetado;
+    for (int k0 = 0; k0 < n; k0 += Panel) {
+        const int k1 = std::min(n, k0 + Panel);
+        // Rows of the panel, each one in turn: the terms of the panel's rows
+        // above it, then its root and divisions.
+        for (int k = k0; k < k1; ++k) {
+            ActualizaFila(a, n, k, k0, k);
+            double* u = a(k, k);
+            // Written so that a NaN pivot fails as well as a small one.
+            const double d = u[0];
+            if (!(d >= tol))
+                return false;
+            u[0] = std::sqrt(d);
+            for (int t = 1; t < n - k; ++t)
+                u[t] = u[t] / u[0];
+        }
+        if (k1 < n)
+            ActualizaPanel(a, n, k0, k1, empaquetado);
+    }
+    return true;
 }
 
 }  // namespace
@@ -232,26 +269,10 @@ bool FactorizaCholesky(Mat<double>& A, double tol)
     if (A.Filas != A.Columnas)
         return false;
     const int n = A.Filas;
-    double** a = A.Datos;
-    Empaquetado empaquetado;
-    for (int k0 = 0; k0 < n; k0 += Panel) {
-        const int k1 = std::min(n, k0 + Panel);
-        // Rows of the panel, each one in turn: the terms of the panel's rows
-        // above it, then its root and divisions.
-        for (int k = k0; k < k1; ++k) {
-            ActualizaFila(a, n, k, k0, k);
-            // Written so that a NaN pivot fails as well as a small one.
-            const double d = a[k][k];
-            if (!(d >= tol))
-                return false;
-            a[k][k] = std::sqrt(d);
-            for (int j = k + 1; j < n; ++j)
-                a[k][j] = a[k][j] / a[k][k];
-        }
-        if (k1 < n)
-            ActualizaPanel(a, n, k0, k1, empaquetado);
-    }
-    return true;
+    std::vector<double*> diagonal(n);
+    for (int k = 0; k < n; ++k)
+        diagonal[k] = A.Datos[k] + k;
+    return FactorizaLlena(Filas{diagonal.data()}, n, tol);
 }
 
 bool ResuelveCholesky(const Mat<double>& U, Vec<double>& b)
@@ -365,6 +386,14 @@ void ActualizaFilaBanda(MatrizBanda& A, int r, int k0, int k1)
 bool FactorizaCholesky(MatrizBanda& A, double tol)
 {
     const int n = A.Filas;
+    // An envelope reaching the last column from the first row on holds the
+    // whole upper triangle: the tiled dense kernels take it.
+    if (n > 0 && A.Ultima(0) == n - 1) {
+        std::vector<double*> diagonal(n);
+        for (int k = 0; k < n; ++k)
+            diagonal[k] = A.FilaSuperior(k);
+        return FactorizaLlena(Filas{diagonal.data()}, n, tol);
+    }
     for (int r = 0; r < n; ++r) {
         ActualizaFilaBanda(A, r, A.Primera(r), r);
         double* fila = A.FilaSuperior(r);
