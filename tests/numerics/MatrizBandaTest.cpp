@@ -301,6 +301,40 @@ TEST(MatrizBanda, FailsAtTheDenseFormsRow)
     }
 }
 
+TEST(MatrizBanda, FullEnvelopeGivesTheDenseBitsAndFailingRow)
+{
+    // The first row reaches the last column, so every row does: the whole
+    // upper triangle is stored. Orders across the panel and tile widths.
+    for (int n : {3, 64, 97, 203}) {
+        for (int mala : {-1, n / 2}) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " mala " << mala);
+            std::vector<int> raw(n, 0);
+            raw[0] = n - 1;
+            std::mt19937 gen(static_cast<unsigned>(n));
+            std::uniform_real_distribution<double> u(-1.0, 1.0);
+            Mat<double> densa(n, n, 0.0);
+            MatrizBanda banda(raw, false);
+            for (int i = 0; i < n; ++i)
+                for (int j = i; j < n; ++j) {
+                    const double x = i == j ? n * (1.5 + u(gen)) : (gen() % 5 == 0 ? 0.0 : u(gen));
+                    densa(i, j) = banda(i, j) = x;
+                }
+            if (mala >= 0)
+                densa(mala, mala) = banda(mala, mala) = -1.0;
+            EXPECT_EQ(FactorizaCholesky(densa, 1e-12), mala < 0);
+            EXPECT_EQ(FactorizaCholesky(banda, 1e-12), mala < 0);
+            ExpectMismoFactor(densa, banda, mala < 0 ? n : mala);
+            if (mala < 0) {
+                const Vec<double> v = VectorAleatorio(n, 5u);
+                Vec<double> xd = v, xb = v;
+                ASSERT_TRUE(ResuelveCholesky(densa, xd));
+                ASSERT_TRUE(ResuelveCholesky(banda, xb));
+                ExpectMismosBits(xb, xd, "solucion");
+            }
+        }
+    }
+}
+
 TEST(MatrizBanda, CompletingMirrorsTheUpperPartAndSymmetryIsToTheBit)
 {
     MatrizBanda A({2, 2, 2}, false);
