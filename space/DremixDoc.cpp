@@ -31,6 +31,7 @@ DatosPrograma CDremixDoc::DatosDremix()
     d.Ids.EditarHipotesis = ID_EDITAR_HIPOTESIS;
     d.Ids.PropiedadesPorDefecto = ID_PROPIEDADES_POR_DEFECTO;
     d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
+    d.Ids.PesoEstructura = ID_PESO_ESTRUCTURA;
     return d;
 }
 

@@ -169,6 +169,17 @@ TEST_F(Dremix, OpensAnalysesSavesReopensAndUndoesASpaceModel)
     EXPECT_EQ(Items(Marco->PaneElementos).size(), e.ListaElementos.size());
     EXPECT_EQ(Doc->HipotesisActiva, e.ListaHipotesis.front().get());
 
+    // Weight: six HEB 200 columns of 3.5 m (61.3 kg/m) and 32 m of IPE 300
+    // beams (42.2 kg/m): 1287.3 + 1350.4 = 2637.7 kg.
+    Mensajes.Limpia();
+    EXPECT_TRUE(Marco->EjecutaComando(ID_PESO_ESTRUCTURA));
+    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+    const std::string peso = Mensajes.Mensajes[0].Texto;
+    ASSERT_EQ(peso.rfind("Peso de la estructura: ", 0), 0u);
+    EXPECT_EQ(peso.substr(peso.size() - 3), " kg");
+    EXPECT_NEAR(std::stod(peso.substr(23)), 2637.7, 2637.7 * 0.01);
+    Mensajes.Limpia();
+
     EXPECT_TRUE(Marco->EjecutaComando(ID_CALCULAR_ESTATICO));
     EXPECT_EQ(Doc->CalculoEstatico, 1);
     EXPECT_TRUE(Marco->EjecutaComando(ID_CALCULAR_ESTABILIDAD));
