@@ -80,12 +80,13 @@ PlantillaDialogo PaginaFuerzas()
 void CamposTension(PlantillaDialogo& d, int y, const char* grupo, const char* traccion, const char* abscisa)
 {
     d.Controles.push_back({-1, T::Grupo, grupo, 7, y, d.Ancho - 14, 70});
-    d.Controles.push_back({-1, T::Texto, traccion, 14, y + 14, 40, 9});
-    d.Controles.push_back({IDC_TEN_SIGMA, T::Edicion, "", 56, y + 12, 50, 12, Lectura});
-    d.Controles.push_back({-1, T::Texto, "Cortante", 112, y + 14, 40, 9});
-    d.Controles.push_back({IDC_TEN_TAU, T::Edicion, "", 154, y + 12, 50, 12, Lectura});
-    d.Controles.push_back({-1, T::Texto, "Von Mises", 210, y + 14, 45, 9});
-    d.Controles.push_back({IDC_TEN_VON_MISES, T::Edicion, "", 256, y + 12, 50, 12, Lectura});
+    // Stresses in kg/m2 or N/m2 run to eight digits and two decimals.
+    d.Controles.push_back({-1, T::Texto, traccion, 14, y + 14, 34, 9});
+    d.Controles.push_back({IDC_TEN_SIGMA, T::Edicion, "", 48, y + 12, 58, 12, Lectura});
+    d.Controles.push_back({-1, T::Texto, "Cortante", 110, y + 14, 32, 9});
+    d.Controles.push_back({IDC_TEN_TAU, T::Edicion, "", 142, y + 12, 58, 12, Lectura});
+    d.Controles.push_back({-1, T::Texto, "Von Mises", 204, y + 14, 38, 9});
+    d.Controles.push_back({IDC_TEN_VON_MISES, T::Edicion, "", 244, y + 12, 58, 12, Lectura});
     d.Controles.push_back({-1, T::Texto, abscisa, 14, y + 32, 150, 9});
     d.Controles.push_back({IDC_TEN_X, T::Edicion, "", 166, y + 30, 40, 12, Lectura});
     d.Controles.push_back({-1, T::Texto, "Punto nº", 212, y + 32, 36, 9});
