@@ -103,8 +103,6 @@ public:
                          PerfilEstruc* perfil, Material* material);
     // The node standing at a point; null when none.
     Nudo* NudoEnPunto(double x, double y) const;
-    // The view's mouse tools change the model and then follow the same road.
-    using CDocumentoEstructura::TrasCambioModelo;
 
 protected:
     CFrazolView* VistaPlana() const;
