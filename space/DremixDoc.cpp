@@ -32,12 +32,33 @@ DatosPrograma CDremixDoc::DatosDremix()
     d.Ids.PropiedadesPorDefecto = ID_PROPIEDADES_POR_DEFECTO;
     d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
     d.Ids.PesoEstructura = ID_PESO_ESTRUCTURA;
+    d.Ids.DeformacionesCombinadasBarra = ID_DEFORMACIONES_COMBINADAS_BARRA;
+    d.Ids.DeformacionesCombinadasNudo = ID_DEFORMACIONES_COMBINADAS_NUDO;
+    d.Ids.DimensionarPerfiles = ID_DIMENSIONAR_PERFILES;
+    d.Ids.Envolventes = ID_ENVOLVENTES;
+    d.Ids.TensionesBarra = ID_TENSIONES_BARRA;
+    d.Ids.TensionesBarraSeleccionada = ID_TENSIONES_BARRA_SELECCIONADA;
+    d.Ids.TensionesCombinadas = ID_TENSIONES_COMBINADAS;
+    d.Ids.DeformacionesNudo = ID_DEFORMACIONES_NUDO;
+    d.Ids.DeformacionesNudoSeleccionado = ID_DEFORMACIONES_NUDO_SELECCIONADO;
+    d.Ids.EsfuerzosBarra = ID_ESFUERZOS_BARRA;
+    d.Ids.EsfuerzosBarraSeleccionada = ID_ESFUERZOS_BARRA_SELECCIONADA;
+    d.Ids.Reacciones = ID_REACCIONES;
+    d.Ids.ReaccionesNudoSeleccionado = ID_REACCIONES_NUDO_SELECCIONADO;
+    d.Ids.DeformacionesBarra = ID_DEFORMACIONES_BARRA;
+    d.Ids.DeformacionesBarraSeleccionada = ID_DEFORMACIONES_BARRA_SELECCIONADA;
+    d.Ids.VerCombinaciones = ID_VER_COMBINACIONES;
+    d.Ids.CargaPandeo = ID_CARGA_PANDEO;
     return d;
 }
 
 CDremixDoc::CDremixDoc() : CDocumentoEstructura(DatosDremix())
 {
     Inicializa();
+    RegistraComandosNudos();
+    RegistraComandosBarras();
+    RegistraComandosCargas();
+    RegistraComandosBorrado();
 }
 
 CDremixView* CDremixDoc::VistaEspacial() const

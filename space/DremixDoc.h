@@ -5,6 +5,8 @@
 
 #include "app/DocumentoEstructura.h"
 
+#include <memory>
+
 class CDremixView;
 
 class CDremixDoc : public CDocumentoEstructura {
@@ -14,7 +16,42 @@ public:
     // The words, texts and command numbers of the space-frame program.
     static DatosPrograma DatosDremix();
 
+    // ----- Nodes, supports and springs, repetition (DremixDocNudos.cpp).
+
+    // ----- Bars and beams, profiles, default properties (DremixDocBarras.cpp).
+
+    // ----- Loads and imposed displacements (DremixDocCargas.cpp).
+
+    // ----- Deletions (DremixDocBorrar.cpp).
+
+    // ----- The space forms of the results dialogs.
+    // Element and node results, critical load (DremixDocResultados1.cpp).
+    std::unique_ptr<CDialogDeforNudo> NuevoDialogoDeforNudo() override;
+    std::unique_ptr<CDialogReacNudo> NuevoDialogoReacNudo() override;
+    std::unique_ptr<CDialogEsfuElem> NuevoDialogoEsfuElem() override;
+    std::unique_ptr<CDialogDeforElem> NuevoDialogoDeforElem() override;
+    std::unique_ptr<CDialogCargaPandeo> NuevoDialogoCargaPandeo() override;
+    // Envelopes, stresses, combined stresses (DremixDocResultados2.cpp).
+    std::unique_ptr<CDialogEnvolvente> NuevoDialogoEnvolvente() override;
+    std::unique_ptr<CDialogTensiones> NuevoDialogoTensiones() override;
+    std::unique_ptr<CDialogTensionesCombinadas> NuevoDialogoTensionesCombinadas() override;
+    // Combined deflections, node extremes, combinations, design (DremixDocResultados3.cpp).
+    std::unique_ptr<CDialogDeformacionesCombinadas> NuevoDialogoDeformacionesCombinadas() override;
+    std::unique_ptr<CDialogDeformacionesMinMax> NuevoDialogoDeformacionesMinMax() override;
+    std::unique_ptr<CDialogDimensionar> NuevoDialogoDimensionar() override;
+    std::unique_ptr<CDialogVerCombinaciones> NuevoDialogoVerCombinaciones() override;
+
 protected:
+    // Each group of commands registers its handlers and update rules.
+    void RegistraComandosNudos();
+    // -----
+    void RegistraComandosBarras();
+    // -----
+    void RegistraComandosCargas();
+    // -----
+    void RegistraComandosBorrado();
+    // -----
+
     CDremixView* VistaEspacial() const;
     std::unique_ptr<EstadoDocumento> NuevoEstado() const override;
     void AlCrearDocumento() override;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Mensajes.h"
 #include "resources/dremix/Ids.h"
+#include "resources/dremix/PlantillasDremix.h"
 #include "resources/dremix/PlantillasOpciones.h"
 #include "resources/dremix/RecursosVista.h"
 
@@ -684,6 +685,13 @@ Recursos Construye()
         r.Dialogos[d.Id] = std::move(d);
     AnadeRecursosVista(r);
     AnadePlantillasOpciones(r);
+    AnadePlantillasNudos(r);
+    AnadePlantillasBarras(r);
+    AnadePlantillasCargas(r);
+    AnadePlantillasBorrar(r);
+    AnadePlantillasResultados1(r);
+    AnadePlantillasResultados2(r);
+    AnadePlantillasResultados3(r);
     return r;
 }
 

@@ -1,0 +1,6 @@
+// The space document's deletion commands of its own.
+#include "space/DremixDoc.h"
+
+void CDremixDoc::RegistraComandosBorrado()
+{
+}

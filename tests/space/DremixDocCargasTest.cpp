@@ -1,0 +1,2 @@
+// dremix: load creation dialogs and the commands that open them.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// dremix: element and node result dialogs and the commands that open them.
+#include <gtest/gtest.h>

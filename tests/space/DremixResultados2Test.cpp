@@ -1,0 +1,2 @@
+// dremix: envelope and stress dialogs and the commands that open them.
+#include <gtest/gtest.h>
