@@ -453,3 +453,46 @@ constexpr int IDC_ENERGIA_UNIDADES = 1383;
 constexpr int IDC_VERCOMB_NUMERO = 1338;
 constexpr int IDC_VERCOMB_COMBINACION = 1329;
 constexpr int IDC_VERCOMB_LISTA = 1252;
+
+// ---------------------------------------------------------------------------
+// Nodes, supports, springs and repetition: the space program's forms (dremix).
+// Its templates of the elastic support and of the spring edit have numbers of
+// their own; the other forms keep the plane templates' numbers.
+constexpr int IDD_CREAR_APOYO_ELASTICO_ESPACIO = 217;
+constexpr int IDD_EDITAR_RESORTES_GIRO = 218;
+constexpr int IDC_NUDO_Z = 1003;
+constexpr int IDC_REPETIR_Z = 1310;              // "Repetir un nudo" (1310 lists the bars in "Repetir una barra")
+constexpr int IDC_REPETIR_Z1 = 1316;
+constexpr int IDC_REPETIR_Z2 = 1317;
+// Support conditions: displacement Z and the rotations about X and Y (the
+// rotation Z keeps the plane group 1026, 1023, 1024, 1025).
+constexpr int IDC_LIGADURA_Z_LIBRE = 1022;
+constexpr int IDC_LIGADURA_Z_FIJO = 1027;
+constexpr int IDC_LIGADURA_Z_RIGIDEZ = 1028;
+constexpr int IDC_LIGADURA_RIGIDEZ_Z = 1029;
+constexpr int IDC_LIGADURA_GX_LIBRE = 1030;
+constexpr int IDC_LIGADURA_GX_FIJO = 1031;
+constexpr int IDC_LIGADURA_GX_RIGIDEZ = 1032;
+constexpr int IDC_LIGADURA_RIGIDEZ_GX = 1033;
+constexpr int IDC_LIGADURA_GY_LIBRE = 1034;
+constexpr int IDC_LIGADURA_GY_FIJO = 1035;
+constexpr int IDC_LIGADURA_GY_RIGIDEZ = 1036;
+constexpr int IDC_LIGADURA_RIGIDEZ_GY = 1037;
+// The order of the rotation acted on, about X, Y and Z, with its spin (the
+// two support dialogs number the spins about Y and Z differently).
+constexpr int IDC_LIGADURA_NUMERO_GX = 1167;
+constexpr int IDC_LIGADURA_NUMERO_GY = 1101;
+constexpr int IDC_LIGADURA_NUMERO_GZ = 1103;
+constexpr int IDC_LIGADURA_SPIN_GX = 1008;
+constexpr int IDC_LIGADURA_SPIN_GY = 1011;
+constexpr int IDC_LIGADURA_SPIN_GZ = 1208;
+constexpr int IDC_APOYO_ELASTICO_SPIN_GY = 1009;
+constexpr int IDC_APOYO_ELASTICO_SPIN_GZ = 1010;
+// Rotational springs about X, Y or Z.
+constexpr int IDC_MUELLE_NUDO_ESPACIO = 1097;
+constexpr int IDC_MUELLE_GIRO_X = 1183;
+constexpr int IDC_MUELLE_GIRO_Y = 1184;
+constexpr int IDC_MUELLE_GIRO_Z = 1185;
+constexpr int IDC_MUELLE_RIGIDEZ_ESPACIO = 1186;
+constexpr int IDC_MUELLE_NUMERO_ESPACIO = 1187;
+constexpr int IDC_RESORTE_DIRECCION = 1217;

@@ -17,6 +17,19 @@ public:
     static DatosPrograma DatosDremix();
 
     // ----- Nodes, supports and springs, repetition (DremixDocNudos.cpp).
+    // Each opens its dialog; what it refuses is refused before the undo
+    // snapshot. modo 0 from the menu, every object offered; 1 from a context
+    // menu, on the selected node or spring.
+    void OnCrearNudo();
+    void EditaNudo(int modo);
+    void OnCrearResorte();
+    void EditaResorte(int modo);
+    void CreaLigadura(int modo);
+    void OnCrearApoyoElastico();
+    void OnRepetirNudo();
+    void OnRepetirBarra();
+    // Enabled while some element is a spring about X, Y or Z.
+    void OnUpdateEditarResortes(CCmdUI* ui);
 
     // ----- Bars and beams, profiles, default properties (DremixDocBarras.cpp).
 

@@ -67,10 +67,14 @@ void CDremixView::RegistraComandosRaton()
         {ID_MODO_ARTICULACION_Z, MODO_ARTICULACION_Z},
         {ID_MODO_EMPOTRAMIENTO, MODO_EMPOTRAMIENTO},
     };
+    // The document enables the creation tools by what the model holds (a
+    // bar needs two nodes, a support one); the view checks the tool in use.
     for (const auto& [id, modo] : modos) {
         OnCommand(id, [this, modo = modo] { OnModo(modo); });
-        OnUpdateCommandUI(id, [this, modo = modo](CCmdUI* ui) {
+        OnUpdateCommandUI(id, [this, id = id, modo = modo](CCmdUI* ui) {
             ui->Enable(true);
+            if (CDocumentoEstructura* doc = GetDocument())
+                doc->OnCmdMsg(id, CN_COMMAND, ui);
             ui->SetCheck(ModoRaton == modo ? 1 : 0);
         });
     }

@@ -1,79 +1,125 @@
 // The support dialogs of a node: "Crear condición de apoyo fijo" (free, fixed
-// or elastic per degree of freedom) and "Crear apoyo elástico" (three
-// stiffnesses). Both follow the chosen node: a direction the node lacks is
-// disabled, and the rotation is named by its order among the node's rotations.
-// The space program's forms, with six directions and three rotation orders,
-// override the node choice and the checks.
+// or elastic per degree of freedom) and "Crear apoyo elástico" (a stiffness
+// per direction). Both follow the chosen node: a direction the node lacks is
+// disabled, and a rotation is named by its order among the node's rotations
+// about its axis. The plane form has displacements X and Y and the rotation
+// Z; the space program's form (espacial) has the six directions and an order
+// for each of the three rotations.
 #pragma once
 
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Dialog.h"
 
-#include <string>
+#include <vector>
 
 class Estructura;
 class Nudo;
 
-// What the two dialogs share: the node list, the rotation order and its spin.
+// What the two dialogs share: the node list, the rotation orders and their spins.
 class CDialogApoyoNudo : public CDialog {
 public:
     ::Nudo* Nudo = nullptr;                  // in: preselected node; out: the chosen one
     ::Estructura* Estructura = nullptr;      // in
     int Modo = 0;                            // in: 1 locks the node list on the preselected node
     CComboBox ComboNudo;
+    // Plane form: the rotation Z. Space form: the rotation about X.
     CSpinButtonCtrl SpinGiro;
-    int NumeroGiro = 0;                      // order of the rotation Z acted on; -1 when the node has none
+    CSpinButtonCtrl SpinGiroY, SpinGiroZ;    // space form
+    // Order of the rotation acted on; -1 when the node has none of that kind.
+    int NumeroGiro = 0;                      // plane form: about Z
+    int NumeroGiroX = 0, NumeroGiroY = 0, NumeroGiroZ = 0;   // space form
 
     bool OnInitDialog() override;
     virtual void OnChangeNudo();
     void OnOK() override;
 
 protected:
-    CDialogApoyoNudo(int idPlantilla, std::string textoGiro);
+    // A rotation whose order the form asks for: its kind, number edit and
+    // spin, and the two lines of the message for a wrong number.
+    struct GiroForma {
+        int Direccion;
+        int IdNumero, IdSpin;
+        int CDialogApoyoNudo::*Numero;
+        CSpinButtonCtrl CDialogApoyoNudo::*Spin;
+        const char* Texto;        // "... (%d) no es correcto\n" with the number
+        const char* TextoNudo;    // "El nudo %d tiene %d giro(s)..." with the node and its count
+    };
+
+    CDialogApoyoNudo(int idPlantilla, bool espacial, std::vector<GiroForma> giros);
     void DoDataExchange(CDataExchange* pDX) override;
-    // Enables the controls of each direction as the node has it.
-    virtual void HabilitaDirecciones(bool x, bool y, bool giro);
-    // The checks of the stiffnesses at OK (after node and rotation).
+    // Enables the controls of each direction (DX .. GZ) as the node has it.
+    virtual void HabilitaDirecciones(const bool existe[6]);
+    // The checks of the stiffnesses at OK (after node and rotations).
     virtual bool CompruebaRigideces(const ::Nudo& nudo) = 0;
 
+    const bool Espacial;
+
 private:
-    std::string TextoGiro;   // first line of the wrong-rotation message
+    std::vector<GiroForma> Giros;
 };
 
 class CDialogCrearLigadura : public CDialogApoyoNudo {
 public:
-    CDialogCrearLigadura();
+    explicit CDialogCrearLigadura(bool espacial = false);
 
-    // Conditions: 0 "Libre", 1 "Fijo", 2 "Rigidez".
-    int TipoX = 0, TipoY = 0, TipoGiro = 0;
-    float RigidezX = 0.0f, RigidezY = 0.0f, RigidezGiro = 0.0f;
+    // Conditions: 0 "Libre", 1 "Fijo", 2 "Rigidez"; stiffnesses of "Rigidez".
+    int TipoX = 0, TipoY = 0;
+    float RigidezX = 0.0f, RigidezY = 0.0f;
+    int TipoGiro = 0;                        // plane form: rotation Z
+    float RigidezGiro = 0.0f;
+    int TipoZ = 0;                           // space form
+    float RigidezZ = 0.0f;
+    int TipoGiroX = 0, TipoGiroY = 0, TipoGiroZ = 0;
+    float RigidezGiroX = 0.0f, RigidezGiroY = 0.0f, RigidezGiroZ = 0.0f;
 
     bool OnInitDialog() override;
-    void OnTipoX();
-    void OnTipoY();
-    void OnTipoGiro();
+    // A click on one of the radios of a direction's group.
+    void OnTipo(int direccion);
+
+    // A direction's group: its radios "Libre", "Fijo", "Rigidez", its
+    // stiffness edit, and the members they exchange.
+    struct Condicion {
+        int Direccion;
+        int Ids[4];
+        int CDialogCrearLigadura::*Tipo;
+        float CDialogCrearLigadura::*Rigidez;
+        const char* Nombre;       // "desplazamiento X" ... in messages
+    };
+    const std::vector<Condicion>& Condiciones() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void HabilitaDirecciones(bool x, bool y, bool giro) override;
+    void HabilitaDirecciones(const bool existe[6]) override;
     bool CompruebaRigideces(const ::Nudo& nudo) override;
 
 private:
-    // The stiffness edit of a group (its three radios, then the edit):
-    // enabled when the group is and "Rigidez" is chosen.
-    void HabilitaRigidez(const int grupo[4]);
+    // Enables a group's stiffness edit when the group is enabled and
+    // "Rigidez" is chosen.
+    void HabilitaRigidez(const Condicion& c);
 };
 
 class CDialogCrearApoyoElastico : public CDialogApoyoNudo {
 public:
-    CDialogCrearApoyoElastico();
+    explicit CDialogCrearApoyoElastico(bool espacial = false);
 
     // 0 leaves a direction free.
-    float RigidezX = 0.0f, RigidezY = 0.0f, RigidezGiro = 0.0f;
+    float RigidezX = 0.0f, RigidezY = 0.0f;
+    float RigidezGiro = 0.0f;                // plane form: rotation Z
+    float RigidezZ = 0.0f;                   // space form
+    float RigidezGiroX = 0.0f, RigidezGiroY = 0.0f, RigidezGiroZ = 0.0f;
+
+    // A direction's stiffness edit and member.
+    struct Direccion {
+        int Tipo;                 // DX .. GZ
+        int Id;
+        float CDialogCrearApoyoElastico::*Rigidez;
+        const char* Nombre;
+    };
+    const std::vector<Direccion>& Direcciones() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void HabilitaDirecciones(bool x, bool y, bool giro) override;
+    void HabilitaDirecciones(const bool existe[6]) override;
     bool CompruebaRigideces(const ::Nudo& nudo) override;
 };

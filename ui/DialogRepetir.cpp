@@ -7,13 +7,14 @@
 #include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
+#include "ui/DialogNudos.h"
 #include "ui/ListasDialogo.h"
 
 #include <cmath>
 
 // --- CDialogRepetirNudo ---
 
-CDialogRepetirNudo::CDialogRepetirNudo() : CDialog(IDD_REPETIR_NUDO) {}
+CDialogRepetirNudo::CDialogRepetirNudo(bool espacial) : CDialog(IDD_REPETIR_NUDO), Espacial(espacial) {}
 
 void CDialogRepetirNudo::DoDataExchange(CDataExchange* pDX)
 {
@@ -22,6 +23,8 @@ void CDialogRepetirNudo::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_REPETIR_NUDO, ComboNudo);
     DDX_Text(pDX, IDC_REPETIR_X, TraslacionX);
     DDX_Text(pDX, IDC_REPETIR_Y, TraslacionY);
+    if (Espacial)
+        DDX_Text(pDX, IDC_REPETIR_Z, TraslacionZ);
     DDX_Text(pDX, IDC_REPETIR_REPLICAS, NumeroReplicas);
 }
 
@@ -30,6 +33,7 @@ bool CDialogRepetirNudo::OnInitDialog()
     CDialog::OnInitDialog();
     SpinReplicas.SetRange(0, 9999);
     ComboNudo.ResetContent();
+    // Both forms list the nodes with the plane text (no Z).
     AnadeNudos(ComboNudo, Estructura);
     if (EligeObjeto(ComboNudo, NudoSeleccionado) && Modo == 1)
         ComboNudo.EnableWindow(false);
@@ -49,10 +53,14 @@ void CDialogRepetirNudo::OnOK()
     // coordinates plus i translations, in single precision.
     const float x0 = static_cast<float>(nudo->X);
     const float y0 = static_cast<float>(nudo->Y);
+    const float z0 = static_cast<float>(nudo->Z);
     for (int i = 1; i <= NumeroReplicas; ++i) {
-        const float x = static_cast<float>(i) * TraslacionX + x0;
-        const float y = static_cast<float>(i) * TraslacionY + y0;
-        if (const ::Nudo* otro = NudoEnPunto(Estructura, x, y)) {
+        const float f = static_cast<float>(i);
+        const float x = f * TraslacionX + x0;
+        const float y = f * TraslacionY + y0;
+        const ::Nudo* otro = Espacial ? NudoEnPuntoEspacio(Estructura, x, y, f * TraslacionZ + z0)
+                                      : NudoEnPunto(Estructura, x, y);
+        if (otro) {
             AfxMessageBox(Formatea("La réplica %d cae sobre el nudo %d\nNudos no creados", i, otro->ID),
                           MB_OK | MB_ICONWARNING);
             return;
@@ -64,15 +72,19 @@ void CDialogRepetirNudo::OnOK()
 
 // --- CDialogRepetirBarra ---
 
-CDialogRepetirBarra::CDialogRepetirBarra() : CDialog(IDD_REPETIR_BARRA)
+CDialogRepetirBarra::CDialogRepetirBarra(bool espacial) : CDialog(IDD_REPETIR_BARRA), Espacial(espacial)
 {
     Conecta(BN_CLICKED, IDC_REPETIR_IGUAL_NUDO1, [this] { OnIgualNudo1(); });
     Conecta(EN_CHANGE, IDC_REPETIR_X1, [this] { OnChangeTraslacionX1(); });
     Conecta(EN_CHANGE, IDC_REPETIR_Y1, [this] { OnChangeTraslacionY1(); });
+    if (Espacial)
+        Conecta(EN_CHANGE, IDC_REPETIR_Z1, [this] { OnChangeTraslacionZ1(); });
 }
 
-bool CDialogRepetirBarra::Repetible(const ::Elemento& elemento)
+bool CDialogRepetirBarra::Repetible(const ::Elemento& elemento, bool espacial)
 {
+    if (espacial)
+        return elemento.Tipo == TipoBA3 || elemento.Tipo == TipoVI3EE;
     return elemento.Tipo != TipoREGZ && elemento.Tipo != TipoVI2ELAS;
 }
 
@@ -83,12 +95,20 @@ void CDialogRepetirBarra::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_REPETIR_BARRA, ComboBarra);
     DDX_Control(pDX, IDC_REPETIR_X1, EditX1);
     DDX_Control(pDX, IDC_REPETIR_Y1, EditY1);
+    if (Espacial)
+        DDX_Control(pDX, IDC_REPETIR_Z1, EditZ1);
     DDX_Control(pDX, IDC_REPETIR_X2, EditX2);
     DDX_Control(pDX, IDC_REPETIR_Y2, EditY2);
+    if (Espacial)
+        DDX_Control(pDX, IDC_REPETIR_Z2, EditZ2);
     DDX_Text(pDX, IDC_REPETIR_X1, TraslacionX1);
     DDX_Text(pDX, IDC_REPETIR_Y1, TraslacionY1);
+    if (Espacial)
+        DDX_Text(pDX, IDC_REPETIR_Z1, TraslacionZ1);
     DDX_Text(pDX, IDC_REPETIR_X2, TraslacionX2);
     DDX_Text(pDX, IDC_REPETIR_Y2, TraslacionY2);
+    if (Espacial)
+        DDX_Text(pDX, IDC_REPETIR_Z2, TraslacionZ2);
     DDX_Text(pDX, IDC_REPETIR_REPLICAS, NumeroReplicas);
     DDX_Check(pDX, IDC_REPETIR_IGUAL_NUDO1, IgualNudo1);
 }
@@ -100,7 +120,7 @@ bool CDialogRepetirBarra::OnInitDialog()
     ComboBarra.ResetContent();
     if (Estructura)
         for (const auto& e : Estructura->ListaElementos)
-            if (Repetible(*e))
+            if (Repetible(*e, Espacial))
                 AnadeObjeto(ComboBarra, e->GetDescripcion(), e.get());
     if (EligeObjeto(ComboBarra, ElementoSeleccionado) && Modo == 1)
         ComboBarra.EnableWindow(false);
@@ -110,8 +130,11 @@ bool CDialogRepetirBarra::OnInitDialog()
     UpdateData(true);
     TraslacionX2 = TraslacionX1;
     TraslacionY2 = TraslacionY1;
+    TraslacionZ2 = TraslacionZ1;
     EditX2.EnableWindow(false);
     EditY2.EnableWindow(false);
+    if (Espacial)
+        EditZ2.EnableWindow(false);
     UpdateData(false);
     return true;
 }
@@ -124,9 +147,13 @@ void CDialogRepetirBarra::OnIgualNudo1()
     if (IgualNudo1) {
         EditX2.SetWindowText(EditX1.GetWindowText());
         EditY2.SetWindowText(EditY1.GetWindowText());
+        if (Espacial)
+            EditZ2.SetWindowText(EditZ1.GetWindowText());
     }
     EditX2.EnableWindow(!IgualNudo1);
     EditY2.EnableWindow(!IgualNudo1);
+    if (Espacial)
+        EditZ2.EnableWindow(!IgualNudo1);
 }
 
 void CDialogRepetirBarra::OnChangeTraslacionX1()
@@ -139,6 +166,12 @@ void CDialogRepetirBarra::OnChangeTraslacionY1()
 {
     if (IsDlgButtonChecked(IDC_REPETIR_IGUAL_NUDO1))
         EditY2.SetWindowText(EditY1.GetWindowText());
+}
+
+void CDialogRepetirBarra::OnChangeTraslacionZ1()
+{
+    if (IsDlgButtonChecked(IDC_REPETIR_IGUAL_NUDO1))
+        EditZ2.SetWindowText(EditZ1.GetWindowText());
 }
 
 void CDialogRepetirBarra::OnOK()
@@ -156,12 +189,17 @@ void CDialogRepetirBarra::OnOK()
         // both ends on one node.
         const double tolerancia = 0.05 * barra->GetLongitud();
         const float x1 = static_cast<float>(barra->N1->X), y1 = static_cast<float>(barra->N1->Y);
+        const float z1 = static_cast<float>(barra->N1->Z);
         const float x2 = static_cast<float>(barra->N2->X), y2 = static_cast<float>(barra->N2->Y);
+        const float z2 = static_cast<float>(barra->N2->Z);
         for (int i = 1; i <= NumeroReplicas; ++i) {
             const float f = static_cast<float>(i);
             const double dx = static_cast<double>(f * TraslacionX2 + x2) - static_cast<double>(f * TraslacionX1 + x1);
             const double dy = static_cast<double>(f * TraslacionY2 + y2) - static_cast<double>(f * TraslacionY1 + y1);
-            if (std::hypot(dx, dy) < tolerancia) {
+            const double dz = Espacial ? static_cast<double>(f * TraslacionZ2 + z2) -
+                                             static_cast<double>(f * TraslacionZ1 + z1)
+                                       : 0.0;
+            if (std::sqrt(dx * dx + dy * dy + dz * dz) < tolerancia) {
                 AfxMessageBox(Formatea("Los dos extremos de la réplica %d quedarían en un mismo nudo\nBarras no creadas", i),
                               MB_OK | MB_ICONWARNING);
                 return;

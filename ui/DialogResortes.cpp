@@ -10,14 +10,16 @@
 #include "resources/IdsDialogos.h"
 #include "ui/ListasDialogo.h"
 
-bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez)
+bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez, int direccion,
+                           const std::string& eje)
 {
-    const int giros = nudo.NumGDL[GZ];
+    const int giros = nudo.GetNumGDL(direccion);
     std::string mensaje;
     if (giro1 < 0 || giro2 < 0)
         mensaje = "Los giros deben ser >=0";
     else if (giro1 > giros || giro2 > giros)
-        mensaje = Formatea("El nudo %d tiene %d giro(s)\nLos giros deben estar entre 0 y %d", nudo.ID, giros, giros);
+        mensaje = Formatea("El nudo %d tiene %d giro(s)", nudo.ID, giros) + eje +
+                  Formatea("\nLos giros deben estar entre 0 y %d", giros);
     else if (rigidez < 0.0f)
         mensaje = "La rigidez del resorte no puede ser negativa";
     if (mensaje.empty())
@@ -143,6 +145,156 @@ void CDialogEditarResorteGZ::OnOK()
         return;
     }
     if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez))
+        return;
+    Elemento = resorte;
+    Nudo = nudo;
+    EndDialog(IDOK);
+}
+
+namespace {
+
+// The type code, the rotation kind and the axis letter of each spring.
+struct EjeResorte {
+    const char* Tipo;
+    int Direccion;
+    const char* Letra;
+};
+constexpr EjeResorte Ejes[3] = {{TipoREGX, GX, "X"}, {TipoREGY, GY, "Y"}, {TipoREGZ, GZ, "Z"}};
+
+const EjeResorte* EjeDe(const Elemento& e)
+{
+    for (const EjeResorte& eje : Ejes)
+        if (e.Tipo == eje.Tipo)
+            return &eje;
+    return nullptr;
+}
+
+}  // namespace
+
+// --- CDialogCrearMuelleGiro ---
+
+CDialogCrearMuelleGiro::CDialogCrearMuelleGiro() : CDialog(IDD_CREAR_MUELLE_GZ) {}
+
+void CDialogCrearMuelleGiro::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MUELLE_NUDO_ESPACIO, ComboNudo);
+    DDX_Text(pDX, IDC_MUELLE_RIGIDEZ_ESPACIO, Rigidez);
+    DDX_Text(pDX, IDC_RESORTE_GIRO1, NumeroGiro1);
+    DDX_Text(pDX, IDC_RESORTE_GIRO2, NumeroGiro2);
+    DDX_Radio(pDX, IDC_MUELLE_GIRO_X, Eje);
+    DDX_Text(pDX, IDC_MUELLE_NUMERO_ESPACIO, Numero);
+}
+
+bool CDialogCrearMuelleGiro::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ComboNudo.ResetContent();
+    if (Estructura)
+        for (const auto& n : Estructura->ListaNudos)
+            AnadeObjeto(ComboNudo, n->GetTexto(), n.get());
+    Nudo = nullptr;
+    EligeObjeto(ComboNudo, nullptr);
+    Eje = 0;
+    NumeroGiro1 = NumeroGiro2 = 0;
+    UpdateData(false);
+    return true;
+}
+
+void CDialogCrearMuelleGiro::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    ::Nudo* nudo = ObjetoElegido<::Nudo>(ComboNudo);
+    if (!nudo) {
+        AfxMessageBox("Elija un nudo", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (NumeroGiro1 == NumeroGiro2) {
+        AfxMessageBox("Los dos giros deben ser diferentes", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const EjeResorte& eje = Ejes[Eje >= 0 && Eje < 3 ? Eje : 0];
+    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez, eje.Direccion,
+                               std::string(" s/") + eje.Letra))
+        return;
+    Nudo = nudo;
+    EndDialog(IDOK);
+}
+
+// --- CDialogEditarResortesGiro ---
+
+CDialogEditarResortesGiro::CDialogEditarResortesGiro() : CDialog(IDD_EDITAR_RESORTES_GIRO)
+{
+    Conecta(CBN_SELCHANGE, IDC_RESORTE_ELEGIDO, [this] { OnChangeResorte(); });
+}
+
+void CDialogEditarResortesGiro::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RESORTE_ELEGIDO, ComboResorte);
+    DDX_Control(pDX, IDC_RESORTE_NUDO, ComboNudo);
+    DDX_Text(pDX, IDC_RESORTE_RIGIDEZ, Rigidez);
+    DDX_Text(pDX, IDC_RESORTE_GIRO1, NumeroGiro1);
+    DDX_Text(pDX, IDC_RESORTE_GIRO2, NumeroGiro2);
+    DDX_Text(pDX, IDC_RESORTE_DIRECCION, Direccion);
+}
+
+bool CDialogEditarResortesGiro::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ComboResorte.ResetContent();
+    if (Estructura)
+        for (const auto& e : Estructura->ListaElementos)
+            if (EjeDe(*e))
+                AnadeObjeto(ComboResorte, e->GetDescripcion(), e.get());
+    if (EligeObjeto(ComboResorte, ElementoSeleccionado) && Modo == 1)
+        ComboResorte.EnableWindow(false);
+    ComboNudo.ResetContent();
+    if (Estructura)
+        for (const auto& n : Estructura->ListaNudos)
+            AnadeObjeto(ComboNudo, n->GetTexto(), n.get());
+    OnChangeResorte();
+    return true;
+}
+
+void CDialogEditarResortesGiro::OnChangeResorte()
+{
+    ::Elemento* resorte = ObjetoElegido<::Elemento>(ComboResorte);
+    if (!resorte)
+        return;
+    Elemento = resorte;
+    Nudo = resorte->N1;
+    EligeObjeto(ComboNudo, Nudo);
+    Rigidez = static_cast<float>(resorte->Rigidez);
+    NumeroGiro1 = resorte->GetOrdenGDL(Nudo, 0);
+    NumeroGiro2 = resorte->GetOrdenGDL(Nudo, 1);
+    const EjeResorte* eje = EjeDe(*resorte);
+    Direccion = eje ? eje->Letra : "";
+    UpdateData(false);
+}
+
+void CDialogEditarResortesGiro::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    ::Elemento* resorte = ObjetoElegido<::Elemento>(ComboResorte);
+    if (!resorte) {
+        AfxMessageBox("Seleccione un resorte", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (NumeroGiro1 == NumeroGiro2) {
+        AfxMessageBox("Los giros deben ser distintos", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ::Nudo* nudo = ObjetoElegido<::Nudo>(ComboNudo);
+    if (!nudo) {
+        AfxMessageBox("Elija un nudo", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const EjeResorte* eje = EjeDe(*resorte);
+    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez, eje ? eje->Direccion : GZ,
+                               std::string(" s/") + (eje ? eje->Letra : "Z")))
         return;
     Elemento = resorte;
     Nudo = nudo;

@@ -1,21 +1,28 @@
 // The rotational-spring dialogs: "Crear muelle al giro" (a spring joining two
 // rotations Z of one node) and "Editar resortes al giro" (its node, stiffness
 // and rotations). A rotation is named by its order at the node: an existing
-// one (0 to n - 1 for a node with n rotations) or the next new one (n). The
-// space program's forms add the axis of the spring.
+// one (0 to n - 1 for a node with n rotations about the spring's axis) or the
+// next new one (n). The space program's forms, CDialogCrearMuelleGiro and
+// CDialogEditarResortesGiro, are springs about X, Y or Z.
 #pragma once
 
+#include "entities/Codigos.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Dialog.h"
+
+#include <string>
 
 class Elemento;
 class Estructura;
 class Nudo;
 
-// The checks both dialogs make of the rotation orders and the stiffness at
-// OK, after their own; false (with the message shown) when one fails.
-bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez);
+// The checks every spring dialog makes of the rotation orders and the
+// stiffness at OK, after its own, for a spring about the axis of direccion
+// (GX, GY, GZ); eje ends the node's line in the space forms (" s/X"). False
+// (with the message shown) when one fails.
+bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez, int direccion = GZ,
+                           const std::string& eje = "");
 
 class CDialogCrearMuelleGZ : public CDialog {
 public:
@@ -47,6 +54,45 @@ public:
     CSpinButtonCtrl SpinGiro1, SpinGiro2;
     float Rigidez = 0.0f;
     int NumeroGiro1 = 0, NumeroGiro2 = 0;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnChangeResorte();
+    void OnOK() override;
+};
+
+// "Crear muelle al giro" of the space program: a spring about X, Y or Z.
+class CDialogCrearMuelleGiro : public CDialog {
+public:
+    CDialogCrearMuelleGiro();
+
+    ::Nudo* Nudo = nullptr;                  // out: the node of the spring
+    ::Estructura* Estructura = nullptr;      // in
+    CComboBox ComboNudo;
+    float Rigidez = 0.0f;
+    int NumeroGiro1 = 0, NumeroGiro2 = 0;    // orders of the two rotations joined
+    int Eje = 0;                             // 0 X, 1 Y, 2 Z
+    int Numero = 0;                          // the new element's number (shown only)
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+};
+
+// "Editar resortes al giro" of the space program: any spring about X, Y or Z.
+class CDialogEditarResortesGiro : public CDialog {
+public:
+    CDialogEditarResortesGiro();
+
+    ::Estructura* Estructura = nullptr;          // in
+    ::Elemento* ElementoSeleccionado = nullptr;    // in: preselected, or null
+    ::Elemento* Elemento = nullptr;              // out: the spring
+    ::Nudo* Nudo = nullptr;                      // out: the node it is to act at
+    int Modo = 0;                                // in: 1 locks the spring list on ElementoSeleccionado
+    CComboBox ComboResorte, ComboNudo;
+    float Rigidez = 0.0f;
+    int NumeroGiro1 = 0, NumeroGiro2 = 0;
+    std::string Direccion;                       // "X", "Y" or "Z": the chosen spring's axis
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
