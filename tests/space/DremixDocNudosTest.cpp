@@ -14,12 +14,16 @@
 // degree of freedom at all.
 #include "app/EstadoDocumento.h"
 #include "elements/Barra3.h"
+#include "elements/Carga.h"
 #include "elements/ResorteGiro.h"
 #include "elements/Viga3.h"
 #include "entities/Codigos.h"
 #include "entities/Globales.h"
 #include "entities/Nudo.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
+#include "model/Hipotesis.h"
 #include "model/Ligadura.h"
 #include "platform/core/Mensajes.h"
 #include "platform/qt/CDC.h"
@@ -132,7 +136,9 @@ protected:
     }
 
     // The screen point over a node's projection in the view's window.
-    QPoint Pantalla(const Nudo* n)
+    QPoint Pantalla(const Nudo* n) { return V->Widget()->mapToGlobal(Cliente(n)); }
+    // The same point in the window's own coordinates.
+    QPoint Cliente(const Nudo* n)
     {
         QWidget* w = V->Widget();
         CDC dc(w);
@@ -143,7 +149,7 @@ protected:
         V->AjustaTransformacion(&g);
         PointF p = V->Proyecta(n);
         g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &p, 1);
-        return w->mapToGlobal(QPoint(static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y))));
+        return QPoint(static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y)));
     }
 
     static std::vector<int> Rango(const CSpinButtonCtrl& spin)
@@ -652,4 +658,55 @@ TEST_F(NudosDremix, CommandsAndMouseToolsEnabledByWhatTheModelHolds)
     E->ListaElementos.push_back(
         std::make_unique<Barra3>(2, E->ListaNudos[0].get(), E->ListaNudos[1].get(), E->PerfilDefecto, nullptr));
     EXPECT_TRUE(habilitado(ID_REPETIR_BARRA));
+}
+
+// ---------------------------------------------------------------------------
+// From an empty model to an analysis
+
+// A cantilever of length L along X, built by the menus and the mouse: its two
+// nodes by "Crear un nuevo nudo", the beam with the view's tool, the clamp by
+// "Crear condición de ligadura". A tip load P along Y bends it about local
+// z (shear deformation off): v = P L^3 / (3 E Iz), rotation about Z P L^2 / (2 E Iz).
+TEST_F(NudosDremix, CantileverBuiltByDialogsAndMouseBendsAsTheTextbookSays)
+{
+    ASSERT_NE(E->PerfilDefecto, nullptr);
+    ASSERT_NE(E->MaterialDefecto, nullptr);
+    const double L = 300.0, P = -1000.0;
+    for (const char* x : {"0", "300"})
+        Ejecuta(ID_CREAR_NUDO, IDD_CREAR_NUDO, [x](DialogoGuion& g) {
+            g.Escribe(IDC_NUDO_X, x);
+            g.Acepta();
+        });
+    ASSERT_EQ(E->ListaNudos.size(), 2u);
+    V->SetPuntoVista(35, 25, 0);
+    V->Centra();
+    ASSERT_TRUE(Marco->EjecutaComando(ID_MODO_BARRA_EMPOTRADA));
+    V->OnLButtonDown(MK_LBUTTON, Cliente(N(1)));
+    V->OnMouseMove(MK_LBUTTON, Cliente(N(2)));
+    V->OnLButtonUp(0, Cliente(N(2)));
+    ASSERT_EQ(E->ListaElementos.size(), 1u);
+    Ejecuta(ID_CREAR_LIGADURA, IDD_CREAR_LIGADURA, [](DialogoGuion& g) {
+        EXPECT_EQ(g.Lee(IDC_LIGADURA_NUDO), "1 - X= 0.00 Y= 0.00 Z= 0.00");
+        for (int id : {IDC_LIGADURA_X_FIJO, IDC_LIGADURA_Y_FIJO, IDC_LIGADURA_Z_FIJO, IDC_LIGADURA_GX_FIJO,
+                       IDC_LIGADURA_GY_FIJO, IDC_LIGADURA_GIRO_FIJO})
+            g.Marca(id);
+        g.Acepta();
+    });
+    ASSERT_EQ(E->ListaLigaduras.size(), 1u);
+
+    auto h = std::make_unique<Hipotesis>(1, "Punta");
+    auto f = std::make_unique<FuerzaNodal>();
+    f->Nudo = N(2);
+    f->Valor[DY] = P;
+    h->ListaFuerzasNodales.push_back(std::move(f));
+    Doc->HipotesisActiva = E->ListaHipotesis.emplace_back(std::move(h)).get();
+    Doc->OnCalcularEstatico();
+    ASSERT_EQ(Doc->CalculoEstatico, 1);
+    const double EI = E->MaterialDefecto->E * E->PerfilDefecto->Iz;
+    const Hipotesis& caso = *Doc->HipotesisActiva;
+    const double v = caso.GetDesp(N(2)->GetIndice(DY, 0)), giro = caso.GetDesp(N(2)->GetIndice(GZ, 0));
+    EXPECT_NEAR(v, P * L * L * L / (3 * EI), 1e-9 * std::fabs(P * L * L * L / (3 * EI)));
+    EXPECT_NEAR(giro, P * L * L / (2 * EI), 1e-9 * std::fabs(P * L * L / (2 * EI)));
+    EXPECT_EQ(caso.GetDesp(N(2)->GetIndice(DZ, 0)), 0.0);
+    Doc->HipotesisActiva = nullptr;
 }
