@@ -448,6 +448,20 @@ TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisWithCheckedRotationNumbers)
     EXPECT_EQ(N(1)->NumGDL[GX], 1);
 }
 
+TEST_F(NudosDremix, SpringWithoutANodeIsRefused)
+{
+    // The menu item is off without nodes; the dialog itself still refuses.
+    Guiones.Registra(IDD_CREAR_MUELLE_GZ, [](DialogoGuion& g) {
+        g.Acepta();
+        EXPECT_TRUE(g.Abierto());
+        g.Cancela();
+    });
+    Doc->OnCrearResorte();
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"Elija un nudo"});
+    EXPECT_TRUE(E->ListaElementos.empty());
+    EXPECT_TRUE(Doc->ListaEstados.empty());
+}
+
 TEST_F(NudosDremix, SpringEditShowsItsAxisAndMovesItToAnotherNode)
 {
     Modelo();
