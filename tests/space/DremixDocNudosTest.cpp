@@ -323,6 +323,27 @@ TEST_F(NudosDremix, SupportDialogFollowsTheSixDirectionsOfTheChosenNode)
     EXPECT_TRUE(Doc->IsModified());
 }
 
+TEST_F(NudosDremix, SupportFromTheViewsNodeMenuIsLockedOnTheNode)
+{
+    Modelo();
+    CContextMenuManager::SetGuion([](const MenuMostrado& m) {
+        EXPECT_TRUE(m.Habilitado.at(ID_APLICAR_LIGADURA));
+        return ID_APLICAR_LIGADURA;
+    });
+    Guiones.Registra(IDD_CREAR_LIGADURA, [](DialogoGuion& g) {
+        EXPECT_FALSE(g.Habilitado(IDC_LIGADURA_NUDO));
+        EXPECT_EQ(g.Lee(IDC_LIGADURA_NUDO), "4 - X= 4.00 Y= 3.00 Z= 2.00");
+        g.Marca(IDC_LIGADURA_Y_FIJO);
+        g.Acepta();
+    });
+    V->OnContextMenu(Pantalla(N(4)));
+    ASSERT_EQ(E->ListaLigaduras.size(), 1u);
+    EXPECT_EQ(E->ListaLigaduras[0]->Nudo, N(4));
+    for (int d = 0; d < 6; ++d)
+        EXPECT_EQ(E->ListaLigaduras[0]->Tipo[d], d == DY ? Fijo : Libre) << d;
+    EXPECT_EQ(Accion(), "crear ligadura en nudo 4");
+}
+
 TEST_F(NudosDremix, SupportThatImposesNothingIsRefusedBeforeTheUndoStep)
 {
     Modelo();
