@@ -23,6 +23,12 @@ public:
     // ----- Loads and imposed displacements (DremixDocCargas.cpp).
 
     // ----- Deletions (DremixDocBorrar.cpp).
+    // The deletions of this program's own words: a nodal force and an
+    // imposed displacement from the "Borrar" menu, and the selected bar or
+    // spring (undo text "borrar resorte " or "borrar barra ").
+    void OnBorrarFuerzaNodal();
+    void OnBorrarDeformacion();
+    void OnBorrarElementoSeleccionado();
 
     // ----- The space forms of the results dialogs.
     // Element and node results, critical load (DremixDocResultados1.cpp).
