@@ -106,7 +106,8 @@ protected:
         d->Valor = 0.01;
         H(0)->ListaDeforImp.push_back(std::move(d));
 
-        for (auto [nombre, e, g, limite] : {std::tuple{"Zinc", 1.0e6, 4.0e5, 1500.0}, {"Acero", 2.1e6, 8.1e5, 2600.0}}) {
+        for (auto [nombre, e, g, limite] :
+             {std::tuple{"Zinc", 1.0e6, 4.0e5, 1500.0}, {"Acero", 2.1e6, 8.1e5, 2600.0}}) {
             auto mat = std::make_unique<Material>();
             mat->Nombre = nombre;
             mat->E = e;
