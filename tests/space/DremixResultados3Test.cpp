@@ -335,6 +335,15 @@ TEST_F(Resultados3, DeformacionCombinadaEnLaPeorDireccionLateral)
         EXPECT_EQ(d.Lee(IDC_DC_GENERAL_Z), "1.2800");
         EXPECT_EQ(d.Lee(IDC_DC_POSICION_ESPACIO), "240.00");
         EXPECT_EQ(d.Lee(IDC_DC_DIRECCION), "Z local");
+
+        // The pinned bar does not deflect laterally: both directions 0, a tie
+        // reported as local z at the first point, where it has not yet
+        // stretched.
+        d.Elige(IDC_DC_BARRA, 3);
+        EXPECT_EQ(d.Lee(IDC_DC_DIRECCION), "Z local");
+        EXPECT_EQ(d.Lee(IDC_DC_LOCAL_Z), "0.0000");
+        EXPECT_EQ(d.Lee(IDC_DC_AXIAL), "0.0000");
+        EXPECT_EQ(d.Lee(IDC_DC_POSICION_ESPACIO), "0.00");
         d.Cancela();
     });
     Comando(ID_DEFORMACIONES_COMBINADAS_BARRA);
