@@ -453,3 +453,10 @@ constexpr int IDC_ENERGIA_UNIDADES = 1383;
 constexpr int IDC_VERCOMB_NUMERO = 1338;
 constexpr int IDC_VERCOMB_COMBINACION = 1329;
 constexpr int IDC_VERCOMB_LISTA = 1252;
+
+// ---------------------------------------------------------------------------
+// Space forms of the combined deflections of a bar ("Deformaciones combinadas")
+constexpr int IDC_DC_LOCAL_Z = 1228;           // combined deflection along local z
+constexpr int IDC_DC_GENERAL_Z = 1229;         // its global Z component
+constexpr int IDC_DC_DIRECCION = 1230;         // "Y local" or "Z local": the lateral direction shown
+constexpr int IDC_DC_POSICION_ESPACIO = 1208;  // x along the bar of the deflection point
