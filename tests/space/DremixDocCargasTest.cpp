@@ -519,6 +519,31 @@ TEST_F(CargasDremix, BeamLoadsFromTheBarMenuNeedASelectedBeam)
         EXPECT_FALSE(Habilitado(id)) << id;
 }
 
+TEST_F(ProgramaDremix, WithoutBeamsTheBeamLoadDialogsRefuseOk)
+{
+    PerfilEstruc perfil{"P", 10, 50, 90, 40, 5, 5};
+    N(1, 0, 0, 0);
+    N(2, 100, 0, 0);
+    E->ListaElementos.push_back(std::make_unique<Barra3>(1, Nd(1), Nd(2), &perfil, &Acero));
+    Publica();
+    for (int plantilla : {IDD_CREAR_FUERZA_PUNTUAL, IDD_CREAR_FUERZA_DIST})
+        Guion.Registra(plantilla, [](DialogoGuion& g) {
+            g.Acepta();
+            EXPECT_TRUE(g.Abierto());
+            g.Cancela();
+        });
+    Guion.Registra(IDD_CREAR_FUERZA_PRET, [](DialogoGuion& g) {
+        EXPECT_EQ(g.Como<CDialogCargaElemento>().ComboBarra.GetCount(), 1);
+        g.Cancela();
+    });
+    for (int id : {ID_CREAR_CARGA_PUNTUAL, ID_CREAR_CARGA_DISTRIBUIDA, ID_CREAR_PRETENSION})
+        EXPECT_TRUE(Marco->EjecutaComando(id));
+    EXPECT_TRUE(H(0)->ListaCargas.empty());
+    EXPECT_TRUE(Doc->ListaEstados.empty());
+    EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{"Elija una barra o pulse Cancelar",
+                                                           "Elija una barra o pulse Cancelar"}));
+}
+
 // A cantilever along X, L = 300, clamped at node 1 (E 2.1e6, Iy 90, Iz 40),
 // loaded through the commands: at the tip a nodal force FY = -10 and a point
 // force of -5 along global Z on the beam's end, a uniform -0.02 along local
