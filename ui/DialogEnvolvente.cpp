@@ -406,12 +406,14 @@ CDialogEnvolventeEspacio::CDialogEnvolventeEspacio() : CDialogEnvolvente(IDD_ENV
 
 std::vector<ColumnaComponente> CDialogEnvolventeEspacio::ColumnasComponentes() const
 {
-    return {{"Axial", LVCFMT_RIGHT, 80, CompAxil, "%13.2f"},
-            {"Cortante Y", LVCFMT_RIGHT, 80, CompCortanteY, "%13.2f"},
-            {"Cortante Z", LVCFMT_RIGHT, 80, CompCortanteZ, "%13.2f"},
-            {"Torsor", LVCFMT_RIGHT, 80, CompTorsor, "%14.3f"},
-            {"Flector Y", LVCFMT_RIGHT, 80, CompFlectorY, "%14.3f"},
-            {"Flector Z", LVCFMT_RIGHT, 80, CompFlectorZ, "%14.3f"}};
+    // Wide enough for the padded texts of forces and moments with five
+    // digits before the point.
+    return {{"Axial", LVCFMT_RIGHT, 95, CompAxil, "%13.2f"},
+            {"Cortante Y", LVCFMT_RIGHT, 95, CompCortanteY, "%13.2f"},
+            {"Cortante Z", LVCFMT_RIGHT, 95, CompCortanteZ, "%13.2f"},
+            {"Torsor", LVCFMT_RIGHT, 105, CompTorsor, "%14.3f"},
+            {"Flector Y", LVCFMT_RIGHT, 105, CompFlectorY, "%14.3f"},
+            {"Flector Z", LVCFMT_RIGHT, 105, CompFlectorZ, "%14.3f"}};
 }
 
 int CDialogEnvolventeEspacio::AlineacionX() const

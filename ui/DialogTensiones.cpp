@@ -222,7 +222,7 @@ void CDialogPuntosTensiones::OnPaint(QPainter& pintor)
             // Beside the point, outwards from the section.
             const QString texto = QString::fromLatin1(p.Etiqueta);
             const double ancho = pintor.fontMetrics().horizontalAdvance(texto);
-            const QPointF desvio(p.Z > 0 ? -ancho - 6 : 6, p.Y > 0 ? -8 : 16);
+            const QPointF desvio(p.Z > 0 ? -ancho - 6 : 16, p.Y > 0 ? -10 : 18);
             pintor.drawText(c + desvio, texto);
         }
     }

@@ -330,7 +330,7 @@ void CDialogTensionesCombinadasEspacio::InsertaColumnas()
     Lista.InsertColumn(1, "Tensión", LVCFMT_CENTER, 70);
     Lista.InsertColumn(2, "Coef Desf", LVCFMT_CENTER, 65);
     Lista.InsertColumn(3, "Coef Favo", LVCFMT_CENTER, 65);
-    Lista.InsertColumn(4, "Tens. mayorada", LVCFMT_CENTER, 90);
+    Lista.InsertColumn(4, "Tens. mayorada", LVCFMT_CENTER, 100);
 }
 
 std::unique_ptr<CDialogPuntosTensiones> CDialogTensionesCombinadasEspacio::NuevoDialogoPuntos()

@@ -14,15 +14,16 @@ constexpr unsigned LecturaCentro = EstiloSoloLectura | EstiloCentro;
 
 PlantillaDialogo Envolvente()
 {
-    return {IDD_ENVOLVENTE_ESPACIO, "Envolventes", 364, 199, {
+    // Wider than the plane form: six columns of forces and moments.
+    return {IDD_ENVOLVENTE_ESPACIO, "Envolventes", 460, 199, {
         {-1, T::Texto, "Elemento", 7, 9, 40, 9},
         {IDC_ENV_ELEMENTO, T::Combo, "", 50, 7, 200, 120},
-        {IDC_ENV_HIPOTESIS, T::Boton, "Hipótesis...", 282, 6, 75, 14},
+        {IDC_ENV_HIPOTESIS, T::Boton, "Hipótesis...", 378, 6, 75, 14},
         {-1, T::Texto, "Envolvente:", 7, 28, 50, 9},
         {IDC_ENV_COMPONENTE, T::Combo, "", 60, 26, 100, 80},
         {-1, T::Texto, "Puntos:", 180, 28, 40, 9},
         {IDC_ENV_PUNTOS_ESPACIO, T::Combo, "", 222, 26, 80, 80},
-        {IDC_ENV_LISTA, T::ListaInforme, "", 7, 46, 350, 146},
+        {IDC_ENV_LISTA, T::ListaInforme, "", 7, 46, 446, 146},
     }};
 }
 
