@@ -645,6 +645,16 @@ TEST_F(ComandosDremix, TheResultsMenuOpensTheSpaceForms)
         d.Cancela();
     });
     EXPECT_TRUE(Marco->EjecutaComando(ID_TENSIONES_BARRA));
+    // From the bar's context menu: the selected bar, fixed.
+    Elemento* segunda = Doc->Estructura->ListaElementos.at(1).get();
+    Doc->ElementoSeleccionado = segunda;
+    guion.Registra(IDD_TENSIONES_ESPACIO, [segunda](DialogoGuion& d) {
+        auto& dialogo = d.Como<CDialogTensionesEspacio>();
+        EXPECT_EQ(dialogo.ComboBarra.GetItemData(dialogo.ComboBarra.GetCurSel()), reinterpret_cast<DWORD_PTR>(segunda));
+        EXPECT_FALSE(d.Habilitado(IDC_TEN_BARRA));
+        d.Cancela();
+    });
+    EXPECT_TRUE(Marco->EjecutaComando(ID_TENSIONES_BARRA_SELECCIONADA));
 
     // The listing's file is asked for once in the document's session.
     const std::string listado = Trabajo.path().toStdString() + "/tensiones.txt";
