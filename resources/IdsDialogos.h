@@ -496,3 +496,23 @@ constexpr int IDC_CARGA_GIRO_Y2 = 1063;
 constexpr int IDC_CARGA_GIRO_Z2 = 1058;
 constexpr int IDC_CARGA_MOMENTO1 = 1204;
 constexpr int IDC_CARGA_MOMENTO2 = 1205;
+// Envelopes, stresses and combined stresses: the space-frame forms. Their
+// template numbers are the space program's own (225 is the plane program's
+// inclusion dialog, 247 its energy dialog).
+constexpr int IDD_ENVOLVENTE_ESPACIO = 225;
+constexpr int IDD_HIPOTESIS_EN_ENVOLVENTE_ESPACIO = 226;
+constexpr int IDD_TENSIONES_ESPACIO = 234;
+constexpr int IDD_PUNTOS_TENSIONES_ESPACIO = 247;
+constexpr int IDC_ENV_PUNTOS_ESPACIO = 1203;
+constexpr int IDC_TE_SIGMA = 1203;
+constexpr int IDC_TE_TAU_Y = 1205;
+constexpr int IDC_TE_TAU_Z = 1206;
+constexpr int IDC_TE_VON_MISES = 1207;
+constexpr int IDC_TE_X = 1208;
+constexpr int IDC_TE_PUNTO = 1209;
+constexpr int IDC_TE_VER_PUNTOS = 1210;
+constexpr int IDC_TE_RESISTENCIA = 1200;
+constexpr int IDC_TE_LISTA = 1198;
+constexpr int IDC_TE_ESBELTEZ = 1199;
+constexpr int IDC_TE_PERFIL = 1201;
+constexpr int IDC_TE_MATERIAL = 1202;

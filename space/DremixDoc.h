@@ -60,6 +60,9 @@ public:
     std::unique_ptr<CDialogEnvolvente> NuevoDialogoEnvolvente() override;
     std::unique_ptr<CDialogTensiones> NuevoDialogoTensiones() override;
     std::unique_ptr<CDialogTensionesCombinadas> NuevoDialogoTensionesCombinadas() override;
+    // The file the combined-stress dialog rewrites with the combination on
+    // show, as the user chose it; "" until chosen.
+    std::string RutaListadoTensiones;
     // Combined deflections, node extremes, combinations, design (DremixDocResultados3.cpp).
     std::unique_ptr<CDialogDeformacionesCombinadas> NuevoDialogoDeformacionesCombinadas() override;
     std::unique_ptr<CDialogDeformacionesMinMax> NuevoDialogoDeformacionesMinMax() override;
