@@ -145,6 +145,7 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     OnCommand(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnCrearGruposHipotesis);
     OnUpdateCommandUI(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
     RegistraResultadosNudosElementos();
+    RegistraComandosBorrar();
 }
 
 void CDocumentoEstructura::Inicializa()

@@ -84,6 +84,18 @@ struct IdsDocumento {
     int VerCombinaciones = 0;
     int CargaPandeo = 0;
     int PesoEstructura = 0;
+    // Deletions: from the "Borrar" menu, and of the selected object from a
+    // context menu.
+    int BorrarNudo = 0;
+    int BorrarElemento = 0;
+    int BorrarLigadura = 0;
+    int BorrarHipotesis = 0;
+    int BorrarCargaBarra = 0;
+    int BorrarPerfil = 0;
+    int BorrarMaterial = 0;
+    int BorrarNudoSeleccionado = 0;
+    int BorrarLigaduraSeleccionada = 0;
+    int BorrarCargaSeleccionada = 0;
 };
 
 // The words and texts in which the two programs' documents differ.
@@ -258,6 +270,30 @@ public:
     // the panes rebuilt, and the load-case box refilled when cases changed.
     void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
 
+    // Deletion commands both programs have (DocumentoEstructuraBorrar.cpp):
+    // from the "Borrar" menu through a choice dialog (the space form in the
+    // space program), or of the selected object from a context menu. Each
+    // asks first; an object something still refers to is never deleted, and
+    // a refusal leaves no undo step.
+    void OnBorrarNudo();
+    void OnBorrarElemento();
+    void OnBorrarLigadura();
+    void OnBorrarHipotesis();
+    void OnBorrarCargaBarra();
+    void OnBorrarPerfil();
+    void OnBorrarMaterial();
+    void OnBorrarNudoSeleccionado();
+    void OnBorrarLigaduraSeleccionada();
+    void OnBorrarCargaSeleccionada();
+    void OnUpdateBorrarNudo(CCmdUI* ui);
+    void OnUpdateBorrarLigadura(CCmdUI* ui);
+    void OnUpdateHayHipotesis(CCmdUI* ui);
+    void OnUpdateBorrarPerfil(CCmdUI* ui);
+    void OnUpdateBorrarMaterial(CCmdUI* ui);
+    void OnUpdateBorrarNudoSeleccionado(CCmdUI* ui);
+    void OnUpdateBorrarElementoSeleccionado(CCmdUI* ui);
+    void OnUpdateBorrarLigaduraSeleccionada(CCmdUI* ui);
+
 protected:
     void RegistraComandosResultados2();
     // The frame of the combined results: the combinations are generated, the
@@ -273,6 +309,28 @@ protected:
     void Inicializa();
     void RegistraComandosEdicion();
     void RegistraComandosResultados3();
+
+    // The steps of the deletions (DocumentoEstructuraBorrar.cpp). Each
+    // Borra... runs once the user said yes: the undo snapshot, the selection
+    // cleared (no member may point at what is destroyed), the deletion and
+    // the common road.
+    void RegistraComandosBorrar();
+    static bool ConfirmaBorrado(const std::string& pregunta);
+    void BorraNudo(Nudo* nudo);
+    // accion: the undo text before the element's number.
+    void BorraElemento(Elemento* elemento, const std::string& accion = "borrar elemento ");
+    void BorraLigadura(Ligadura* ligadura, unsigned paneles, bool renumerar);
+    void BorraFuerzaNodal(Hipotesis* hipotesis, FuerzaNodal* fuerza);
+    void BorraCarga(Hipotesis* hipotesis, Carga* carga);
+    void BorraDeforImp(Hipotesis* hipotesis, DeforImp* defor);
+    // The "Borrar" menu's nodal force and imposed displacement: the dialog
+    // on the active case, then the question built from the format with the
+    // object's text and the case's name.
+    void BorraFuerzaNodalElegida(const char* pregunta);
+    void BorraDeformacionElegida(const char* pregunta);
+    // The selected element, asked with the format (the element's number),
+    // refused while loads refer to it, deleted with the undo text.
+    void BorraElementoSeleccionado(const char* pregunta, const std::string& accion);
     // After "Modificar barras": the marked bars with a proposal take it, once
     // the user confirms, as one undoable change.
     void AplicaNuevosPerfiles(const CDialogDimensionar& dialogo);

@@ -51,30 +51,11 @@ public:
     void OnConvertirBarrasArticuladas();
     void OnUpdateEditarResortes(CCmdUI* ui);
 
-    // Deletion commands (FrazolDocBorrar.cpp): from the "Borrar" menu through
-    // a choice dialog, or of the selected object from a context menu. Each
-    // asks first; an object something still refers to is never deleted.
-    void OnBorrarNudo();
-    void OnBorrarElemento();
-    void OnBorrarLigadura();
-    void OnBorrarHipotesis();
+    // The deletion commands of the plane program's own words
+    // (FrazolDocBorrar.cpp); the others are the shared document's.
     void OnBorrarFuerzaNodal();
-    void OnBorrarCargaBarra();
     void OnBorrarDeformacion();
-    void OnBorrarPerfil();
-    void OnBorrarMaterial();
-    void OnBorrarNudoSeleccionado();
     void OnBorrarElementoSeleccionado();
-    void OnBorrarLigaduraSeleccionada();
-    void OnBorrarCargaSeleccionada();
-    void OnUpdateBorrarNudo(CCmdUI* ui);
-    void OnUpdateBorrarLigadura(CCmdUI* ui);
-    void OnUpdateHayHipotesis(CCmdUI* ui);
-    void OnUpdateBorrarPerfil(CCmdUI* ui);
-    void OnUpdateBorrarMaterial(CCmdUI* ui);
-    void OnUpdateBorrarNudoSeleccionado(CCmdUI* ui);
-    void OnUpdateBorrarElementoSeleccionado(CCmdUI* ui);
-    void OnUpdateBorrarLigaduraSeleccionada(CCmdUI* ui);
     // Load commands (FrazolDocCargas.cpp): modo 0 from the menu, 1 from a
     // context menu, on the selected node, bar, spring or support.
     void CreaFuerzaNodal(int modo);
@@ -110,13 +91,6 @@ protected:
     Nudo* AnadeNudo(double x, double y);
     void RegistraComandosCreacion();
     void RegistraComandosBorrado();
-    // The deletions once the user said yes (the snapshot is pushed inside).
-    void BorraNudo(Nudo* nudo);
-    void BorraElemento(Elemento* elemento);
-    void BorraLigadura(Ligadura* ligadura, unsigned paneles, bool renumerar);
-    void BorraFuerzaNodal(Hipotesis* hipotesis, FuerzaNodal* fuerza);
-    void BorraCarga(Hipotesis* hipotesis, Carga* carga);
-    void BorraDeforImp(Hipotesis* hipotesis, DeforImp* defor);
     void RegistraComandosCargas();
     void RegistraComandosEditar();
     float MallaPorDefecto() const;

@@ -455,6 +455,69 @@ constexpr int IDC_VERCOMB_COMBINACION = 1329;
 constexpr int IDC_VERCOMB_LISTA = 1252;
 
 // ---------------------------------------------------------------------------
+// Space forms of the combined deflections of a bar ("Deformaciones combinadas")
+constexpr int IDC_DC_LOCAL_Z = 1228;           // combined deflection along local z
+constexpr int IDC_DC_GENERAL_Z = 1229;         // its global Z component
+constexpr int IDC_DC_DIRECCION = 1230;         // "Y local" or "Z local": the lateral direction shown
+constexpr int IDC_DC_POSICION_ESPACIO = 1208;  // x along the bar of the deflection point
+// Loads: the space-frame forms of the load creation dialogs (three force and
+// three moment components with a rotation number for each axis, six kinds of
+// imposed displacement, six load directions, a second thermal gradient,
+// twelve end values) and the prestress moment of a spring about any axis.
+constexpr int IDD_CREAR_MOMENTO_MUELLE = 240;
+constexpr int IDC_CARGA_FZ = 1027;
+constexpr int IDC_CARGA_MX = 1028;
+constexpr int IDC_CARGA_MY = 1029;
+constexpr int IDC_CARGA_NUMERO_GIRO_X = 1026;
+constexpr int IDC_CARGA_NUMERO_GIRO_Y = 1030;
+constexpr int IDC_CARGA_NUMERO_GIRO_Z = 1031;
+constexpr int IDC_CARGA_SPIN_GIRO_X = 1008;
+constexpr int IDC_CARGA_SPIN_GIRO_Y = 1011;
+constexpr int IDC_CARGA_SPIN_GIRO_Z = 1208;
+constexpr int IDC_CARGA_DIR_Z = 1035;
+constexpr int IDC_CARGA_DIR_GIRO_X = 1037;
+constexpr int IDC_CARGA_DIR_GIRO_Y = 1036;
+constexpr int IDC_CARGA_DIR_GIRO_Z = 1034;
+constexpr int IDC_CARGA_ORDEN_GIRO_X = 1026;   // the support's orders, shown only
+constexpr int IDC_CARGA_ORDEN_GIRO_Y = 1030;
+constexpr int IDC_CARGA_ORDEN_GIRO_Z = 1038;
+constexpr int IDC_CARGA_EJE_Z_LOCAL = 1044;
+constexpr int IDC_CARGA_EJE_Z_GENERAL = 1052;
+constexpr int IDC_CARGA_GRADIENTE_Z = 1055;
+constexpr int IDC_CARGA_X1_ESPACIO = 1173;
+constexpr int IDC_CARGA_Y1_ESPACIO = 1174;
+constexpr int IDC_CARGA_Z1 = 1059;
+constexpr int IDC_CARGA_GIRO_X1 = 1172;
+constexpr int IDC_CARGA_GIRO_Y1 = 1171;
+constexpr int IDC_CARGA_GIRO_Z1 = 1055;
+constexpr int IDC_CARGA_Z2 = 1170;
+constexpr int IDC_CARGA_GIRO_X2 = 1062;
+constexpr int IDC_CARGA_GIRO_Y2 = 1063;
+constexpr int IDC_CARGA_GIRO_Z2 = 1058;
+constexpr int IDC_CARGA_MOMENTO1 = 1204;
+constexpr int IDC_CARGA_MOMENTO2 = 1205;
+// Envelopes, stresses and combined stresses: the space-frame forms. Their
+// template numbers are the space program's own (225 is the plane program's
+// inclusion dialog, 247 its energy dialog).
+constexpr int IDD_ENVOLVENTE_ESPACIO = 225;
+constexpr int IDD_HIPOTESIS_EN_ENVOLVENTE_ESPACIO = 226;
+constexpr int IDD_TENSIONES_ESPACIO = 234;
+constexpr int IDD_PUNTOS_TENSIONES_ESPACIO = 247;
+constexpr int IDC_ENV_PUNTOS_ESPACIO = 1203;
+constexpr int IDC_TE_SIGMA = 1203;
+constexpr int IDC_TE_TAU_Y = 1205;
+constexpr int IDC_TE_TAU_Z = 1206;
+constexpr int IDC_TE_VON_MISES = 1207;
+constexpr int IDC_TE_X = 1208;
+constexpr int IDC_TE_PUNTO = 1209;
+constexpr int IDC_TE_VER_PUNTOS = 1210;
+constexpr int IDC_TE_RESISTENCIA = 1200;
+constexpr int IDC_TE_LISTA = 1198;
+constexpr int IDC_TE_ESBELTEZ = 1199;
+constexpr int IDC_TE_PERFIL = 1201;
+constexpr int IDC_TE_MATERIAL = 1202;
+
+// ---------------------------------------------------------------------------
 // Nodes, supports, springs and repetition: the space program's forms (dremix).
 // Its templates of the elastic support and of the spring edit have numbers of
 // their own; the other forms keep the plane templates' numbers.

@@ -49,6 +49,16 @@ DatosPrograma CDremixDoc::DatosDremix()
     d.Ids.DeformacionesBarraSeleccionada = ID_DEFORMACIONES_BARRA_SELECCIONADA;
     d.Ids.VerCombinaciones = ID_VER_COMBINACIONES;
     d.Ids.CargaPandeo = ID_CARGA_PANDEO;
+    d.Ids.BorrarNudo = ID_BORRAR_NUDO;
+    d.Ids.BorrarElemento = ID_BORRAR_ELEMENTO;
+    d.Ids.BorrarLigadura = ID_BORRAR_LIGADURA;
+    d.Ids.BorrarHipotesis = ID_BORRAR_HIPOTESIS;
+    d.Ids.BorrarCargaBarra = ID_BORRAR_CARGA_BARRA;
+    d.Ids.BorrarPerfil = ID_BORRAR_PERFIL;
+    d.Ids.BorrarMaterial = ID_BORRAR_MATERIAL;
+    d.Ids.BorrarNudoSeleccionado = ID_BORRAR_NUDO_SELECCIONADO;
+    d.Ids.BorrarLigaduraSeleccionada = ID_BORRAR_LIGADURA_SELECCIONADA;
+    d.Ids.BorrarCargaSeleccionada = ID_BORRAR_CARGA_SELECCIONADA;
     return d;
 }
 

@@ -34,8 +34,33 @@ public:
     // ----- Bars and beams, profiles, default properties (DremixDocBarras.cpp).
 
     // ----- Loads and imposed displacements (DremixDocCargas.cpp).
+    // Each opens its dialog on the active load case (modo 1: locked on the
+    // selected node, element or support) and, once the values pass the
+    // checks, pushes the undo step and adds the load to the chosen case.
+    void CreaFuerzaNodal(int modo);
+    void CreaCargaPuntual(int modo);
+    void CreaCargaDistribuida(int modo);
+    void CreaCargaTermica(int modo);
+    void CreaErrorForma(int modo);
+    void CreaPretension(int modo);
+    void CreaMomentoPretension(int modo);
+    void CreaDeformacion(int modo);
+    // Nodes and load cases present.
+    void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
+    // Elements and load cases present.
+    void OnUpdateCrearCargaBarra(CCmdUI* ui);
+    // That, and the selected element a space beam ("VI3EE").
+    void OnUpdateAplicarCargaViga(CCmdUI* ui);
+    // Nodes, load cases and supports present.
+    void OnUpdateCrearDeformacion(CCmdUI* ui);
 
     // ----- Deletions (DremixDocBorrar.cpp).
+    // The deletions of this program's own words: a nodal force and an
+    // imposed displacement from the "Borrar" menu, and the selected bar or
+    // spring (undo text "borrar resorte " or "borrar barra ").
+    void OnBorrarFuerzaNodal();
+    void OnBorrarDeformacion();
+    void OnBorrarElementoSeleccionado();
 
     // ----- The space forms of the results dialogs.
     // Element and node results, critical load (DremixDocResultados1.cpp).
@@ -48,6 +73,9 @@ public:
     std::unique_ptr<CDialogEnvolvente> NuevoDialogoEnvolvente() override;
     std::unique_ptr<CDialogTensiones> NuevoDialogoTensiones() override;
     std::unique_ptr<CDialogTensionesCombinadas> NuevoDialogoTensionesCombinadas() override;
+    // The file the combined-stress dialog rewrites with the combination on
+    // show, as the user chose it; "" until chosen.
+    std::string RutaListadoTensiones;
     // Combined deflections, node extremes, combinations, design (DremixDocResultados3.cpp).
     std::unique_ptr<CDialogDeformacionesCombinadas> NuevoDialogoDeformacionesCombinadas() override;
     std::unique_ptr<CDialogDeformacionesMinMax> NuevoDialogoDeformacionesMinMax() override;

@@ -7,15 +7,18 @@
 
 std::unique_ptr<CDialogEnvolvente> CDremixDoc::NuevoDialogoEnvolvente()
 {
-    return CDocumentoEstructura::NuevoDialogoEnvolvente();
+    return std::make_unique<CDialogEnvolventeEspacio>();
 }
 
 std::unique_ptr<CDialogTensiones> CDremixDoc::NuevoDialogoTensiones()
 {
-    return CDocumentoEstructura::NuevoDialogoTensiones();
+    return std::make_unique<CDialogTensionesEspacio>();
 }
 
 std::unique_ptr<CDialogTensionesCombinadas> CDremixDoc::NuevoDialogoTensionesCombinadas()
 {
-    return CDocumentoEstructura::NuevoDialogoTensionesCombinadas();
+    auto dialogo = std::make_unique<CDialogTensionesCombinadasEspacio>();
+    // The listing's file stays chosen for the document's session.
+    dialogo->RutaListado = &RutaListadoTensiones;
+    return dialogo;
 }

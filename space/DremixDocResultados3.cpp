@@ -7,20 +7,20 @@
 
 std::unique_ptr<CDialogDeformacionesCombinadas> CDremixDoc::NuevoDialogoDeformacionesCombinadas()
 {
-    return CDocumentoEstructura::NuevoDialogoDeformacionesCombinadas();
+    return std::make_unique<CDialogDeformacionesCombinadasEspacio>();
 }
 
 std::unique_ptr<CDialogDeformacionesMinMax> CDremixDoc::NuevoDialogoDeformacionesMinMax()
 {
-    return CDocumentoEstructura::NuevoDialogoDeformacionesMinMax();
+    return std::make_unique<CDialogDeformacionesMinMaxEspacio>();
 }
 
 std::unique_ptr<CDialogDimensionar> CDremixDoc::NuevoDialogoDimensionar()
 {
-    return CDocumentoEstructura::NuevoDialogoDimensionar();
+    return std::make_unique<CDialogDimensionarEspacio>();
 }
 
 std::unique_ptr<CDialogVerCombinaciones> CDremixDoc::NuevoDialogoVerCombinaciones()
 {
-    return CDocumentoEstructura::NuevoDialogoVerCombinaciones();
+    return std::make_unique<CDialogVerCombinacionesEspacio>();
 }

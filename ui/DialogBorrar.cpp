@@ -3,6 +3,7 @@
 #include "elements/Carga.h"
 #include "elements/Elemento.h"
 #include "entities/Material.h"
+#include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "model/DeforImp.h"
 #include "model/Estructura.h"
@@ -34,38 +35,39 @@ int CuentaUsos(const Estructura& estructura, F usa)
 
 // --- CDialogBorrarLista ---
 
-CDialogBorrarLista::CDialogBorrarLista(int idPlantilla, int idCombo, std::string mensaje)
-    : CDialog(idPlantilla), IdCombo(idCombo), Mensaje(std::move(mensaje))
+CDialogBorrarLista::CDialogBorrarLista(int idPlantilla, int idCombo, std::string mensaje, bool espacial)
+    : CDialog(idPlantilla), Espacial(espacial), IdCombo(idCombo), Mensaje(std::move(mensaje))
 {
 }
 
 void CDialogBorrarLista::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IdCombo, ComboObjeto);
+    DDX_Control(pDX, IdCombo, Objetos());
 }
 
 bool CDialogBorrarLista::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    ComboObjeto.ResetContent();
+    CListaTextos& lista = Objetos();
+    lista.ResetContent();
     if (Estructura)
         Rellena();
     if (const void* preseleccion = Preseleccion()) {
         // Only the given object: nothing is chosen when it is not listed.
         int elegido = -1;
-        for (int i = 0; i < ComboObjeto.GetCount(); ++i)
-            if (ComboObjeto.GetItemDataPtr(i) == preseleccion)
+        for (int i = 0; i < lista.GetCount(); ++i)
+            if (lista.GetItemDataPtr(i) == preseleccion)
                 elegido = i;
-        ComboObjeto.SetCurSel(elegido);
+        lista.SetCurSel(elegido);
     } else
-        ComboObjeto.SetCurSel(ComboObjeto.GetCount() > 0 ? 0 : -1);
+        lista.SetCurSel(lista.GetCount() > 0 ? 0 : -1);
     return true;
 }
 
 void CDialogBorrarLista::OnOK()
 {
-    void* objeto = ObjetoElegido<void>(ComboObjeto);
+    void* objeto = ObjetoElegido<void>(Objetos());
     PonResultado(objeto);
     if (!objeto && !Mensaje.empty()) {
         AfxMessageBox(Mensaje);
@@ -76,33 +78,37 @@ void CDialogBorrarLista::OnOK()
 
 // --- single lists ---
 
-CDialogBorrarHipo::CDialogBorrarHipo() : CDialogBorrarLista(IDD_BORRAR_HIPO, IDC_BORRAR_HIPOTESIS, "") {}
+CDialogBorrarHipo::CDialogBorrarHipo(bool espacial)
+    : CDialogBorrarLista(IDD_BORRAR_HIPO, IDC_BORRAR_HIPOTESIS, "", espacial)
+{
+}
 
 void CDialogBorrarHipo::Rellena()
 {
     for (const auto& h : Estructura->ListaHipotesis)
-        AnadeObjeto(ComboObjeto, h->Nombre, h.get());
+        AnadeObjeto(Objetos(), h->Nombre, h.get());
 }
 
-CDialogBorrarNudo::CDialogBorrarNudo()
-    : CDialogBorrarLista(IDD_BORRAR_NUDO, IDC_BORRAR_NUDO, "Seleccione un nudo, o pulse cancelar")
+CDialogBorrarNudo::CDialogBorrarNudo(bool espacial)
+    : CDialogBorrarLista(IDD_BORRAR_NUDO, IDC_BORRAR_NUDO, "Seleccione un nudo, o pulse cancelar", espacial)
 {
 }
 
 std::string CDialogBorrarNudo::TextoNudo(const ::Nudo& nudo) const
 {
-    return TextoNudoDialogo(nudo);
+    return Espacial ? nudo.GetTexto() : TextoNudoDialogo(nudo);
 }
 
 void CDialogBorrarNudo::Rellena()
 {
     for (const auto& n : Estructura->ListaNudos)
         if (Estructura->CuentaReferenciasNudo(n.get()) == 0)
-            AnadeObjeto(ComboObjeto, TextoNudo(*n), n.get());
+            AnadeObjeto(Objetos(), TextoNudo(*n), n.get());
 }
 
-CDialogBorrarElemento::CDialogBorrarElemento()
-    : CDialogBorrarLista(IDD_BORRAR_ELEMENTO, IDC_BORRAR_ELEMENTO, "Seleccione un elemento, o pulse cancelar")
+CDialogBorrarElemento::CDialogBorrarElemento(bool espacial)
+    : CDialogBorrarLista(IDD_BORRAR_ELEMENTO, IDC_BORRAR_ELEMENTO, "Seleccione un elemento, o pulse cancelar",
+                         espacial)
 {
 }
 
@@ -114,12 +120,13 @@ void CDialogBorrarElemento::Rellena()
         std::string texto = e->GetDescripcion();
         if (e->Perfil)
             texto += "   " + e->Perfil->Nombre;
-        AnadeObjeto(ComboObjeto, texto, e.get());
+        AnadeObjeto(Objetos(), texto, e.get());
     }
 }
 
-CDialogBorrarLigadura::CDialogBorrarLigadura()
-    : CDialogBorrarLista(IDD_BORRAR_LIGADURA, IDC_BORRAR_LIGADURA, "Seleccione una ligadura o pulse Cancelar")
+CDialogBorrarLigadura::CDialogBorrarLigadura(bool espacial)
+    : CDialogBorrarLista(IDD_BORRAR_LIGADURA, IDC_BORRAR_LIGADURA, "Seleccione una ligadura o pulse Cancelar",
+                         espacial)
 {
 }
 
@@ -127,11 +134,11 @@ void CDialogBorrarLigadura::Rellena()
 {
     for (const auto& l : Estructura->ListaLigaduras)
         if (Estructura->CuentaReferenciasLigadura(l.get()) == 0)
-            AnadeObjeto(ComboObjeto, l->GetTexto(true), l.get());
+            AnadeObjeto(Objetos(), l->GetTexto(true), l.get());
 }
 
-CDialogBorrarPerfilEspecial::CDialogBorrarPerfilEspecial()
-    : CDialogBorrarLista(IDD_BORRAR_PERFIL_ESPECIAL, IDC_BORRAR_NO_USADO, "")
+CDialogBorrarPerfilEspecial::CDialogBorrarPerfilEspecial(bool espacial)
+    : CDialogBorrarLista(IDD_BORRAR_PERFIL_ESPECIAL, IDC_BORRAR_NO_USADO, "", espacial)
 {
 }
 
@@ -141,11 +148,11 @@ void CDialogBorrarPerfilEspecial::Rellena()
         return;
     for (const auto& p : Estructura->FamiliaEspecial->ListaPerfiles)
         if (CuentaUsos(*Estructura, [&](const ::Elemento& e) { return e.Perfil == p.get(); }) == 0)
-            AnadeObjeto(ComboObjeto, p->GetTexto(false), p.get());
+            AnadeObjeto(Objetos(), p->GetTexto(false), p.get());
 }
 
-CDialogBorrarMaterial::CDialogBorrarMaterial()
-    : CDialogBorrarLista(IDD_BORRAR_MATERIAL, IDC_BORRAR_NO_USADO, "")
+CDialogBorrarMaterial::CDialogBorrarMaterial(bool espacial)
+    : CDialogBorrarLista(IDD_BORRAR_MATERIAL, IDC_BORRAR_NO_USADO, "", espacial)
 {
 }
 
@@ -154,15 +161,20 @@ void CDialogBorrarMaterial::Rellena()
     for (const auto& m : Estructura->ListaMateriales) {
         if (CuentaUsos(*Estructura, [&](const ::Elemento& e) { return e.Material == m.get(); }) != 0)
             continue;
-        const char* formato = m->LimiteElastico < 10 ? "  - Límite elástico: %.3f" : "  - Límite elástico: %.0f";
-        AnadeObjeto(ComboObjeto, m->Nombre + Formatea(formato, m->LimiteElastico), m.get());
+        std::string texto = m->Nombre;
+        if (Espacial)
+            texto += Formatea("  -  E:%.2e  G:%.2e Lim elas: %.0f", m->E, m->G, m->LimiteElastico);
+        else
+            texto += Formatea(m->LimiteElastico < 10 ? "  - Límite elástico: %.3f" : "  - Límite elástico: %.0f",
+                              m->LimiteElastico);
+        AnadeObjeto(Objetos(), texto, m.get());
     }
 }
 
 // --- CDialogBorrarEnHipotesis ---
 
-CDialogBorrarEnHipotesis::CDialogBorrarEnHipotesis(int idPlantilla, int idCombo, std::string mensaje)
-    : CDialog(idPlantilla), IdCombo(idCombo), Mensaje(std::move(mensaje))
+CDialogBorrarEnHipotesis::CDialogBorrarEnHipotesis(int idPlantilla, int idCombo, std::string mensaje, bool espacial)
+    : CDialog(idPlantilla), Espacial(espacial), IdCombo(idCombo), Mensaje(espacial ? std::string() : std::move(mensaje))
 {
     Conecta(CBN_SELCHANGE, IDC_BORRAR_HIPO_CARGA, [this] { OnChangeHipotesis(); });
 }
@@ -171,7 +183,7 @@ void CDialogBorrarEnHipotesis::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BORRAR_HIPO_CARGA, ComboHipotesis);
-    DDX_Control(pDX, IdCombo, ComboObjeto);
+    DDX_Control(pDX, IdCombo, Objetos());
 }
 
 bool CDialogBorrarEnHipotesis::OnInitDialog()
@@ -196,14 +208,15 @@ void CDialogBorrarEnHipotesis::OnChangeHipotesis()
     if (!h)
         return;
     Hipotesis = h;
-    ComboObjeto.ResetContent();
+    CListaTextos& lista = Objetos();
+    lista.ResetContent();
     Rellena(*h);
-    ComboObjeto.SetCurSel(ComboObjeto.GetCount() > 0 ? 0 : -1);
+    lista.SetCurSel(lista.GetCount() > 0 ? 0 : -1);
 }
 
 void CDialogBorrarEnHipotesis::OnOK()
 {
-    void* objeto = ObjetoElegido<void>(ComboObjeto);
+    void* objeto = ObjetoElegido<void>(Objetos());
     PonResultado(objeto);
     if (!objeto && !Mensaje.empty()) {
         AfxMessageBox(Mensaje);
@@ -212,40 +225,42 @@ void CDialogBorrarEnHipotesis::OnOK()
     EndDialog(IDOK);
 }
 
-CDialogBorrarFuerzaNodal::CDialogBorrarFuerzaNodal()
-    : CDialogBorrarEnHipotesis(IDD_BORRAR_FUERZA_NODAL, IDC_BORRAR_FUERZA_NODAL, "")
+CDialogBorrarFuerzaNodal::CDialogBorrarFuerzaNodal(bool espacial)
+    : CDialogBorrarEnHipotesis(IDD_BORRAR_FUERZA_NODAL, IDC_BORRAR_FUERZA_NODAL, "", espacial)
 {
 }
 
 std::string CDialogBorrarFuerzaNodal::TextoFuerza(const ::FuerzaNodal& fuerza) const
 {
-    return fuerza.GetDescripcion(0);
+    return fuerza.GetDescripcion(Espacial ? 1 : 0);
 }
 
 void CDialogBorrarFuerzaNodal::Rellena(const ::Hipotesis& hipotesis)
 {
     for (const auto& f : hipotesis.ListaFuerzasNodales)
-        AnadeObjeto(ComboObjeto, TextoFuerza(*f), f.get());
+        AnadeObjeto(Objetos(), TextoFuerza(*f), f.get());
 }
 
-CDialogBorrarCarga::CDialogBorrarCarga()
-    : CDialogBorrarEnHipotesis(IDD_BORRAR_CARGA, IDC_BORRAR_CARGA, "Seleccione una carga, o pulse cancelar")
+CDialogBorrarCarga::CDialogBorrarCarga(bool espacial)
+    : CDialogBorrarEnHipotesis(IDD_BORRAR_CARGA, IDC_BORRAR_CARGA, "Seleccione una carga, o pulse cancelar",
+                               espacial)
 {
 }
 
 void CDialogBorrarCarga::Rellena(const ::Hipotesis& hipotesis)
 {
     for (const auto& c : hipotesis.ListaCargas)
-        AnadeObjeto(ComboObjeto, c->GetDescripcion(), c.get());
+        AnadeObjeto(Objetos(), c->GetDescripcion(), c.get());
 }
 
-CDialogBorrarDefor::CDialogBorrarDefor()
-    : CDialogBorrarEnHipotesis(IDD_BORRAR_DEFOR, IDC_BORRAR_DEFOR, "Seleccione una deformación, o pulse cancelar")
+CDialogBorrarDefor::CDialogBorrarDefor(bool espacial)
+    : CDialogBorrarEnHipotesis(IDD_BORRAR_DEFOR, IDC_BORRAR_DEFOR, "Seleccione una deformación, o pulse cancelar",
+                               espacial)
 {
 }
 
 void CDialogBorrarDefor::Rellena(const ::Hipotesis& hipotesis)
 {
     for (const auto& d : hipotesis.ListaDeforImp)
-        AnadeObjeto(ComboObjeto, d->GetTexto(), d.get());
+        AnadeObjeto(Objetos(), d->GetTexto(), d.get());
 }

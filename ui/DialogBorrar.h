@@ -4,8 +4,9 @@
 // displacement. A dialog never deletes: the document reads the chosen object
 // (null when none) after OK, asks and deletes. Nodes, elements, supports,
 // profiles and materials are offered only when nothing refers to them. The
-// texts of the listed objects are virtual, so that the space program's forms
-// can show their own.
+// space program's form (espacial) lists the objects in a list box instead of
+// a drop-down list, writes nodes, materials and nodal forces in its own way,
+// and its three load dialogs close silently on OK without a choice.
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -29,15 +30,20 @@ class PerfilEstruc;
 class CDialogBorrarLista : public CDialog {
 public:
     ::Estructura* Estructura = nullptr;   // in
-    CComboBox ComboObjeto;
+    CComboBox ComboObjeto;                // the plane form's list
+    CListBox ListaObjeto;                 // the space form's list
+    const bool Espacial;
+
+    // The list of the form in use.
+    CListaTextos& Objetos() { return Espacial ? static_cast<CListaTextos&>(ListaObjeto) : ComboObjeto; }
 
     bool OnInitDialog() override;
     void OnOK() override;
 
 protected:
-    CDialogBorrarLista(int idPlantilla, int idCombo, std::string mensaje);
+    CDialogBorrarLista(int idPlantilla, int idCombo, std::string mensaje, bool espacial);
     void DoDataExchange(CDataExchange* pDX) override;
-    // Adds the offered objects to ComboObjeto.
+    // Adds the offered objects to Objetos().
     virtual void Rellena() = 0;
     // The entry chosen first; null: the first entry.
     virtual const void* Preseleccion() const { return nullptr; }
@@ -50,7 +56,7 @@ private:
 
 class CDialogBorrarHipo : public CDialogBorrarLista {
 public:
-    CDialogBorrarHipo();
+    explicit CDialogBorrarHipo(bool espacial = false);
     ::Hipotesis* Hipotesis = nullptr;     // in: the case to preselect; out: the chosen one
 
 protected:
@@ -61,18 +67,18 @@ protected:
 
 class CDialogBorrarNudo : public CDialogBorrarLista {
 public:
-    CDialogBorrarNudo();
+    explicit CDialogBorrarNudo(bool espacial = false);
     ::Nudo* Nudo = nullptr;               // out
 
 protected:
     void Rellena() override;
-    virtual std::string TextoNudo(const ::Nudo& nudo) const;
+    std::string TextoNudo(const ::Nudo& nudo) const;
     void PonResultado(void* objeto) override { Nudo = static_cast<::Nudo*>(objeto); }
 };
 
 class CDialogBorrarElemento : public CDialogBorrarLista {
 public:
-    CDialogBorrarElemento();
+    explicit CDialogBorrarElemento(bool espacial = false);
     ::Elemento* Elemento = nullptr;       // out
 
 protected:
@@ -82,7 +88,7 @@ protected:
 
 class CDialogBorrarLigadura : public CDialogBorrarLista {
 public:
-    CDialogBorrarLigadura();
+    explicit CDialogBorrarLigadura(bool espacial = false);
     ::Ligadura* Ligadura = nullptr;       // out
 
 protected:
@@ -92,7 +98,7 @@ protected:
 
 class CDialogBorrarPerfilEspecial : public CDialogBorrarLista {
 public:
-    CDialogBorrarPerfilEspecial();
+    explicit CDialogBorrarPerfilEspecial(bool espacial = false);
     PerfilEstruc* Perfil = nullptr;       // out
 
 protected:
@@ -102,7 +108,7 @@ protected:
 
 class CDialogBorrarMaterial : public CDialogBorrarLista {
 public:
-    CDialogBorrarMaterial();
+    explicit CDialogBorrarMaterial(bool espacial = false);
     ::Material* Material = nullptr;       // out
 
 protected:
@@ -115,14 +121,20 @@ class CDialogBorrarEnHipotesis : public CDialog {
 public:
     ::Estructura* Estructura = nullptr;   // in
     ::Hipotesis* Hipotesis = nullptr;     // in: the case to start with; out: the case of the choice
-    CComboBox ComboHipotesis, ComboObjeto;
+    CComboBox ComboHipotesis;             // a drop-down list in both forms
+    CComboBox ComboObjeto;                // the plane form's list of loads
+    CListBox ListaObjeto;                 // the space form's list of loads
+    const bool Espacial;
+
+    // The list of loads of the form in use.
+    CListaTextos& Objetos() { return Espacial ? static_cast<CListaTextos&>(ListaObjeto) : ComboObjeto; }
 
     bool OnInitDialog() override;
     void OnChangeHipotesis();
     void OnOK() override;
 
 protected:
-    CDialogBorrarEnHipotesis(int idPlantilla, int idCombo, std::string mensaje);
+    CDialogBorrarEnHipotesis(int idPlantilla, int idCombo, std::string mensaje, bool espacial);
     void DoDataExchange(CDataExchange* pDX) override;
     virtual void Rellena(const ::Hipotesis& hipotesis) = 0;
     virtual void PonResultado(void* objeto) = 0;
@@ -134,19 +146,19 @@ private:
 
 class CDialogBorrarFuerzaNodal : public CDialogBorrarEnHipotesis {
 public:
-    CDialogBorrarFuerzaNodal();
+    explicit CDialogBorrarFuerzaNodal(bool espacial = false);
     ::FuerzaNodal* FuerzaNodal = nullptr;   // out
 
 protected:
     void Rellena(const ::Hipotesis& hipotesis) override;
-    // The plane form of the force's description; the space form overrides it.
-    virtual std::string TextoFuerza(const ::FuerzaNodal& fuerza) const;
+    // The force's description in the form's own way.
+    std::string TextoFuerza(const ::FuerzaNodal& fuerza) const;
     void PonResultado(void* objeto) override { FuerzaNodal = static_cast<::FuerzaNodal*>(objeto); }
 };
 
 class CDialogBorrarCarga : public CDialogBorrarEnHipotesis {
 public:
-    CDialogBorrarCarga();
+    explicit CDialogBorrarCarga(bool espacial = false);
     ::Carga* Carga = nullptr;               // out
 
 protected:
@@ -156,7 +168,7 @@ protected:
 
 class CDialogBorrarDefor : public CDialogBorrarEnHipotesis {
 public:
-    CDialogBorrarDefor();
+    explicit CDialogBorrarDefor(bool espacial = false);
     DeforImp* Deformacion = nullptr;        // out
 
 protected:

@@ -26,6 +26,12 @@ float LongitudBarra(const Elemento* e)
     return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
+// A node as the space dialogs list it, with its Z.
+std::string TextoNudoEspacial(const Nudo& n)
+{
+    return Formatea("%d - X=%*.*f Y=%*.*f Z=%*.*f", n.ID, 5, 2, n.X, 5, 2, n.Y, 5, 2, n.Z);
+}
+
 }  // namespace
 
 bool EsBarraSinFundacion(const Elemento& e)
@@ -34,9 +40,15 @@ bool EsBarraSinFundacion(const Elemento& e)
     return tipo != "REGZ" && tipo != "VI2ELAS";
 }
 
+bool EsResorteGiro(const Elemento& e)
+{
+    const std::string tipo = e.GetTipo();
+    return tipo == "REGX" || tipo == "REGY" || tipo == "REGZ";
+}
+
 // --- CDialogCarga ---
 
-CDialogCarga::CDialogCarga(int idPlantilla) : CDialog(idPlantilla) {}
+CDialogCarga::CDialogCarga(int idPlantilla, bool espacial) : CDialog(idPlantilla), Espacial(espacial) {}
 
 void CDialogCarga::DoDataExchange(CDataExchange* pDX)
 {
@@ -64,8 +76,8 @@ void CDialogCarga::RellenaHipotesis()
 
 // --- CDialogCargaElemento ---
 
-CDialogCargaElemento::CDialogCargaElemento(int idPlantilla, std::string mensajeFalta)
-    : CDialogCarga(idPlantilla), MensajeFalta(std::move(mensajeFalta))
+CDialogCargaElemento::CDialogCargaElemento(int idPlantilla, std::string mensajeFalta, bool espacial)
+    : CDialogCarga(idPlantilla, espacial), MensajeFalta(std::move(mensajeFalta))
 {
 }
 
@@ -138,7 +150,7 @@ void CDialogCargaElemento::OnOK()
 
 // --- CDialogCrearFuerzaNodal ---
 
-CDialogCrearFuerzaNodal::CDialogCrearFuerzaNodal() : CDialogCarga(IDD_CREAR_FUERZA_NODAL)
+CDialogCrearFuerzaNodal::CDialogCrearFuerzaNodal(bool espacial) : CDialogCarga(IDD_CREAR_FUERZA_NODAL, espacial)
 {
     Conecta(CBN_SELCHANGE, IDC_CARGA_NUDO, [this] { OnChangeNudo(); });
 }
@@ -147,6 +159,21 @@ void CDialogCrearFuerzaNodal::DoDataExchange(CDataExchange* pDX)
 {
     CDialogCarga::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_CARGA_NUDO, ComboNudo);
+    if (Espacial) {
+        DDX_Control(pDX, IDC_CARGA_SPIN_GIRO_X, SpinGiroX);
+        DDX_Control(pDX, IDC_CARGA_SPIN_GIRO_Y, SpinGiroY);
+        DDX_Control(pDX, IDC_CARGA_SPIN_GIRO_Z, SpinGiro);
+        DDX_Text(pDX, IDC_CARGA_FX, FX);
+        DDX_Text(pDX, IDC_CARGA_FY, FY);
+        DDX_Text(pDX, IDC_CARGA_FZ, FZ);
+        DDX_Text(pDX, IDC_CARGA_MX, MX);
+        DDX_Text(pDX, IDC_CARGA_MY, MY);
+        DDX_Text(pDX, IDC_CARGA_MZ, MZ);
+        DDX_Text(pDX, IDC_CARGA_NUMERO_GIRO_X, NumeroGiroX);
+        DDX_Text(pDX, IDC_CARGA_NUMERO_GIRO_Y, NumeroGiroY);
+        DDX_Text(pDX, IDC_CARGA_NUMERO_GIRO_Z, NumeroGiroZ);
+        return;
+    }
     DDX_Control(pDX, IDC_CARGA_SPIN_GIRO, SpinGiro);
     DDX_Text(pDX, IDC_CARGA_FX, FX);
     DDX_Text(pDX, IDC_CARGA_FY, FY);
@@ -159,7 +186,11 @@ bool CDialogCrearFuerzaNodal::OnInitDialog()
     CDialog::OnInitDialog();
     RellenaHipotesis();
     ComboNudo.ResetContent();
-    AnadeNudos(ComboNudo, Estructura);
+    if (!Espacial)
+        AnadeNudos(ComboNudo, Estructura);
+    else if (Estructura)
+        for (const auto& n : Estructura->ListaNudos)
+            AnadeObjeto(ComboNudo, TextoNudoEspacial(*n), n.get());
     if (EligeObjeto(ComboNudo, NudoSeleccionado) && Modo == 1)
         ComboNudo.EnableWindow(false);
     OnChangeNudo();
@@ -175,6 +206,26 @@ void CDialogCrearFuerzaNodal::OnChangeNudo()
     }
     UpdateData(true);
     Nudo = nudo;
+    if (Espacial) {
+        // Each axis as the plane form's single rotation: no rotation of the
+        // kind, no moment; several, a number to choose among them.
+        const struct {
+            int gdl, campo;
+            int& numero;
+            CSpinButtonCtrl& spin;
+        } ejes[3] = {{GX, IDC_CARGA_MX, NumeroGiroX, SpinGiroX},
+                     {GY, IDC_CARGA_MY, NumeroGiroY, SpinGiroY},
+                     {GZ, IDC_CARGA_MZ, NumeroGiroZ, SpinGiro}};
+        for (const auto& eje : ejes) {
+            const int n = nudo->NumGDL[eje.gdl];
+            eje.numero = n > 0 ? 0 : -1;
+            GetDlgItem(eje.campo)->EnableWindow(n > 0);
+            eje.spin.SetRange(0, n > 1 ? n - 1 : 0);
+            eje.spin.EnableWindow(n > 1);
+        }
+        UpdateData(false);
+        return;
+    }
     const int giros = nudo->NumGDL[GZ];
     NumeroGiro = giros > 0 ? 0 : -1;
     GetDlgItem(IDC_CARGA_MZ)->EnableWindow(giros > 0);
@@ -189,16 +240,35 @@ void CDialogCrearFuerzaNodal::OnOK()
         return;
     ::Hipotesis* h = HipotesisElegida();
     if (!h) {
-        AfxMessageBox("Defina una hipótesis de carga correcta", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Espacial ? "Defina una hipótesis de carga" : "Defina una hipótesis de carga correcta",
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     ::Nudo* nudo = ObjetoElegido<::Nudo>(ComboNudo);
     if (!nudo) {
-        AfxMessageBox("Defina un nudo correcto", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Espacial ? "Defina un nudo" : "Defina un nudo correcto", MB_OK | MB_ICONWARNING);
         return;
     }
     Nudo = nudo;
     Hipotesis = h;
+    if (Espacial) {
+        const struct {
+            int gdl;
+            int numero;
+            const char* eje;
+        } ejes[3] = {{GX, NumeroGiroX, "X"}, {GY, NumeroGiroY, "Y"}, {GZ, NumeroGiroZ, "Z"}};
+        for (const auto& eje : ejes) {
+            const int n = nudo->NumGDL[eje.gdl];
+            if (n >= 1 && (eje.numero < 0 || eje.numero >= n)) {
+                AfxMessageBox(Formatea("El giro %s indicado(%d) no es correcto\n", eje.eje, eje.numero) +
+                                  Formatea("El nudo %d tiene %d giro(s)", nudo->ID, n),
+                              MB_OK | MB_ICONWARNING);
+                return;
+            }
+        }
+        EndDialog(IDOK);
+        return;
+    }
     const int giros = nudo->NumGDL[GZ];
     if (giros >= 1 && (NumeroGiro < 0 || NumeroGiro >= giros)) {
         AfxMessageBox(Formatea("El giro indicado (%d) no es correcto\n", NumeroGiro) +
@@ -211,7 +281,7 @@ void CDialogCrearFuerzaNodal::OnOK()
 
 // --- CDialogCrearDeformacion ---
 
-CDialogCrearDeformacion::CDialogCrearDeformacion() : CDialogCarga(IDD_CREAR_DEFORMACION)
+CDialogCrearDeformacion::CDialogCrearDeformacion(bool espacial) : CDialogCarga(IDD_CREAR_DEFORMACION, espacial)
 {
     Conecta(CBN_SELCHANGE, IDC_CARGA_LIGADURA, [this] { OnChangeLigadura(); });
 }
@@ -222,6 +292,12 @@ void CDialogCrearDeformacion::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CARGA_LIGADURA, ComboLigadura);
     DDX_Text(pDX, IDC_CARGA_VALOR, Valor);
     DDX_Radio(pDX, IDC_CARGA_DIR_X, Direccion);
+    if (Espacial) {
+        DDX_Text(pDX, IDC_CARGA_ORDEN_GIRO_X, NumeroGiroX);
+        DDX_Text(pDX, IDC_CARGA_ORDEN_GIRO_Y, NumeroGiroY);
+        DDX_Text(pDX, IDC_CARGA_ORDEN_GIRO_Z, NumeroGiroZ);
+        return;
+    }
     DDX_Text(pDX, IDC_CARGA_GIRO_LIGADURA, NumeroGiro);
 }
 
@@ -243,11 +319,31 @@ void CDialogCrearDeformacion::OnChangeLigadura()
 {
     ::Ligadura* ligadura = ObjetoElegido<::Ligadura>(ComboLigadura);
     if (!ligadura || !HipotesisElegida()) {
-        AfxMessageBox("Defina una ligadura y una hipótesis de carga", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Espacial ? "Defina un nudo y una hipótesis de carga"
+                               : "Defina una ligadura y una hipótesis de carga",
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     UpdateData(true);
     Ligadura = ligadura;
+    if (Espacial) {
+        // The radios follow the kinds DX .. GZ; the last fixed kind is
+        // preselected, none when the support fixes nothing.
+        static const int ids[6] = {IDC_CARGA_DIR_X,      IDC_CARGA_DIR_Y,      IDC_CARGA_DIR_Z,
+                                   IDC_CARGA_DIR_GIRO_X, IDC_CARGA_DIR_GIRO_Y, IDC_CARGA_DIR_GIRO_Z};
+        Direccion = -1;
+        for (int gdl = DX; gdl <= GZ; ++gdl) {
+            const bool fijo = ligadura->Tipo[gdl] == 1;
+            GetDlgItem(ids[gdl])->EnableWindow(fijo);
+            if (fijo)
+                Direccion = gdl;
+        }
+        NumeroGiroX = ligadura->Orden[GX];
+        NumeroGiroY = ligadura->Orden[GY];
+        NumeroGiroZ = ligadura->Orden[GZ];
+        UpdateData(false);
+        return;
+    }
     // Only the fixed directions take a displacement; the last fixed of X,
     // rotation, Y is preselected. A support that fixes none of them leaves
     // no direction chosen rather than one it does not fix.
@@ -276,7 +372,7 @@ void CDialogCrearDeformacion::OnOK()
     }
     // A support that fixes none of the directions offered takes no
     // displacement: say so rather than close on nothing.
-    if (Direccion < 0 || Direccion > 2) {
+    if (Direccion < 0 || Direccion > (Espacial ? GZ : 2)) {
         AfxMessageBox("Elija una dirección fijada por la ligadura", MB_OK | MB_ICONWARNING);
         return;
     }
@@ -296,21 +392,27 @@ void CDialogCargaConDireccion::DoDataExchange(CDataExchange* pDX)
 bool CDialogCargaConDireccion::CompruebaValores()
 {
     static const int codigos[4] = {XL, YL, XG, YG};
-    if (Ejes < 0 || Ejes > 3) {
+    if (Ejes < 0 || Ejes > (Espacial ? 5 : 3)) {
         AfxMessageBox("Elija una dirección", MB_OK | MB_ICONWARNING);
         return false;
     }
-    Direccion = codigos[Ejes];
+    // The space form's six radios are the codes XL .. ZG in order.
+    Direccion = Espacial ? Ejes + XL : codigos[Ejes];
     return true;
 }
 
 // --- CDialogCrearFuerzaPuntual ---
 
-CDialogCrearFuerzaPuntual::CDialogCrearFuerzaPuntual()
-    : CDialogCargaConDireccion(IDD_CREAR_FUERZA_PUNTUAL, "Elija una barra o pulse Cancelar")
+CDialogCrearFuerzaPuntual::CDialogCrearFuerzaPuntual(bool espacial)
+    : CDialogCargaConDireccion(IDD_CREAR_FUERZA_PUNTUAL, "Elija una barra o pulse Cancelar", espacial)
 {
     Conecta(BN_CLICKED, IDC_CARGA_EN_CENTRO, [this] { OnEnCentro(); });
     Conecta(CBN_SELCHANGE, IDC_CARGA_BARRA, [this] { OnChangeBarra(); });
+}
+
+bool CDialogCrearFuerzaPuntual::Ofrece(const ::Elemento& e) const
+{
+    return Espacial ? e.GetTipo() == "VI3EE" : EsBarraSinFundacion(e);
 }
 
 void CDialogCrearFuerzaPuntual::DoDataExchange(CDataExchange* pDX)
@@ -318,6 +420,8 @@ void CDialogCrearFuerzaPuntual::DoDataExchange(CDataExchange* pDX)
     CDialogCargaConDireccion::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_CARGA_FUERZA, Fuerza);
     DDX_Text(pDX, IDC_CARGA_DISTANCIA, Distancia);
+    if (Espacial)
+        DDX_Check(pDX, IDC_CARGA_EN_CENTRO, EnCentro);
 }
 
 bool CDialogCrearFuerzaPuntual::OnInitDialog()
@@ -330,7 +434,7 @@ bool CDialogCrearFuerzaPuntual::OnInitDialog()
 
 void CDialogCrearFuerzaPuntual::OnEnCentro()
 {
-    PonEnCentro(Distancia, "Elija una barra");
+    PonEnCentro(Distancia, Espacial ? "Elija una viga" : "Elija una barra");
 }
 
 void CDialogCrearFuerzaPuntual::OnChangeBarra()
@@ -347,8 +451,8 @@ void CDialogCrearFuerzaPuntual::OnChangeBarra()
 
 // --- CDialogCrearFuerzaDist ---
 
-CDialogCrearFuerzaDist::CDialogCrearFuerzaDist()
-    : CDialogCargaConDireccion(IDD_CREAR_FUERZA_DIST, "Elija una barra o pulse Cancelar")
+CDialogCrearFuerzaDist::CDialogCrearFuerzaDist(bool espacial)
+    : CDialogCargaConDireccion(IDD_CREAR_FUERZA_DIST, "Elija una barra o pulse Cancelar", espacial)
 {
     Conecta(BN_CLICKED, IDC_CARGA_UNIFORME, [this] { OnCargaUniforme(); });
     Conecta(EN_CHANGE, IDC_CARGA_Q1, [this] { OnChangeQ1(); });
@@ -356,7 +460,7 @@ CDialogCrearFuerzaDist::CDialogCrearFuerzaDist()
 
 bool CDialogCrearFuerzaDist::Ofrece(const ::Elemento& e) const
 {
-    return e.GetTipo() != "REGZ";
+    return Espacial ? e.GetTipo() == "VI3EE" : e.GetTipo() != "REGZ";
 }
 
 void CDialogCrearFuerzaDist::DoDataExchange(CDataExchange* pDX)
@@ -369,7 +473,8 @@ void CDialogCrearFuerzaDist::DoDataExchange(CDataExchange* pDX)
 
 bool CDialogCrearFuerzaDist::OnInitDialog()
 {
-    CargaUniforme = 1;
+    // The space form opens with both values free.
+    CargaUniforme = Espacial ? 0 : 1;
     Ejes = 1;
     CDialogCargaElemento::OnInitDialog();
     OnCargaUniforme();
@@ -393,33 +498,75 @@ void CDialogCrearFuerzaDist::OnChangeQ1()
 
 // --- CDialogCrearFuerzaTerm ---
 
-CDialogCrearFuerzaTerm::CDialogCrearFuerzaTerm()
-    : CDialogCargaElemento(IDD_CREAR_FUERZA_TERM, "Elija una barra o pulse Cancelar")
+CDialogCrearFuerzaTerm::CDialogCrearFuerzaTerm(bool espacial)
+    : CDialogCargaElemento(IDD_CREAR_FUERZA_TERM, "Elija una barra o pulse Cancelar", espacial)
 {
+}
+
+bool CDialogCrearFuerzaTerm::Ofrece(const ::Elemento& e) const
+{
+    return Espacial ? !EsResorteGiro(e) : EsBarraSinFundacion(e);
 }
 
 void CDialogCrearFuerzaTerm::DoDataExchange(CDataExchange* pDX)
 {
     CDialogCargaElemento::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_CARGA_GRADIENTE_Y, GradienteY);
+    if (Espacial)
+        DDX_Text(pDX, IDC_CARGA_GRADIENTE_Z, GradienteZ);
     DDX_Text(pDX, IDC_CARGA_MEDIA, Media);
 }
 
 // --- CDialogCrearFuerzaError, CDialogCrearFuerzaPret ---
 
-CDialogCrearFuerzaError::CDialogCrearFuerzaError() : CDialogCrearFuerzaError(IDD_CREAR_FUERZA_ERROR) {}
+CDialogCrearFuerzaError::CDialogCrearFuerzaError(bool espacial)
+    : CDialogCrearFuerzaError(IDD_CREAR_FUERZA_ERROR, espacial)
+{
+}
 
-CDialogCrearFuerzaError::CDialogCrearFuerzaError(int idPlantilla)
-    : CDialogCargaElemento(idPlantilla, "Elija una barra o pulse Cancelar")
+CDialogCrearFuerzaError::CDialogCrearFuerzaError(int idPlantilla, bool espacial)
+    : CDialogCargaElemento(idPlantilla, "Elija una barra o pulse Cancelar", espacial)
 {
     Conecta(CBN_SELCHANGE, IDC_CARGA_BARRA, [this] { OnChangeBarra(); });
 }
 
-CDialogCrearFuerzaPret::CDialogCrearFuerzaPret() : CDialogCrearFuerzaError(IDD_CREAR_FUERZA_PRET) {}
+CDialogCrearFuerzaPret::CDialogCrearFuerzaPret(bool espacial)
+    : CDialogCrearFuerzaError(IDD_CREAR_FUERZA_PRET, espacial)
+{
+}
+
+bool CDialogCrearFuerzaError::Ofrece(const ::Elemento& e) const
+{
+    // Every space element has end values of its own kind.
+    return Espacial || EsBarraSinFundacion(e);
+}
+
+bool CDialogCrearFuerzaPret::Ofrece(const ::Elemento& e) const
+{
+    if (!Espacial)
+        return EsBarraSinFundacion(e);
+    const std::string tipo = e.GetTipo();
+    return tipo == "VI3EE" || tipo == "BA3";
+}
 
 void CDialogCrearFuerzaError::DoDataExchange(CDataExchange* pDX)
 {
     CDialogCargaElemento::DoDataExchange(pDX);
+    if (Espacial) {
+        DDX_Text(pDX, IDC_CARGA_X1_ESPACIO, X1);
+        DDX_Text(pDX, IDC_CARGA_Y1_ESPACIO, Y1);
+        DDX_Text(pDX, IDC_CARGA_Z1, Z1);
+        DDX_Text(pDX, IDC_CARGA_X2, X2);
+        DDX_Text(pDX, IDC_CARGA_Y2, Y2);
+        DDX_Text(pDX, IDC_CARGA_Z2, Z2);
+        DDX_Text(pDX, IDC_CARGA_GIRO_X1, GiroX1);
+        DDX_Text(pDX, IDC_CARGA_GIRO_X2, GiroX2);
+        DDX_Text(pDX, IDC_CARGA_GIRO_Y1, GiroY1);
+        DDX_Text(pDX, IDC_CARGA_GIRO_Y2, GiroY2);
+        DDX_Text(pDX, IDC_CARGA_GIRO_Z1, GiroZ1);
+        DDX_Text(pDX, IDC_CARGA_GIRO_Z2, GiroZ2);
+        return;
+    }
     DDX_Text(pDX, IDC_CARGA_X1, X1);
     DDX_Text(pDX, IDC_CARGA_Y1, Y1);
     DDX_Text(pDX, IDC_CARGA_GIRO1, GiroZ1);
@@ -428,13 +575,39 @@ void CDialogCrearFuerzaError::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_CARGA_GIRO2, GiroZ2);
 }
 
+void CDialogCrearFuerzaPret::DoDataExchange(CDataExchange* pDX)
+{
+    if (!Espacial) {
+        CDialogCrearFuerzaError::DoDataExchange(pDX);
+        return;
+    }
+    // By component, both ends together.
+    CDialogCargaElemento::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_CARGA_X1_ESPACIO, X1);
+    DDX_Text(pDX, IDC_CARGA_X2, X2);
+    DDX_Text(pDX, IDC_CARGA_Y1_ESPACIO, Y1);
+    DDX_Text(pDX, IDC_CARGA_Y2, Y2);
+    DDX_Text(pDX, IDC_CARGA_Z1, Z1);
+    DDX_Text(pDX, IDC_CARGA_Z2, Z2);
+    DDX_Text(pDX, IDC_CARGA_GIRO_X1, GiroX1);
+    DDX_Text(pDX, IDC_CARGA_GIRO_X2, GiroX2);
+    DDX_Text(pDX, IDC_CARGA_GIRO_Y1, GiroY1);
+    DDX_Text(pDX, IDC_CARGA_GIRO_Y2, GiroY2);
+    DDX_Text(pDX, IDC_CARGA_GIRO_Z1, GiroZ1);
+    DDX_Text(pDX, IDC_CARGA_GIRO_Z2, GiroZ2);
+}
+
 bool CDialogCrearFuerzaError::OnInitDialog()
 {
     CDialogCargaElemento::OnInitDialog();
-    if (ComboBarra.GetCount() == 0)
-        GetDlgItem(IDOK)->EnableWindow(false);
-    else
-        OnChangeBarra();
+    // The space form keeps every field and OK open: without an element, OK
+    // says what is missing.
+    if (!Espacial) {
+        if (ComboBarra.GetCount() == 0)
+            GetDlgItem(IDOK)->EnableWindow(false);
+        else
+            OnChangeBarra();
+    }
     UpdateData(false);
     return true;
 }
@@ -442,7 +615,7 @@ bool CDialogCrearFuerzaError::OnInitDialog()
 void CDialogCrearFuerzaError::OnChangeBarra()
 {
     ::Elemento* e = ElementoElegido();
-    if (!e)
+    if (!e || Espacial)
         return;
     UpdateData(true);
     const std::string tipo = e->GetTipo();
@@ -515,4 +688,23 @@ void CDialogCrearMomentoPretResorteGZ::DoDataExchange(CDataExchange* pDX)
     CDialogCargaElemento::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_CARGA_GIRO1, Momento1);
     DDX_Text(pDX, IDC_CARGA_GIRO2, Momento2);
+}
+
+// --- CDialogCrearMomentoMuelle ---
+
+CDialogCrearMomentoMuelle::CDialogCrearMomentoMuelle()
+    : CDialogCargaElemento(IDD_CREAR_MOMENTO_MUELLE, "Defina un muelle y una hipótesis de carga", true)
+{
+}
+
+bool CDialogCrearMomentoMuelle::Ofrece(const ::Elemento& e) const
+{
+    return EsResorteGiro(e);
+}
+
+void CDialogCrearMomentoMuelle::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogCargaElemento::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_CARGA_MOMENTO1, Momento1);
+    DDX_Text(pDX, IDC_CARGA_MOMENTO2, Momento2);
 }

@@ -285,3 +285,77 @@ void CDialogDeformacionesMinMax::OnBuscarMaximo()
             ComboNudo.SetCurSel(i);
     MuestraMaxMin();
 }
+
+// ---------------------------------------------------------------------------
+// The space forms
+
+void CDialogDeformacionesCombinadasEspacio::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_DC_BARRA, ComboBarra);
+    DDX_Control(pDX, IDC_DC_COMBINACION, ComboCombinacion);
+    DDX_Control(pDX, IDC_DC_LISTA, Lista);
+    DDX_Text(pDX, IDC_DC_AXIAL, Axial);
+    DDX_Text(pDX, IDC_DC_LATERAL, Lateral);
+    DDX_Text(pDX, IDC_DC_LOCAL_Z, LocalZ);
+    DDX_Text(pDX, IDC_DC_HORIZONTAL, Horizontal);
+    DDX_Text(pDX, IDC_DC_VERTICAL, Vertical);
+    DDX_Text(pDX, IDC_DC_GENERAL_Z, GeneralZ);
+    DDX_Text(pDX, IDC_DC_POSICION_ESPACIO, Posicion);
+    DDX_Text(pDX, IDC_DC_DIRECCION, TextoDireccion);
+    DDX_Text(pDX, IDC_DC_PESIMA, TextoPesima);
+}
+
+bool CDialogDeformacionesCombinadasEspacio::OnInitDialog()
+{
+    CDialogDeformacionesCombinadas::OnInitDialog();
+    // The wider template leaves room for the whole title of the total.
+    Lista.SetColumnWidth(4, 100);
+    return true;
+}
+
+bool CDialogDeformacionesCombinadasEspacio::Listada(const ::Elemento& elemento) const
+{
+    const std::string tipo = elemento.GetTipo();
+    return tipo == TipoVI3EE || tipo == TipoBA3;
+}
+
+CDialogDeformacionesCombinadas::Deformacion CDialogDeformacionesCombinadasEspacio::Calcula(
+    ::Elemento* barra, const CombinacionHipotesis* comb)
+{
+    Deformacion d;
+    std::ofstream sinListado;
+    Estructura->CalculaDeformacionPesimaLateralMax(barra, comb, sinListado, d.Local, d.Direccion, d.Punto,
+                                                   d.Combinacion, d.Modo);
+    return d;
+}
+
+void CDialogDeformacionesCombinadasEspacio::PonValores(::Elemento* barra, const Deformacion& d)
+{
+    // Local to global: the transpose of the bar's rotation, whose first three
+    // rows and columns turn the displacements (a beam's block also carries
+    // the rotations, a pinned bar's only the displacements).
+    const Mat<double> giro = barra->CalculaGiroNudo(0, nullptr);
+    double global[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            global[i] += giro[i][j] * d.Local[j];
+    Axial = Formatea("%.4f", d.Local[0]);
+    Lateral = Formatea("%.4f", d.Local[1]);
+    LocalZ = Formatea("%.4f", d.Local[2]);
+    Horizontal = Formatea("%.4f", global[0]);
+    Vertical = Formatea("%.4f", global[1]);
+    GeneralZ = Formatea("%.4f", global[2]);
+    Posicion = Formatea("%.2f", Abscisa(*barra, d.Punto));
+    TextoDireccion = d.Direccion == CompCortanteZ ? "Z local" : "Y local";
+}
+
+std::string CDialogDeformacionesMinMaxEspacio::TextoNudo(const Nudo& nudo) const
+{
+    return nudo.GetTexto();
+}
+
+std::vector<std::string> CDialogDeformacionesMinMaxEspacio::Direcciones() const
+{
+    return {"Desplazamiento X", "Desplazamiento Y", "Desplazamiento Z"};
+}

@@ -101,3 +101,30 @@ protected:
     // The directions offered: texts, item data their DireccionGDL.
     virtual std::vector<std::string> Direcciones() const;
 };
+
+// The space form of "Deformaciones combinadas": the bars and beams of a space
+// frame, the worse of the two lateral directions (local Y unless local Z is
+// at least as large) with the full combined deflection vector in local and
+// global axes. The base's Axial, Lateral, Horizontal and Vertical hold the
+// local X and Y and the global X and Y components.
+class CDialogDeformacionesCombinadasEspacio : public CDialogDeformacionesCombinadas {
+public:
+    std::string LocalZ, GeneralZ;
+    std::string TextoDireccion;   // "Y local" or "Z local"
+
+    bool OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool Listada(const ::Elemento& elemento) const override;
+    Deformacion Calcula(::Elemento* barra, const CombinacionHipotesis* comb) override;
+    void PonValores(::Elemento* barra, const Deformacion& d) override;
+};
+
+// The space form of "Deformaciones máximas en los nudos": the space node texts
+// and the third direction, Z.
+class CDialogDeformacionesMinMaxEspacio : public CDialogDeformacionesMinMax {
+protected:
+    std::string TextoNudo(const Nudo& nudo) const override;
+    std::vector<std::string> Direcciones() const override;
+};

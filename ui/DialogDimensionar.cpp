@@ -308,3 +308,33 @@ void CDialogDimensionar::OnDesmarcarTodas()
         PonMarca(fila, 0);
     CalculaPesos();
 }
+
+// ---------------------------------------------------------------------------
+// The space form
+
+bool CDialogDimensionarEspacio::OnInitDialog()
+{
+    CDialogDimensionar::OnInitDialog();
+    // The room of the wider template, and some of the profiles' columns, go
+    // to the bars' descriptions and the remarks, which are longer here.
+    Lista.SetColumnWidth(0, 205);
+    Lista.SetColumnWidth(1, 110);
+    Lista.SetColumnWidth(6, 110);
+    Lista.SetColumnWidth(7, 255);
+    return true;
+}
+
+bool CDialogDimensionarEspacio::Listada(const Elemento& elemento) const
+{
+    const std::string tipo = elemento.GetTipo();
+    return tipo != TipoREGX && tipo != TipoREGY && tipo != TipoREGZ;
+}
+
+std::string CDialogDimensionarEspacio::TextoLuzDeformacion(const NuevoPerfilBarra& r, bool& marcar) const
+{
+    if (r.EsViga == 0) {
+        marcar = false;
+        return "n.a.";
+    }
+    return CDialogDimensionar::TextoLuzDeformacion(r, marcar);
+}

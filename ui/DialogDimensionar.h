@@ -62,3 +62,15 @@ protected:
     // Buttons after a row's mark is known.
     void ActivaBotones(int marca);
 };
+
+// The space form: every element but the rotational springs is designed, and
+// a bar the deflection check does not apply to (not a beam) shows "n.a." as
+// its span-to-deflection ratio.
+class CDialogDimensionarEspacio : public CDialogDimensionar {
+public:
+    bool OnInitDialog() override;
+
+protected:
+    bool Listada(const Elemento& elemento) const override;
+    std::string TextoLuzDeformacion(const NuevoPerfilBarra& r, bool& marcar) const override;
+};

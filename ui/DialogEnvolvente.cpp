@@ -199,6 +199,11 @@ int CDialogEnvolvente::AlineacionX() const
     return LVCFMT_CENTER;
 }
 
+std::string CDialogEnvolvente::TextoAbscisa(double x) const
+{
+    return Formatea("%.0f", x);
+}
+
 std::unique_ptr<CDialogHipotesisEnEnvolvente> CDialogEnvolvente::NuevoDialogoHipotesis() const
 {
     return std::make_unique<CDialogHipotesisEnEnvolvente>();
@@ -361,7 +366,7 @@ void CDialogEnvolvente::CalculaEnvolvente()
         }
         if (!hMin || !hMax)
             continue;
-        fila = Lista.InsertItem(fila + 1, Formatea("%.0f", e * Dx));
+        fila = Lista.InsertItem(fila + 1, TextoAbscisa(e * Dx));
         Lista.SetItemText(fila, 1, "Min");
         PonValores(fila, *eMin, e);
         Lista.SetItemText(fila, columnaNombre, nombre(hMin));
@@ -383,4 +388,45 @@ void CDialogEnvolvente::OnHipotesis()
         OnChangeElemento();
         CambiosEnvolvente = 1;
     }
+}
+
+// --- Space forms ---
+
+CDialogHipotesisEnEnvolventeEspacio::CDialogHipotesisEnEnvolventeEspacio()
+    : CDialogHipotesisEnEnvolvente(IDD_HIPOTESIS_EN_ENVOLVENTE_ESPACIO)
+{
+}
+
+void CDialogHipotesisEnEnvolventeEspacio::OnOK()
+{
+    OnAceptar();
+}
+
+CDialogEnvolventeEspacio::CDialogEnvolventeEspacio() : CDialogEnvolvente(IDD_ENVOLVENTE_ESPACIO, IDC_ENV_PUNTOS_ESPACIO) {}
+
+std::vector<ColumnaComponente> CDialogEnvolventeEspacio::ColumnasComponentes() const
+{
+    // Wide enough for the padded texts of forces and moments with five
+    // digits before the point.
+    return {{"Axial", LVCFMT_RIGHT, 95, CompAxil, "%13.2f"},
+            {"Cortante Y", LVCFMT_RIGHT, 95, CompCortanteY, "%13.2f"},
+            {"Cortante Z", LVCFMT_RIGHT, 95, CompCortanteZ, "%13.2f"},
+            {"Torsor", LVCFMT_RIGHT, 105, CompTorsor, "%14.3f"},
+            {"Flector Y", LVCFMT_RIGHT, 105, CompFlectorY, "%14.3f"},
+            {"Flector Z", LVCFMT_RIGHT, 105, CompFlectorZ, "%14.3f"}};
+}
+
+int CDialogEnvolventeEspacio::AlineacionX() const
+{
+    return LVCFMT_LEFT;
+}
+
+std::string CDialogEnvolventeEspacio::TextoAbscisa(double x) const
+{
+    return Formatea("%.2f", x);
+}
+
+std::unique_ptr<CDialogHipotesisEnEnvolvente> CDialogEnvolventeEspacio::NuevoDialogoHipotesis() const
+{
+    return std::make_unique<CDialogHipotesisEnEnvolventeEspacio>();
 }

@@ -91,12 +91,36 @@ protected:
     virtual std::vector<ColumnaComponente> ColumnasComponentes() const;
     virtual int AnchoColumnaHipotesis() const { return 120; }
     virtual int AlineacionX() const;
+    // The station abscissa of a "Min" row.
+    virtual std::string TextoAbscisa(double x) const;
     virtual std::unique_ptr<CDialogHipotesisEnEnvolvente> NuevoDialogoHipotesis() const;
 
 private:
     const int IdPuntos;
     // The texts of one row's component columns for the case at station e.
     void PonValores(int fila, const Esfuerzo& esfuerzo, int e);
+};
+
+// The space program's inclusion dialog: its own template, OK through OnOK.
+class CDialogHipotesisEnEnvolventeEspacio : public CDialogHipotesisEnEnvolvente {
+public:
+    CDialogHipotesisEnEnvolventeEspacio();
+    void OnOK() override;
+};
+
+// The space program's envelope: all six internal-force components, the
+// abscissa with two decimals (stations of a bar measured in metres lie
+// fractions of a unit apart).
+class CDialogEnvolventeEspacio : public CDialogEnvolvente {
+public:
+    CDialogEnvolventeEspacio();
+
+protected:
+    std::vector<ColumnaComponente> ColumnasComponentes() const override;
+    int AnchoColumnaHipotesis() const override { return 110; }
+    int AlineacionX() const override;
+    std::string TextoAbscisa(double x) const override;
+    std::unique_ptr<CDialogHipotesisEnEnvolvente> NuevoDialogoHipotesis() const override;
 };
 
 // The two pictures of the inclusion list: an empty box, then a ticked one.

@@ -75,7 +75,7 @@ namespace {
 
 // A picture of the section in a square of side 1 centred on the origin, y up:
 // its outline (filled polygons; a tube is a ring) and its stress points.
-struct PuntoDibujo { double Y, Z; int Numero; };
+struct PuntoDibujo { double Y, Z; int Numero; const char* Etiqueta = nullptr; };
 struct Dibujo {
     std::vector<QPolygonF> Partes;
     bool Tubo = false;
@@ -135,6 +135,47 @@ Dibujo DibujoSeccion(int imagen)
     return d;
 }
 
+// The space program's pictures: the points of the space stress routine.
+Dibujo DibujoSeccionEspacio(int imagen)
+{
+    Dibujo d;
+    switch (imagen) {
+    case 248:   // I, web vertical
+        d.Partes = {Rect(-0.25, 0.35, 0.25, 0.28), Rect(-0.03, 0.28, 0.03, -0.28), Rect(-0.25, -0.28, 0.25, -0.35)};
+        d.Puntos = {{0, 0, 0}, {0.35, 0, 1}, {-0.35, 0, 2}, {0.35, -0.25, 3}, {-0.35, -0.25, 4},
+                    {0.35, 0.25, 5}, {-0.35, 0.25, 6}};
+        break;
+    case 250:   // channel, web on +Z (left), flanges towards -Z
+        d.Partes = {Rect(0.2, 0.35, 0.26, -0.35), Rect(-0.15, 0.35, 0.2, 0.29), Rect(-0.15, -0.29, 0.2, -0.35)};
+        d.Puntos = {{0, 0.26, 0}, {0.35, 0.26, 1}, {-0.35, 0.26, 2}, {0.35, -0.15, 3}, {-0.35, -0.15, 4},
+                    {0.35, 0, 5}, {-0.35, 0, 6}};
+        break;
+    case 251: { // rectangular hollow section
+        const double a = 0.22, b = 0.35;
+        d.Partes = {Rect(-a, b, a, b - 0.05), Rect(-a, -b + 0.05, a, -b), Rect(-a, b, -a + 0.05, -b),
+                    Rect(a - 0.05, b, a, -b)};
+        d.Puntos = {{0, -a, 0}, {b, -a, 1}, {-b, -a, 2}, {b, 0, 3}, {-b, 0, 4}, {0, a, 5}, {b, a, 6}, {-b, a, 7}};
+        break;
+    }
+    case 256: { // circular tube: three points at 45 degrees with their labels
+        d.Tubo = true;
+        const double c = 0.33 * std::sqrt(0.5);
+        d.Puntos = {{c, -c, 0, "N"}, {c, c, 1, "N-M"}, {-c, -c, 2, "N+M"}};
+        break;
+    }
+    case 252: { // solid rectangle
+        const double a = 0.2, b = 0.35;
+        d.Partes = {Rect(-a, b, a, -b)};
+        d.Puntos = {{0, 0, 0}, {b, -a, 1}, {-b, -a, 2}, {b, a, 3}, {-b, a, 4}};
+        break;
+    }
+    default:    // 320: a solid rectangle with the axes, no point
+        d.Partes = {Rect(-0.25, 0.3, 0.25, -0.3)};
+        break;
+    }
+    return d;
+}
+
 }  // namespace
 
 void CDialogPuntosTensiones::OnPaint(QPainter& pintor)
@@ -149,7 +190,7 @@ void CDialogPuntosTensiones::OnPaint(QPainter& pintor)
     pintor.save();
     pintor.fillRect(r, Qt::white);
     pintor.setRenderHint(QPainter::Antialiasing);
-    const Dibujo d = DibujoSeccion(Imagen);
+    const Dibujo d = PinturasEspacio ? DibujoSeccionEspacio(Imagen) : DibujoSeccion(Imagen);
     pintor.setPen(QPen(Qt::black, 1));
     pintor.setBrush(QColor(192, 192, 192));
     for (const QPolygonF& parte : d.Partes) {
@@ -164,10 +205,12 @@ void CDialogPuntosTensiones::OnPaint(QPainter& pintor)
         pintor.drawEllipse(r.center(), lado * 0.33, lado * 0.33);
     }
     // Local axes: Y up, Z to the left.
-    pintor.setPen(QPen(QColor(0, 0, 128), 1.5));
+    const QColor azul(0, 0, 128);
+    pintor.setPen(QPen(PinturasEspacio ? QColor(0, 128, 0) : azul, 1.5));
     pintor.drawLine(px(-0.45, 0), px(0.45, 0));
-    pintor.drawLine(px(0, -0.45), px(0, 0.45));
     pintor.drawText(px(0.45, -0.05), "YL");
+    pintor.setPen(QPen(azul, 1.5));
+    pintor.drawLine(px(0, -0.45), px(0, 0.45));
     pintor.drawText(px(-0.08, 0.48), "ZL");
     pintor.setPen(Qt::red);
     pintor.setBrush(Qt::red);
@@ -175,19 +218,26 @@ void CDialogPuntosTensiones::OnPaint(QPainter& pintor)
         const QPointF c = px(p.Y, p.Z);
         pintor.drawRect(QRectF(c.x() - 2, c.y() - 2, 4, 4));
         pintor.drawText(c + QPointF(4, -3), QString::number(p.Numero));
+        if (p.Etiqueta) {
+            // Beside the point, outwards from the section.
+            const QString texto = QString::fromLatin1(p.Etiqueta);
+            const double ancho = pintor.fontMetrics().horizontalAdvance(texto);
+            const QPointF desvio(p.Z > 0 ? -ancho - 6 : 16, p.Y > 0 ? -10 : 18);
+            pintor.drawText(c + desvio, texto);
+        }
     }
     pintor.restore();
 }
 
 // --- CDialogTensiones ---
 
-CDialogTensiones::CDialogTensiones() : CDialogTensiones(IDD_TENSIONES) {}
+CDialogTensiones::CDialogTensiones() : CDialogTensiones(IDD_TENSIONES, IDC_TEN_VER_PUNTOS) {}
 
-CDialogTensiones::CDialogTensiones(int idPlantilla) : CDialog(idPlantilla)
+CDialogTensiones::CDialogTensiones(int idPlantilla, int idVerPuntos) : CDialog(idPlantilla)
 {
     Conecta(CBN_SELCHANGE, IDC_TEN_BARRA, [this] { OnChangeBarra(); });
     Conecta(CBN_SELCHANGE, IDC_TEN_HIPOTESIS, [this] { OnChangeBarra(); });
-    Conecta(BN_CLICKED, IDC_TEN_VER_PUNTOS, [this] { OnVerPuntos(); });
+    Conecta(BN_CLICKED, idVerPuntos, [this] { OnVerPuntos(); });
 }
 
 void CDialogTensiones::DoDataExchange(CDataExchange* pDX)
@@ -326,4 +376,142 @@ void CDialogTensiones::OnVerPuntos()
     dialogo->Girado = barra->OrientacionPerfil;
     dialogo->NombrePerfil = barra->Perfil->Nombre;
     dialogo->DoModal();
+}
+
+// --- Space forms ---
+
+bool EsBarraEspacial(const Elemento& elemento)
+{
+    const std::string tipo = elemento.GetTipo();
+    return tipo == TipoVI3EE || tipo == TipoBA3;
+}
+
+CDialogPuntosTensionesEspacio::CDialogPuntosTensionesEspacio(CWnd* padre)
+    : CDialogPuntosTensiones(IDD_PUNTOS_TENSIONES_ESPACIO, padre)
+{
+    PinturasEspacio = true;
+}
+
+void CDialogPuntosTensionesEspacio::EligeImagen()
+{
+    // The space stress routine does not turn the section, so a turned
+    // profile shows the same points as an unturned one.
+    static const int tabla[] = {248, 250, 251, 256, 252};
+    if (TipoSeccion < 1 || TipoSeccion > 5) {
+        Descripcion = "Perfil genérico: " + NombrePerfil;
+        Imagen = 320;
+        return;
+    }
+    Descripcion = "Perfil: " + NombrePerfil;
+    Imagen = tabla[TipoSeccion - 1];
+}
+
+CDialogTensionesEspacio::CDialogTensionesEspacio() : CDialogTensiones(IDD_TENSIONES_ESPACIO, IDC_TE_VER_PUNTOS) {}
+
+void CDialogTensionesEspacio::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TE_LISTA, Lista);
+    DDX_Control(pDX, IDC_TEN_HIPOTESIS, ComboHipotesis);
+    DDX_Control(pDX, IDC_TEN_BARRA, ComboBarra);
+    DDX_Text(pDX, IDC_TE_SIGMA, TextoSigma);
+    DDX_Text(pDX, IDC_TE_TAU_Y, TextoTau);
+    DDX_Text(pDX, IDC_TE_TAU_Z, TextoTauZ);
+    DDX_Text(pDX, IDC_TE_VON_MISES, TextoVonMises);
+    DDX_Text(pDX, IDC_TE_X, TextoX);
+    DDX_Text(pDX, IDC_TE_PUNTO, TextoPunto);
+    DDX_Text(pDX, IDC_TE_RESISTENCIA, TextoResistencia);
+    DDX_Text(pDX, IDC_TE_ESBELTEZ, TextoEsbeltez);
+    DDX_Text(pDX, IDC_TE_PERFIL, TextoPerfil);
+    DDX_Text(pDX, IDC_TE_MATERIAL, TextoMaterial);
+}
+
+bool CDialogTensionesEspacio::BarraListada(const ::Elemento& elemento) const
+{
+    return EsBarraEspacial(elemento);
+}
+
+void CDialogTensionesEspacio::InsertaColumnas()
+{
+    Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 145);
+    Lista.InsertColumn(1, "Tracción", LVCFMT_CENTER, 70);
+    Lista.InsertColumn(2, "Cortante Y", LVCFMT_CENTER, 70);
+    Lista.InsertColumn(3, "Cortante Z", LVCFMT_CENTER, 70);
+    Lista.InsertColumn(4, " ", LVCFMT_CENTER, 60);
+}
+
+std::unique_ptr<CDialogPuntosTensiones> CDialogTensionesEspacio::NuevoDialogoPuntos()
+{
+    return std::make_unique<CDialogPuntosTensionesEspacio>(this);
+}
+
+void CDialogTensionesEspacio::CalculaTensiones()
+{
+    ::Hipotesis* h = ObjetoElegido<::Hipotesis>(ComboHipotesis);
+    ::Elemento* barra = ObjetoElegido<::Elemento>(ComboBarra);
+    Lista.DeleteAllItems();
+    TextoSigma = TextoTau = TextoTauZ = TextoVonMises = TextoX = TextoPunto = " ";
+    TextoResistencia = TextoEsbeltez = " ";
+    TextoPerfil = TextoMaterial = " ";
+    if (!h || !barra || !barra->Material || !Estructura) {
+        UpdateData(false);
+        return;
+    }
+    const double fd = ResistenciaCalculo(*barra->Material);
+    TextoPerfil = barra->Perfil ? barra->Perfil->Nombre : std::string(" ");
+    TextoMaterial = barra->Material->Nombre;
+    double chi = 1.0, lambda = 0.0;
+    barra->CalculaCoeficientesPandeo(Estructura, &chi, &lambda);
+
+    const Esfuerzo* esf = h->BuscaEsfuerzo(barra);
+    if (!esf) {
+        UpdateData(false);
+        return;
+    }
+    auto comparacion = [](double s, double ty, double tz) { return std::sqrt(s * s + 3.0 * ty * ty + 3.0 * tz * tz); };
+    double x = 0.0, sigma = 0.0, tauY = 0.0, tauZ = 0.0;
+    int punto = 0, puntoTension = -1;
+    barra->CalculaTensionMaxima(esf, &x, &punto, &sigma, &tauY, &tauZ, &puntoTension, chi);
+    if (puntoTension < 0) {
+        TextoResistencia = "No hay puntos para cálculo de tensiones";
+    } else {
+        const double s = comparacion(sigma, tauY, tauZ);
+        TextoSigma = Formatea("%.2f", sigma);
+        TextoTau = Formatea("%.2f", tauY);
+        TextoTauZ = Formatea("%.2f", tauZ);
+        TextoVonMises = Formatea("%.2f", s);
+        TextoX = Formatea("%.2f", x);
+        TextoPunto = Formatea("%1d", puntoTension);
+        if (s > fd)
+            TextoResistencia = Formatea("Se supera la tensión máxima en el material (%.0f)", fd);
+    }
+    // One slenderness rule with the profile design: over the limit only
+    // strictly above it.
+    if (barra->GetAxil(esf) < 0.0)
+        TextoEsbeltez = SuperaEsbeltez(lambda)
+                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
+                            : Formatea("Esbeltez: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
+
+    if (puntoTension < 0) {
+        Lista.InsertItem(0, "No hay puntos de cálculo");
+    } else {
+        int fila = 0;
+        for (const auto& otra : Estructura->ListaHipotesis) {
+            if (otra.get() == h)
+                continue;
+            const Esfuerzo* e = otra->BuscaEsfuerzo(barra);
+            if (!e)
+                continue;
+            double so = 0.0, tyo = 0.0, tzo = 0.0;
+            if (!barra->CalculaTensionesPunto(e, punto, puntoTension, &so, &tyo, &tzo, chi))
+                continue;
+            Lista.InsertItem(fila, otra->Nombre);
+            Lista.SetItemText(fila, 1, Formatea("%.2f", so));
+            Lista.SetItemText(fila, 2, Formatea("%.2f", tyo));
+            Lista.SetItemText(fila, 3, Formatea("%.2f", tzo));
+            Lista.SetItemText(fila, 4, comparacion(so, tyo, tzo) > fd ? " > admisible" : "");
+            ++fila;
+        }
+    }
+    UpdateData(false);
 }

@@ -9,6 +9,7 @@
 // the computation and the picture dialog are virtual.
 #pragma once
 
+#include "model/FormasCombinacion.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ListCtrl.h"
@@ -21,9 +22,10 @@ class Estructura;
 class Hipotesis;
 class Material;
 
-// The slenderness limit of both stress dialogs: a relative slenderness above
-// it (strictly) is reported as over the limit.
-constexpr double EsbeltezMaxima = 2.0;
+// The slenderness limit of the stress dialogs, the profile design's own: a
+// relative slenderness above it (strictly) is over the limit, so 2.0 passes
+// everywhere alike.
+constexpr double EsbeltezMaxima = EsbeltezMaximaDiseno;
 inline bool SuperaEsbeltez(double lambda) { return lambda > EsbeltezMaxima; }
 // LimiteElastico / GammaM0; a factor that is not positive counts as 1.
 double ResistenciaCalculo(const Material& material);
@@ -50,6 +52,19 @@ protected:
     CDialogPuntosTensiones(int idPlantilla, CWnd* padre);
     // Chooses Imagen and completes Descripcion.
     virtual void EligeImagen();
+    // The space program's pictures: their own numbers and points, the Y axis
+    // in green.
+    bool PinturasEspacio = false;
+};
+
+// The space program's picture of the stress points: the seven, eight, three
+// or five points of its section types, never the turned-section line.
+class CDialogPuntosTensionesEspacio : public CDialogPuntosTensiones {
+public:
+    explicit CDialogPuntosTensionesEspacio(CWnd* padre = nullptr);
+
+protected:
+    void EligeImagen() override;
 };
 
 class CDialogTensiones : public CDialog {
@@ -72,8 +87,28 @@ public:
     virtual void CalculaTensiones();
 
 protected:
-    explicit CDialogTensiones(int idPlantilla);
+    CDialogTensiones(int idPlantilla, int idVerPuntos);
     virtual bool BarraListada(const ::Elemento& elemento) const;
     virtual void InsertaColumnas();
     virtual std::unique_ptr<CDialogPuntosTensiones> NuevoDialogoPuntos();
+};
+
+// The bars and beams of the space program: "VI3EE" and "BA3".
+bool EsBarraEspacial(const Elemento& elemento);
+
+// The space program's stress check: the normal stress and the shear
+// stresses along local Y and Z, compared by sqrt(sigma² + 3 tauY² + 3 tauZ²).
+class CDialogTensionesEspacio : public CDialogTensiones {
+public:
+    CDialogTensionesEspacio();
+
+    std::string TextoTauZ;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    void CalculaTensiones() override;
+
+protected:
+    bool BarraListada(const ::Elemento& elemento) const override;
+    void InsertaColumnas() override;
+    std::unique_ptr<CDialogPuntosTensiones> NuevoDialogoPuntos() override;
 };

@@ -22,14 +22,17 @@
 #include <fstream>
 #include <iterator>
 
-CDialogTensionesCombinadas::CDialogTensionesCombinadas() : CDialogTensionesCombinadas(IDD_TENSIONES_COMBINADAS) {}
+CDialogTensionesCombinadas::CDialogTensionesCombinadas()
+    : CDialogTensionesCombinadas(IDD_TENSIONES_COMBINADAS, IDC_TEN_VER_PUNTOS)
+{
+}
 
-CDialogTensionesCombinadas::CDialogTensionesCombinadas(int idPlantilla) : CDialog(idPlantilla)
+CDialogTensionesCombinadas::CDialogTensionesCombinadas(int idPlantilla, int idVerPuntos) : CDialog(idPlantilla)
 {
     Conecta(CBN_SELCHANGE, IDC_TC_BARRA, [this] { OnChangeBarra(); });
     Conecta(CBN_SELCHANGE, IDC_TC_COMBINACION, [this] { OnChangeCombinacion(); });
     Conecta(BN_CLICKED, IDC_TC_BUSCAR, [this] { OnBuscarPesima(); });
-    Conecta(BN_CLICKED, IDC_TEN_VER_PUNTOS, [this] { OnVerPuntos(); });
+    Conecta(BN_CLICKED, idVerPuntos, [this] { OnVerPuntos(); });
     Conecta(BN_CLICKED, IDC_TC_GUARDAR, [this] { OnGuardar(); });
 }
 
@@ -242,6 +245,12 @@ void CDialogTensionesCombinadas::OnGuardar()
 
 bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const std::string& ruta)
 {
+    return GuardaListado(barra, nullptr, ruta);
+}
+
+bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const CombinacionHipotesis* comb,
+                                               const std::string& ruta)
+{
     // The listing is written first to a temporary file in binary mode (each
     // line ends in exactly one CR LF), then replaces the chosen file whole,
     // so a failure never leaves half a listing in its place.
@@ -254,7 +263,7 @@ bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const std::str
         if (listado.is_open()) {
             double sigma = 0.0, tau = 0.0;
             int i = -1, j = -1, c = -1, modo = 0;
-            Estructura->CalculaTensionPesima(barra, nullptr, listado, sigma, tau, i, j, c, modo);
+            Estructura->CalculaTensionPesima(barra, comb, listado, sigma, tau, i, j, c, modo);
             if (listado.is_open())
                 listado.close();
             std::ifstream lectura(nombre, std::ios::binary);
@@ -282,4 +291,145 @@ bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const std::str
     AfxMessageBox("Error: imposible escribir el fichero\n" + ruta + "\nEl archivo anterior no se ha modificado",
                   MB_OK | MB_ICONERROR);
     return false;
+}
+
+// --- Space form ---
+
+CDialogTensionesCombinadasEspacio::CDialogTensionesCombinadasEspacio()
+    : CDialogTensionesCombinadas(IDD_TENSIONES_COMBINADAS, IDC_TE_VER_PUNTOS)
+{
+}
+
+void CDialogTensionesCombinadasEspacio::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TC_BARRA, ComboBarra);
+    DDX_Control(pDX, IDC_TC_COMBINACION, ComboCombinacion);
+    DDX_Control(pDX, IDC_TC_LISTA, Lista);
+    DDX_Text(pDX, IDC_TE_SIGMA, TextoSigma);
+    DDX_Text(pDX, IDC_TE_TAU_Y, TextoTau);
+    DDX_Text(pDX, IDC_TE_TAU_Z, TextoTauZ);
+    DDX_Text(pDX, IDC_TE_VON_MISES, TextoVonMises);
+    DDX_Text(pDX, IDC_TE_X, TextoX);
+    DDX_Text(pDX, IDC_TE_PUNTO, TextoPunto);
+    DDX_Text(pDX, IDC_TE_RESISTENCIA, TextoResistencia);
+    DDX_Text(pDX, IDC_TE_ESBELTEZ, TextoEsbeltez);
+    DDX_Text(pDX, IDC_TE_PERFIL, TextoPerfil);
+    DDX_Text(pDX, IDC_TE_MATERIAL, TextoMaterial);
+    DDX_Text(pDX, IDC_TC_PESIMA, TextoPesima);
+}
+
+bool CDialogTensionesCombinadasEspacio::BarraListada(const ::Elemento& elemento) const
+{
+    return EsBarraEspacial(elemento);
+}
+
+void CDialogTensionesCombinadasEspacio::InsertaColumnas()
+{
+    Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 120);
+    Lista.InsertColumn(1, "Tensión", LVCFMT_CENTER, 70);
+    Lista.InsertColumn(2, "Coef Desf", LVCFMT_CENTER, 65);
+    Lista.InsertColumn(3, "Coef Favo", LVCFMT_CENTER, 65);
+    Lista.InsertColumn(4, "Tens. mayorada", LVCFMT_CENTER, 100);
+}
+
+std::unique_ptr<CDialogPuntosTensiones> CDialogTensionesCombinadasEspacio::NuevoDialogoPuntos()
+{
+    return std::make_unique<CDialogPuntosTensionesEspacio>(this);
+}
+
+bool CDialogTensionesCombinadasEspacio::OnInitDialog()
+{
+    // The listing's file, chosen (or confirmed when it exists) before the
+    // first computation writes it.
+    Listado = !Ruta().empty();
+    if (!Listado) {
+        CFileDialog dialogo(false, "txt", "tensiones.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                            "Ficheros de texto (*.txt)|*.txt|Todos los ficheros (*.*)|*.*||", this);
+        dialogo.SetTitle("Guardar tensiones de la combinación en fichero");
+        if (dialogo.DoModal() == IDOK) {
+            Ruta() = dialogo.GetPathName();
+            Listado = true;
+        }
+    }
+    return CDialogTensionesCombinadas::OnInitDialog();
+}
+
+void CDialogTensionesCombinadasEspacio::CalculaTensiones()
+{
+    ::Elemento* barra = ObjetoElegido<::Elemento>(ComboBarra);
+    const CombinacionHipotesis* comb = CombinacionElegida();
+    if (!barra || !comb || !barra->Material)
+        return;
+
+    // The listing of this bar and combination; a file that cannot be
+    // written is reported (by GuardaListado) and not tried again.
+    if (Listado && !GuardaListado(barra, comb, Ruta())) {
+        Listado = false;
+        Ruta().clear();
+    }
+
+    std::ofstream sinListado;
+    double sigma = 0.0, tauY = 0.0, tauZ = 0.0;
+    int i = -1, j = -1, c = -1, modo = 0;
+    Estructura->CalculaTensionPesima(barra, comb, sinListado, sigma, tauY, tauZ, i, j, c, modo);
+    const double fd = ResistenciaCalculo(*barra->Material);
+
+    TextoPesima = ComboCombinacion.GetCurSel() == CombinacionPesima
+                      ? "Esta combinación de hipótesis es la pésima para esta barra"
+                      : " ";
+    TextoPerfil = barra->Perfil ? barra->Perfil->Nombre : std::string(" ");
+    TextoMaterial = barra->Material->Nombre + Formatea("  Resist. cálculo: %.1f", fd);
+    double chi = 1.0, lambda = 0.0;
+    barra->CalculaCoeficientesPandeo(Estructura, &chi, &lambda);
+    Lista.DeleteAllItems();
+
+    if (j < 0 || i < 0) {
+        TextoSigma = TextoTau = TextoTauZ = TextoVonMises = TextoX = TextoPunto = " ";
+        TextoResistencia = "No hay puntos para cálculo de tensiones";
+        Lista.InsertItem(0, "No hay puntos de cálculo");
+    } else {
+        const double s = std::sqrt(sigma * sigma + 3.0 * tauY * tauY + 3.0 * tauZ * tauZ);
+        TextoSigma = Formatea("%.2f", sigma);
+        TextoTau = Formatea("%.2f", tauY);
+        TextoTauZ = Formatea("%.2f", tauZ);
+        TextoVonMises = Formatea("%.2f", s);
+        const int n = barra->GetNumPuntosEsfu();
+        TextoX = Formatea("%.2f", n > 1 ? i * barra->GetLongitud() / (n - 1) : 0.0);
+        TextoPunto = Formatea("%1d", j);
+        TextoResistencia = s > fd ? Formatea("Se supera la resistencia de cálculo del material (%.0f)", fd) : " ";
+
+        // The combined normal stress case by case, with the factor each received.
+        double total = 0.0;
+        int fila = 0;
+        for (std::size_t k = 0; k < comb->ListaHipotesis.size(); ++k) {
+            const Hipotesis* h = comb->ListaHipotesis[k];
+            const GrupoHipotesis* g = k < comb->ListaGrupos.size() ? comb->ListaGrupos[k] : nullptr;
+            const Esfuerzo* esf = h ? h->BuscaEsfuerzo(barra) : nullptr;
+            if (!esf || !g)
+                continue;
+            double sk = 0.0, tyk = 0.0, tzk = 0.0;
+            barra->CalculaTensionesPunto(esf, i, j, &sk, &tyk, &tzk, chi);
+            const bool desfavorable = modo == 1 ? sk > 0.0 : sk <= 0.0;
+            const double factor = desfavorable ? g->GamaDesfResist : g->GamaFavoResist;
+            const double mayorada = sk * factor;
+            Lista.InsertItem(fila, h->Nombre);
+            Lista.SetItemText(fila, 1, Formatea("%.2f", sk));
+            Lista.SetItemText(fila, desfavorable ? 2 : 3, Formatea("%.2f", factor));
+            Lista.SetItemText(fila, 4, Formatea("%.2f", mayorada));
+            total += mayorada;
+            ++fila;
+        }
+        Lista.InsertItem(fila, "Total mayorado");
+        Lista.SetItemText(fila, 4, Formatea("%.2f", total));
+    }
+
+    // One slenderness rule with the profile design: 2.0 itself passes.
+    if (Estructura->EsBarraComprimida(barra))
+        TextoEsbeltez = SuperaEsbeltez(lambda)
+                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
+                            : Formatea("Esbeltez reducida: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
+    else
+        TextoEsbeltez = " ";
+    UpdateData(false);
 }

@@ -48,16 +48,48 @@ public:
     void OnGuardar();
     virtual void CalculaTensiones();
 
-    // Writes the bar's combined-stress listing over every combination to
-    // ruta; false, after a message, when it cannot be written.
+    // Writes the bar's combined-stress listing over every combination (or
+    // over comb alone) to ruta; false, after a message, when it cannot be
+    // written.
     bool GuardaListado(::Elemento* barra, const std::string& ruta);
+    bool GuardaListado(::Elemento* barra, const CombinacionHipotesis* comb, const std::string& ruta);
 
 protected:
-    explicit CDialogTensionesCombinadas(int idPlantilla);
+    CDialogTensionesCombinadas(int idPlantilla, int idVerPuntos);
     virtual bool BarraListada(const ::Elemento& elemento) const;
     virtual void InsertaColumnas();
     virtual std::unique_ptr<CDialogPuntosTensiones> NuevoDialogoPuntos();
     // The pessimal search over every combination into the members.
     void BuscaPesima(::Elemento* barra);
     const CombinacionHipotesis* CombinacionElegida() const;
+};
+
+// The space program's combined stresses: both shear stresses of the section,
+// and the listing of the bar under the combination on show, rewritten at each
+// recomputation into the file "tensiones.txt" the user chose for it. The
+// file is asked for when the dialog opens unless the document remembers one
+// chosen before; Cancel leaves the listing off for this run, and a file that
+// cannot be written is reported once and forgotten.
+class CDialogTensionesCombinadasEspacio : public CDialogTensionesCombinadas {
+public:
+    CDialogTensionesCombinadasEspacio();
+
+    std::string TextoTauZ;
+    // in/out: the listing's file chosen in this session, "" when none yet.
+    // Null: the dialog keeps it for its own run only.
+    std::string* RutaListado = nullptr;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void CalculaTensiones() override;
+
+protected:
+    bool BarraListada(const ::Elemento& elemento) const override;
+    void InsertaColumnas() override;
+    std::unique_ptr<CDialogPuntosTensiones> NuevoDialogoPuntos() override;
+
+private:
+    std::string RutaPropia;
+    bool Listado = false;   // the listing is written on each recomputation
+    std::string& Ruta() { return RutaListado ? *RutaListado : RutaPropia; }
 };

@@ -68,3 +68,8 @@ void CDialogVerCombinaciones::OnChangeCombinacion()
     }
     UpdateData(false);
 }
+
+std::vector<std::string> CDialogVerCombinacionesEspacio::TitulosCoeficientes() const
+{
+    return {"Coef Desf", "Coef Favo"};
+}

@@ -30,3 +30,9 @@ protected:
     // The titles of the two factor columns (the space form names them otherwise).
     virtual std::vector<std::string> TitulosCoeficientes() const;
 };
+
+// The space form: the factor columns read "Coef Desf" and "Coef Favo".
+class CDialogVerCombinacionesEspacio : public CDialogVerCombinaciones {
+protected:
+    std::vector<std::string> TitulosCoeficientes() const override;
+};
