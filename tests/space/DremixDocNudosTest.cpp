@@ -250,6 +250,32 @@ TEST_F(NudosDremix, NodeIsCreatedInSpaceAndMovedFromTheViewsNodeMenu)
     EXPECT_EQ(Doc->SiguienteNudo, 6);
 }
 
+TEST_F(NudosDremix, ClosingTheNodeEditorChangesOnlyWhatWasTyped)
+{
+    Modelo();
+    N(1)->X = 0.1;   // a double no float equals
+    Doc->CalculoEstatico = 1;
+    // "Cerrar" without a change: no undo step, nothing rounded.
+    Ejecuta(ID_EDITAR_NUDOS, IDD_EDITAR_NUDOS, [](DialogoGuion& g) {
+        EXPECT_EQ(g.Lee(IDC_NUDO_EDITADO), "1");
+        EXPECT_EQ(g.Lee(IDC_NUDO_X), "0.1");
+        g.Acepta();
+    });
+    EXPECT_EQ(N(1)->X, 0.1);
+    EXPECT_TRUE(Doc->ListaEstados.empty());
+    EXPECT_FALSE(Doc->IsModified());
+    EXPECT_EQ(Doc->CalculoEstatico, 1);
+    // Only Y typed: X keeps its full value.
+    Ejecuta(ID_EDITAR_NUDOS, IDD_EDITAR_NUDOS, [](DialogoGuion& g) {
+        g.Escribe(IDC_NUDO_Y, "-1.5");
+        g.Acepta();
+    });
+    EXPECT_EQ(N(1)->X, 0.1);
+    EXPECT_EQ(N(1)->Y, -1.5);
+    EXPECT_EQ(Accion(), "editar nudo 1");
+    EXPECT_EQ(Doc->CalculoEstatico, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Supports
 
