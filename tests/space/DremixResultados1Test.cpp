@@ -26,6 +26,7 @@
 #include "elements/ResorteGiro.h"
 #include "elements/Viga3.h"
 #include "entities/Codigos.h"
+#include "entities/Globales.h"
 #include "entities/Material.h"
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
@@ -394,6 +395,29 @@ TEST_F(ResultadosDremix, DeflectedShapeOfTheCantileverInLocalAxes)
         g.Cancela();
     });
     EXPECT_TRUE(Marco->EjecutaComando(ID_DEFORMACIONES_BARRA));
+}
+
+// Station counts changed after the analysis: the stations stored with the
+// results rule the sets, the step and the abscissae, never the new count.
+TEST_F(ResultadosDremix, StoredStationsRuleWhateverTheSettingsSayLater)
+{
+    const int anterior = NumPuntosCalcuDefor;
+    for (int puntos : {21, 2, 1, 0}) {
+        NumPuntosCalcuDefor = puntos;
+        Guion.Registra(IDD_DEFOR_ELEM_ESPACIO, [&](DialogoGuion& g) {
+            auto& d = g.Como<CDialogDeforElem3D>();
+            EXPECT_EQ(d.ComboPuntos.GetTextoItem(0), "Todos (11)") << puntos;
+            ASSERT_EQ(d.Lista.GetItemCount(), 11) << puntos;
+            EXPECT_EQ(d.Lista.GetItemText(10, 0), "200.0");
+            EXPECT_SEIS_CIFRAS(d.Lista.GetItemText(10, 3), Mensula::W(L));
+            g.EligeTexto(IDC_RES_PUNTOS_ESPACIO, "3");
+            ASSERT_EQ(d.Lista.GetItemCount(), 3);
+            EXPECT_EQ(d.Lista.GetItemText(1, 0), "100.0");
+            g.Cancela();
+        });
+        EXPECT_TRUE(Marco->EjecutaComando(ID_DEFORMACIONES_BARRA));
+    }
+    NumPuntosCalcuDefor = anterior;
 }
 
 // ---------------------------------------------------------------------------
