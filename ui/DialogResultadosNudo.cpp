@@ -5,11 +5,10 @@
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
+#include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 #include "ui/ListasDialogo.h"
-
-#include "platform/core/Numeros.h"
 
 #include <algorithm>
 

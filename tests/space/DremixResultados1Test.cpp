@@ -49,6 +49,7 @@
 #include "ui/DialogResultadosNudo.h"
 #include "ui/DialogSentidosEsfuerzos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QSettings>
@@ -322,7 +323,8 @@ TEST_F(ResultadosDremix, BarsAndSpringsShowOnlyTheComponentsTheyCarry)
     EXPECT_TRUE(Marco->EjecutaComando(ID_ESFUERZOS_BARRA_SELECCIONADA));
 }
 
-// "Ver sentidos" shows the picture stretched over the frame kept for it.
+// "Ver sentidos" shows the picture stretched over the frame kept for it; the
+// dialog is left as sentidos_esfuerzos.png beside the test program.
 TEST_F(ResultadosDremix, TheSignPictureFillsItsFrame)
 {
     Guion.Registra(IDD_ESFU_ELEM, [&](DialogoGuion& g) {
@@ -353,6 +355,8 @@ TEST_F(ResultadosDremix, TheSignPictureFillsItsFrame)
                 azul |= c.blue() > 180 && c.red() < 60 && c.green() < 60;
             }
         EXPECT_TRUE(rojo && verde && azul);
+        // For a reviewer, beside the test program.
+        imagen.save(QCoreApplication::applicationDirPath() + "/sentidos_esfuerzos.png");
         g.Cancela();
     });
     EXPECT_TRUE(Marco->EjecutaComando(ID_ESFUERZOS_BARRA));
