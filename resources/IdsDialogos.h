@@ -516,3 +516,46 @@ constexpr int IDC_TE_LISTA = 1198;
 constexpr int IDC_TE_ESBELTEZ = 1199;
 constexpr int IDC_TE_PERFIL = 1201;
 constexpr int IDC_TE_MATERIAL = 1202;
+// Space forms of the element and node result dialogs, and the picture of the
+// positive senses of the internal forces.
+constexpr int IDD_DEFOR_ELEM_ESPACIO = 216;
+constexpr int IDD_SENTIDOS_ESFUERZOS = 255;
+constexpr int IDC_ESFU_LISTA_ESPACIO = 1195;
+constexpr int IDC_DEFOR_ELEM_LISTA_ESPACIO = 1196;
+constexpr int IDC_RES_PUNTOS_ESPACIO = 1203;     // station set of the space element dialogs
+constexpr int IDC_VER_SENTIDOS = 1223;
+constexpr int IDC_SENTIDOS_MARCO = 1222;         // where the picture goes
+// Extremes of the six internal forces.
+constexpr int IDC_ESFU3_AXIL_MAX = 1089;
+constexpr int IDC_ESFU3_AXIL_MIN = 1085;
+constexpr int IDC_ESFU3_CORTANTE_Y_MAX = 1091;
+constexpr int IDC_ESFU3_CORTANTE_Y_MIN = 1098;
+constexpr int IDC_ESFU3_CORTANTE_Z_MAX = 1095;
+constexpr int IDC_ESFU3_CORTANTE_Z_MIN = 1101;
+constexpr int IDC_ESFU3_MOMENTO_X_MAX = 1094;
+constexpr int IDC_ESFU3_MOMENTO_X_MIN = 1100;
+constexpr int IDC_ESFU3_MOMENTO_Y_MAX = 1087;
+constexpr int IDC_ESFU3_MOMENTO_Y_MIN = 1096;
+constexpr int IDC_ESFU3_MOMENTO_Z_MAX = 1093;
+constexpr int IDC_ESFU3_MOMENTO_Z_MIN = 1099;
+// Largest deflections: axial, lateral Y and Z, rotations X, Y and Z.
+constexpr int IDC_DEFOR3_AXIAL = 1089;
+constexpr int IDC_DEFOR3_LATERAL_Y = 1091;
+constexpr int IDC_DEFOR3_LATERAL_Z = 1095;
+constexpr int IDC_DEFOR3_GIRO_X = 1094;
+constexpr int IDC_DEFOR3_GIRO_Y = 1087;
+constexpr int IDC_DEFOR3_GIRO_Z = 1093;
+// Node results: translations (forces) X, Y, Z, rotations (moments) X, Y, Z,
+// and the order number with its spin of each rotation kind.
+constexpr int IDC_RES_NUDO3_X = 1092;
+constexpr int IDC_RES_NUDO3_Y = 1093;
+constexpr int IDC_RES_NUDO3_Z = 1095;
+constexpr int IDC_RES_NUDO3_GIRO_X = 1100;
+constexpr int IDC_RES_NUDO3_GIRO_Y = 1099;
+constexpr int IDC_RES_NUDO3_GIRO_Z = 1094;
+constexpr int IDC_RES_NUDO3_NUMERO_X = 1167;
+constexpr int IDC_RES_NUDO3_SPIN_X = 1168;
+constexpr int IDC_RES_NUDO3_NUMERO_Y = 1101;
+constexpr int IDC_RES_NUDO3_SPIN_Y = 1102;
+constexpr int IDC_RES_NUDO3_NUMERO_Z = 1103;
+constexpr int IDC_RES_NUDO3_SPIN_Z = 1104;
