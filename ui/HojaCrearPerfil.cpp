@@ -124,7 +124,8 @@ void CPropertyPagePuntosTensiones::DoDataExchange(CDataExchange* pDX)
 bool CPropertyPagePuntosTensiones::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    ListaPuntos.InsertColumn(0, "Puntos", LVCFMT_LEFT, 220);
+    // Wide enough for a row with negative coordinates and both widths.
+    ListaPuntos.InsertColumn(0, "Puntos", LVCFMT_LEFT, 330);
     RellenaPuntos();
     UpdateData(false);
     return true;

@@ -387,6 +387,31 @@ TEST_F(DremixBarras, EditingAPinnedBarShowsItsEndsOnlyAndRefusesOneNodeTwice)
     EXPECT_EQ(Doc->ListaEstados.size(), estados);
 }
 
+TEST_F(DremixBarras, EditedBeamMayNotNameARotationOnlyItWouldHave)
+{
+    Nudo* a = NuevoNudo(1, 0, 0, 0);
+    NuevoNudo(2, 3, 0, 0);
+    CreaViga(0, 1);
+    Elemento* v = E->ListaElementos[0].get();
+    // The beam alone holds node 1's rotations: the next order about Z would
+    // be a second rotation without a first one.
+    Guion.RegistraHoja("Editar barra", [&](HojaGuion& h) {
+        ControlesGuion p = h.Pagina();
+        p.Escribe(IDC_B3_GIRO_Z1, "1");
+        h.Acepta();
+        EXPECT_TRUE(h.Abierto());
+        p.Escribe(IDC_B3_GIRO_Z1, "0");
+        p.Escribe(IDC_B3_GIRO_Y2, "0");
+        h.Acepta();
+    });
+    Menu(ID_EDITAR_BARRAS);
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"El giro indicado (1) no es correcto\nEl nudo 1 tiene 0 giro(s) "
+                                                 "alrededor de Z: indique un número de 0 a 0"});
+    EXPECT_EQ(Ordenes(*v, a), Ceros);
+    EXPECT_EQ(a->NumGDL[GZ], 1);
+    EXPECT_EQ(Accion(), "editar barra 1");
+}
+
 // ---------------------------------------------------------------------------
 // Special profiles
 
@@ -604,4 +629,42 @@ TEST_F(DremixBarras, MaterialsAreMadeOnTheSpaceFormsControls)
     EXPECT_EQ(E->MaterialDefecto, E->ListaMateriales[1].get());
     EXPECT_DOUBLE_EQ(E->ListaMateriales[1]->LimiteElastico, 2750.0);
     EXPECT_EQ(Accion(), "editar material");
+}
+
+// ---------------------------------------------------------------------------
+// The profile page of the bar sheet
+
+TEST_F(DremixBarras, ProfileMadeOnTheBarSheetReachesTheModelOnlyWithItsOK)
+{
+    NuevoNudo(1, 0, 0, 0);
+    NuevoNudo(2, 3, 0, 0);
+    // First Cancel, then OK: only the second sheet leaves its profile.
+    for (bool acepta : {false, true}) {
+        Guion.RegistraHoja("Crear perfil especial", [](HojaGuion& h) {
+            ControlesGuion g = h.Pagina();
+            EXPECT_EQ(g.Lee(IDC_PG_NOMBRE), "Perfil 1");
+            g.Escribe(IDC_PG_AREA, "4");
+            g.Escribe(IDC_PG_INERCIA_Y, "2");
+            g.Escribe(IDC_PG_INERCIA_Z, "3");
+            h.Acepta();
+        });
+        Guion.RegistraHoja("Crear viga empotrada", [&](HojaGuion& h) {
+            ASSERT_TRUE(h.ActivaPagina(1));
+            ControlesGuion p = h.Pagina();
+            p.Pulsa(IDC_PP_NUEVO);
+            // The special family heads the list, with the new profile chosen.
+            EXPECT_EQ(p.Lee(IDC_PP_FAMILIA), "Especial");
+            EXPECT_EQ(p.Lee(IDC_PP_PERFIL).rfind("Perfil 1", 0), 0u);
+            if (acepta)
+                h.Acepta();
+            else
+                h.Cancela();
+        });
+        Menu(ID_CREAR_VIGA_EMPOTRADA);
+    }
+    ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 1u);
+    ASSERT_EQ(E->ListaElementos.size(), 1u);
+    const PerfilEstruc* p = E->ListaElementos[0]->Perfil;
+    EXPECT_EQ(p, E->FamiliaEspecial->ListaPerfiles[0].get());
+    EXPECT_DOUBLE_EQ(p->Iz, 3.0);
 }
