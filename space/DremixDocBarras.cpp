@@ -4,9 +4,6 @@
 
 #include "elements/Barra3.h"
 #include "elements/Viga3.h"
-#include "entities/Codigos.h"
-#include "entities/Globales.h"
-#include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
@@ -24,6 +21,7 @@
 #include "ui/PropertyPagePerfil.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,20 +34,6 @@ void PreparaHoja(CPropertySheet& hoja, std::initializer_list<CPropertyPage*> pag
         p->m_psp.dwFlags &= ~PSP_HASHELP;
         hoja.AddPage(p);
     }
-}
-
-// The rotations of a new beam's end: the translations keep order 0 and the
-// rotations about X, Y, Z take their numbers, written only when one is set.
-void PonOrdenesGiro(Elemento& e, const Nudo* nudo, int x, int y, int z)
-{
-    if (x <= 0 && y <= 0 && z <= 0)
-        return;
-    const int giros[3] = {x, y, z};
-    const Vec<int> gdl = e.GetGDLNudo(nudo);
-    int ordenes[6] = {};
-    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
-        ordenes[i] = gdl[i] >= GX && gdl[i] <= GZ ? giros[gdl[i] - GX] : 0;
-    e.SetOrdenGDL(nudo, ordenes);
 }
 
 }  // namespace
@@ -145,8 +129,12 @@ void CDremixDoc::CreaBarra(bool articulada)
         e->BetaXZ = general.BetaXZ;
     }
     if (!articulada) {
-        PonOrdenesGiro(*e, e->N1, general.NumeroGiroX1, general.NumeroGiroY1, general.NumeroGiroZ1);
-        PonOrdenesGiro(*e, e->N2, general.NumeroGiroX2, general.NumeroGiroY2, general.NumeroGiroZ2);
+        // Each end's orders are written only when one of its numbers is set.
+        const int giros1[3] = {general.NumeroGiroX1, general.NumeroGiroY1, general.NumeroGiroZ1};
+        const int giros2[3] = {general.NumeroGiroX2, general.NumeroGiroY2, general.NumeroGiroZ2};
+        for (auto [nudo, giros] : {std::pair{e->N1, giros1}, std::pair{e->N2, giros2}})
+            if (giros[0] > 0 || giros[1] > 0 || giros[2] > 0)
+                CPropertyPageBarra::PonOrdenesGiro(*e, nudo, giros);
     }
     Estructura->ListaElementos.push_back(std::move(e));
     ++SiguienteElemento;

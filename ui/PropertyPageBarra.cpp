@@ -161,3 +161,12 @@ void CPropertyPageBarra::HabilitaOrientacion(bool porPunto)
     for (int id : {IDC_B3_PUNTO_X, IDC_B3_PUNTO_Y, IDC_B3_PUNTO_Z})
         GetDlgItem(id)->EnableWindow(porPunto);
 }
+
+void CPropertyPageBarra::PonOrdenesGiro(::Elemento& e, const Nudo* nudo, const int giros[3])
+{
+    const Vec<int> gdl = e.GetGDLNudo(nudo);
+    int ordenes[6] = {};
+    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
+        ordenes[i] = gdl[i] >= GX && gdl[i] <= GZ ? giros[gdl[i] - GX] : 0;
+    e.SetOrdenGDL(nudo, ordenes);
+}

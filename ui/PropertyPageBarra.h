@@ -38,6 +38,10 @@ public:
     static int GirosNudo(const ::Estructura& estructura, const Nudo* nudo, int direccion,
                          const ::Elemento* excluido);
 
+    // The orders of a space element's entries at one of its nodes by their
+    // kind: the translations 0, the rotations about X, Y, Z the three numbers.
+    static void PonOrdenesGiro(::Elemento& e, const Nudo* nudo, const int giros[3]);
+
 protected:
     explicit CPropertyPageBarra(int idPlantilla);
 

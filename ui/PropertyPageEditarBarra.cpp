@@ -27,17 +27,6 @@ void EligeDato(CComboBox& combo, const void* dato)
             combo.SetCurSel(i);
 }
 
-// The orders of the element's entries at the node by their kind: the
-// translations 0, the rotations about X, Y, Z the three numbers.
-void PonOrdenesGiro(Elemento& e, const Nudo* nudo, const int giros[3])
-{
-    const Vec<int> gdl = e.GetGDLNudo(nudo);
-    int ordenes[6] = {};
-    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
-        ordenes[i] = gdl[i] >= GX && gdl[i] <= GZ ? giros[gdl[i] - GX] : 0;
-    e.SetOrdenGDL(nudo, ordenes);
-}
-
 }  // namespace
 
 CPropertyPageEditarBarra::CPropertyPageEditarBarra() : CPropertyPageBarra(IDD_EDITAR_BARRA)
