@@ -101,13 +101,15 @@ void CDremixDoc::CreaBarra(bool articulada)
     AlmacenaEstado(articulada ? "crear barra " : "crear viga ", SiguienteElemento);
     material.AlmacenaMateriales();
     perfil.AlmacenaPerfiles();
-    SetModifiedFlag(true);
-    if (!general.Nudo1 || !general.Nudo2 || general.Nudo1 == general.Nudo2) {
-        AfxMessageBox("Los dos nudos deben ser diferentes\nElemento no creado");
-        return;
-    }
-    if (!perfil.Perfil) {
-        AfxMessageBox("No se ha elegido un perfil\nElemento no creado");
+    // A material or profile changed in the sheet changes the bars using it.
+    const char* error = nullptr;
+    if (!general.Nudo1 || !general.Nudo2 || general.Nudo1 == general.Nudo2)
+        error = "Los dos nudos deben ser diferentes\nElemento no creado";
+    else if (!perfil.Perfil)
+        error = "No se ha elegido un perfil\nElemento no creado";
+    if (error) {
+        TrasCambioModelo(0);
+        AfxMessageBox(error);
         return;
     }
     std::unique_ptr<Elemento> e;

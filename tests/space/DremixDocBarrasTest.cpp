@@ -294,6 +294,21 @@ TEST_F(DremixBarras, SingleNodeModelLeavesTheEndBoxEmptyAndRefusesTheBar)
     EXPECT_TRUE(Doc->ListaEstados.empty());
 }
 
+TEST_F(DremixBarras, BarWithoutAProfileIsNotMade)
+{
+    NuevoNudo(1, 0, 0, 0);
+    NuevoNudo(2, 3, 0, 0);
+    E->PerfilDefecto = nullptr;
+    E->FamiliaPerfilDefecto = nullptr;
+    Guion.RegistraHoja("Crear barra articulada", [](HojaGuion& h) { h.Acepta(); });
+    Menu(ID_CREAR_BARRA_ARTICULADA);
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"No se ha elegido un perfil\nElemento no creado"});
+    EXPECT_TRUE(E->ListaElementos.empty());
+    // The sheet's materials and profiles were stored: that step stays.
+    EXPECT_EQ(Accion(), "crear barra 1");
+    EXPECT_EQ(Doc->SiguienteElemento, 1);
+}
+
 TEST_F(DremixBarras, ProfileWithoutAnInertiaServesPinnedBarsOnly)
 {
     NuevoNudo(1, 0, 0, 0);
