@@ -15,7 +15,7 @@
 
 void CDocumentoEstructura::OnCrearMaterial()
 {
-    CDialogCrearMaterial dialogo;
+    CDialogCrearMaterial dialogo(Datos.Espacial);
     dialogo.Titulo = "Crear material";
     dialogo.TextoAceptar = "Crear";
     dialogo.Modificacion = dialogo.Predefinido = dialogo.NombreFijo = 0;

@@ -18,7 +18,7 @@ void CDocumentoEstructura::OnEditarMateriales()
     CPropertySheet hoja("Editar materiales");
     hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     hoja.m_psh.dwFlags &= ~PSH_HASHELP;
-    CPropertyPageMaterial pagina;
+    CPropertyPageMaterial pagina(Datos.Espacial);
     pagina.m_psp.dwFlags &= ~PSP_HASHELP;
     pagina.Estructura = Estructura.get();
     pagina.Material = Estructura->MaterialDefecto;

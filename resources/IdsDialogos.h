@@ -516,6 +516,101 @@ constexpr int IDC_TE_LISTA = 1198;
 constexpr int IDC_TE_ESBELTEZ = 1199;
 constexpr int IDC_TE_PERFIL = 1201;
 constexpr int IDC_TE_MATERIAL = 1202;
+// Space forms of the element and node result dialogs, and the picture of the
+// positive senses of the internal forces.
+constexpr int IDD_DEFOR_ELEM_ESPACIO = 216;
+constexpr int IDD_SENTIDOS_ESFUERZOS = 255;
+constexpr int IDC_ESFU_LISTA_ESPACIO = 1195;
+constexpr int IDC_DEFOR_ELEM_LISTA_ESPACIO = 1196;
+constexpr int IDC_RES_PUNTOS_ESPACIO = 1203;     // station set of the space element dialogs
+constexpr int IDC_VER_SENTIDOS = 1223;
+constexpr int IDC_SENTIDOS_MARCO = 1222;         // where the picture goes
+// Extremes of the six internal forces.
+constexpr int IDC_ESFU3_AXIL_MAX = 1089;
+constexpr int IDC_ESFU3_AXIL_MIN = 1085;
+constexpr int IDC_ESFU3_CORTANTE_Y_MAX = 1091;
+constexpr int IDC_ESFU3_CORTANTE_Y_MIN = 1098;
+constexpr int IDC_ESFU3_CORTANTE_Z_MAX = 1095;
+constexpr int IDC_ESFU3_CORTANTE_Z_MIN = 1101;
+constexpr int IDC_ESFU3_MOMENTO_X_MAX = 1094;
+constexpr int IDC_ESFU3_MOMENTO_X_MIN = 1100;
+constexpr int IDC_ESFU3_MOMENTO_Y_MAX = 1087;
+constexpr int IDC_ESFU3_MOMENTO_Y_MIN = 1096;
+constexpr int IDC_ESFU3_MOMENTO_Z_MAX = 1093;
+constexpr int IDC_ESFU3_MOMENTO_Z_MIN = 1099;
+// Largest deflections: axial, lateral Y and Z, rotations X, Y and Z.
+constexpr int IDC_DEFOR3_AXIAL = 1089;
+constexpr int IDC_DEFOR3_LATERAL_Y = 1091;
+constexpr int IDC_DEFOR3_LATERAL_Z = 1095;
+constexpr int IDC_DEFOR3_GIRO_X = 1094;
+constexpr int IDC_DEFOR3_GIRO_Y = 1087;
+constexpr int IDC_DEFOR3_GIRO_Z = 1093;
+// Node results: translations (forces) X, Y, Z, rotations (moments) X, Y, Z,
+// and the order number with its spin of each rotation kind.
+constexpr int IDC_RES_NUDO3_X = 1092;
+constexpr int IDC_RES_NUDO3_Y = 1093;
+constexpr int IDC_RES_NUDO3_Z = 1095;
+constexpr int IDC_RES_NUDO3_GIRO_X = 1100;
+constexpr int IDC_RES_NUDO3_GIRO_Y = 1099;
+constexpr int IDC_RES_NUDO3_GIRO_Z = 1094;
+constexpr int IDC_RES_NUDO3_NUMERO_X = 1167;
+constexpr int IDC_RES_NUDO3_SPIN_X = 1168;
+constexpr int IDC_RES_NUDO3_NUMERO_Y = 1101;
+constexpr int IDC_RES_NUDO3_SPIN_Y = 1102;
+constexpr int IDC_RES_NUDO3_NUMERO_Z = 1103;
+constexpr int IDC_RES_NUDO3_SPIN_Z = 1104;
+// Space-frame bar pages, profile page, special-profile sheet, profile
+// properties and material forms (dremix's templates 210, 211, 222, 224, 238,
+// 239; 221 and 245 keep their numbers with other controls).
+constexpr int IDD_MATERIAL_ESPACIO = 210;
+constexpr int IDD_PERFIL_ESPACIO = 211;
+constexpr int IDD_CREAR_BARRA_ESPACIO = 222;
+constexpr int IDD_EDITAR_BARRA_ESPACIO = 224;
+constexpr int IDD_CREAR_PERFIL_GENERAL = 238;
+constexpr int IDD_PUNTOS_TENSIONES_PERFIL = 239;
+constexpr int IDC_B3_GIRO_X1 = 1146;          // rotation numbers of each end about X, Y, Z
+constexpr int IDC_B3_GIRO_X2 = 1147;
+constexpr int IDC_B3_GIRO_Y1 = 1148;
+constexpr int IDC_B3_GIRO_Z1 = 1149;
+constexpr int IDC_B3_GIRO_Y2 = 1150;
+constexpr int IDC_B3_GIRO_Z2 = 1151;
+constexpr int IDC_B3_POR_ANGULO = 1152;       // local axes by an angle about the bar axis
+constexpr int IDC_B3_POR_PUNTO = 1153;        // local axes by an auxiliary point
+constexpr int IDC_B3_PUNTO_X = 1154;
+constexpr int IDC_B3_PUNTO_Y = 1155;
+constexpr int IDC_B3_PUNTO_Z = 1156;
+constexpr int IDC_B3_ANGULO = 1157;
+constexpr int IDC_B3_NUMERO = 1192;
+constexpr int IDC_PG_AREA = 1015;             // special-profile sheet, "General"
+constexpr int IDC_PG_NOMBRE = 1016;
+constexpr int IDC_PG_INERCIA_Y = 1001;
+constexpr int IDC_PG_INERCIA_Z = 1002;
+constexpr int IDC_PG_AREA_CORTANTE_Y = 1140;
+constexpr int IDC_PG_AREA_CORTANTE_Z = 1142;
+constexpr int IDC_PG_MODULO_TORSION = 1145;
+constexpr int IDC_PG_TIPO_PANDEO = 1203;
+constexpr int IDC_PG_UNIDADES = 1220;
+constexpr int IDC_PG_NOTA = 1090;
+constexpr int IDC_PT_Y = 1271;                // special-profile sheet, "Tensiones"
+constexpr int IDC_PT_Z = 1274;
+constexpr int IDC_PT_ANCHO_Y = 1276;
+constexpr int IDC_PT_ANCHO_Z = 1272;
+constexpr int IDC_PT_ESTAT_Y = 1277;
+constexpr int IDC_PT_ESTAT_Z = 1273;
+constexpr int IDC_PT_PUNTOS = 1275;
+constexpr int IDC_PT_ANADIR = 1257;
+constexpr int IDC_PT_BORRAR = 1258;
+constexpr int IDC_PS3_INERCIA_TORSION = 1145;  // space form of "Propiedades de perfil"
+constexpr int IDC_PS3_INERCIA_Y = 1001;
+constexpr int IDC_PS3_INERCIA_Z = 1002;
+constexpr int IDC_PS3_AREA_CORTANTE_Y = 1140;
+constexpr int IDC_PS3_AREA_CORTANTE_Z = 1142;
+constexpr int IDC_PS3_TIPO_PANDEO = 1218;
+constexpr int IDC_PS3_UNIDADES = 1220;
+constexpr int IDC_MAT3_PESO_ESPECIFICO = 1207;  // space form of the material dialog
+constexpr int IDC_MAT3_LIMITE_ELASTICO = 1243;
+constexpr int IDC_MAT3_COEF_SEGURIDAD = 1231;
+constexpr int IDC_MAT3_UNIDADES = 1219;
 
 // ---------------------------------------------------------------------------
 // Nodes, supports, springs and repetition: the space program's forms (dremix).

@@ -29,6 +29,7 @@ DatosPrograma CDremixDoc::DatosDremix()
     d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
     d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
     d.Ids.EditarHipotesis = ID_EDITAR_HIPOTESIS;
+    d.Ids.EditarMateriales = ID_EDITAR_MATERIALES;
     d.Ids.PropiedadesPorDefecto = ID_PROPIEDADES_POR_DEFECTO;
     d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
     d.Ids.PesoEstructura = ID_PESO_ESTRUCTURA;

@@ -32,6 +32,16 @@ public:
     void OnUpdateEditarResortes(CCmdUI* ui);
 
     // ----- Bars and beams, profiles, default properties (DremixDocBarras.cpp).
+    // "Viga biempotrada" (a VI3EE beam) and "Barra biarticulada" (a BA3 bar)
+    // through the sheet of the bar, profile and material pages.
+    void OnCrearVigaEmpotrada();
+    void OnCrearBarraArticulada();
+    // "Editar barra": modo 0 every bar offered, 1 locked on the selected one.
+    void EditaBarra(int modo);
+    // A special profile of the model, made in the special-profile sheet.
+    void OnCrearPerfil();
+    // The model's special profiles and the default profile of new bars.
+    void OnEditarPerfiles();
 
     // ----- Loads and imposed displacements (DremixDocCargas.cpp).
     // Each opens its dialog on the active load case (modo 1: locked on the
@@ -87,6 +97,8 @@ protected:
     void RegistraComandosNudos();
     // -----
     void RegistraComandosBarras();
+    void CreaBarra(bool articulada);
+    void OnUpdateCrearBarra(CCmdUI* ui);
     // -----
     void RegistraComandosCargas();
     // -----

@@ -1,4 +1,5 @@
-// The space forms of the element and node results dialogs.
+// The space forms of the element and node results dialogs. The critical load
+// keeps its class: only its template differs in this program.
 #include "space/DremixDoc.h"
 
 #include "ui/DialogResultadosElemento.h"
@@ -6,22 +7,22 @@
 
 std::unique_ptr<CDialogDeforNudo> CDremixDoc::NuevoDialogoDeforNudo()
 {
-    return CDocumentoEstructura::NuevoDialogoDeforNudo();
+    return std::make_unique<CDialogDeforNudo3D>();
 }
 
 std::unique_ptr<CDialogReacNudo> CDremixDoc::NuevoDialogoReacNudo()
 {
-    return CDocumentoEstructura::NuevoDialogoReacNudo();
+    return std::make_unique<CDialogReacNudo3D>();
 }
 
 std::unique_ptr<CDialogEsfuElem> CDremixDoc::NuevoDialogoEsfuElem()
 {
-    return CDocumentoEstructura::NuevoDialogoEsfuElem();
+    return std::make_unique<CDialogEsfuElem3D>();
 }
 
 std::unique_ptr<CDialogDeforElem> CDremixDoc::NuevoDialogoDeforElem()
 {
-    return CDocumentoEstructura::NuevoDialogoDeforElem();
+    return std::make_unique<CDialogDeforElem3D>();
 }
 
 std::unique_ptr<CDialogCargaPandeo> CDremixDoc::NuevoDialogoCargaPandeo()

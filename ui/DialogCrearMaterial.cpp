@@ -29,13 +29,12 @@ bool NombreVacio(const std::string& nombre)
 
 }  // namespace
 
-CDialogCrearMaterial::CDialogCrearMaterial()
-    : CDialogCrearMaterial(IDD_CREAR_MATERIAL, {IDC_MAT_PESO_ESPECIFICO, IDC_MAT_LIMITE_ELASTICO,
-                                                IDC_MAT_COEF_SEGURIDAD, IDC_MAT_UNIDADES})
-{
-}
-
-CDialogCrearMaterial::CDialogCrearMaterial(int idPlantilla, IdsControles ids) : CDialog(idPlantilla), Ids(ids)
+CDialogCrearMaterial::CDialogCrearMaterial(bool espacial)
+    : CDialog(IDD_CREAR_MATERIAL),
+      Ids(espacial ? IdsControles{IDC_MAT3_PESO_ESPECIFICO, IDC_MAT3_LIMITE_ELASTICO, IDC_MAT3_COEF_SEGURIDAD,
+                                  IDC_MAT3_UNIDADES}
+                   : IdsControles{IDC_MAT_PESO_ESPECIFICO, IDC_MAT_LIMITE_ELASTICO, IDC_MAT_COEF_SEGURIDAD,
+                                  IDC_MAT_UNIDADES})
 {
     Conecta(CBN_SELCHANGE, IDC_MAT_TIPO_PANDEO, [this] { OnChangeTipoPandeo(); });
 }

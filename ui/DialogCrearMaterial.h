@@ -15,7 +15,8 @@ class Material;
 
 class CDialogCrearMaterial : public CDialog {
 public:
-    CDialogCrearMaterial();
+    // The space form (espacial) has its own numbers for four of the edits.
+    explicit CDialogCrearMaterial(bool espacial = false);
 
     std::string Titulo;          // caption
     std::string TextoAceptar;    // text of the OK button
@@ -53,14 +54,12 @@ public:
     // Writes the form's properties (not the name) into a material.
     void EscribePropiedades(::Material& material) const;
 
-protected:
+private:
     // The ids of the edits whose numbers differ between the programs' forms.
     struct IdsControles {
         int PesoEspecifico, LimiteElastico, CoefSeguridad, Unidades;
     };
-    CDialogCrearMaterial(int idPlantilla, IdsControles ids);
 
-private:
     bool CompruebaValores();
     IdsControles Ids;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
+#include "ui/DialogSentidosEsfuerzos.h"
 #include "ui/ListasDialogo.h"
 
 #include <algorithm>
@@ -246,6 +247,129 @@ void CDialogDeforElem::PonExtremos(const DiagramaElemento* diagrama)
         int componente;
         float* maximo;
     } extremos[] = {{CompAxil, &AxialMax}, {CompCortanteY, &LateralMax}, {CompFlectorZ, &GiroMax}};
+    for (const auto& x : extremos)
+        if (Lleva(*diagrama->Elemento, x.componente))
+            *x.maximo = static_cast<float>(diagrama->GetMaximoAbsoluto(x.componente));
+}
+
+// --- CDialogEsfuElem3D ---
+
+CDialogEsfuElem3D::CDialogEsfuElem3D() : CDialogEsfuElem(IDD_ESFU_ELEM, IDC_ESFU_LISTA_ESPACIO, IDC_RES_PUNTOS_ESPACIO)
+{
+    Conecta(BN_CLICKED, IDC_VER_SENTIDOS, [this] { OnVerSentidos(); });
+}
+
+void CDialogEsfuElem3D::DoDataExchange(CDataExchange* pDX)
+{
+    // The plane form's boxes are not in this template.
+    CDialogResultadosElemento::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_ESFU3_AXIL_MAX, AxilMax);
+    DDX_Text(pDX, IDC_ESFU3_AXIL_MIN, AxilMin);
+    DDX_Text(pDX, IDC_ESFU3_CORTANTE_Y_MAX, CortanteYMax);
+    DDX_Text(pDX, IDC_ESFU3_CORTANTE_Y_MIN, CortanteYMin);
+    DDX_Text(pDX, IDC_ESFU3_CORTANTE_Z_MAX, CortanteZMax);
+    DDX_Text(pDX, IDC_ESFU3_CORTANTE_Z_MIN, CortanteZMin);
+    DDX_Text(pDX, IDC_ESFU3_MOMENTO_X_MAX, MomentoXMax);
+    DDX_Text(pDX, IDC_ESFU3_MOMENTO_X_MIN, MomentoXMin);
+    DDX_Text(pDX, IDC_ESFU3_MOMENTO_Y_MAX, MomentoYMax);
+    DDX_Text(pDX, IDC_ESFU3_MOMENTO_Y_MIN, MomentoYMin);
+    DDX_Text(pDX, IDC_ESFU3_MOMENTO_Z_MAX, MomentoZMax);
+    DDX_Text(pDX, IDC_ESFU3_MOMENTO_Z_MIN, MomentoZMin);
+}
+
+std::vector<CDialogResultadosElemento::Columna> CDialogEsfuElem3D::Columnas() const
+{
+    // Every value column wide enough for the longest "%.6g" text, such as
+    // "-1.23457e+06", and for its title.
+    return {{"X", LVCFMT_LEFT, 50, 0},
+            {"Axial N", LVCFMT_CENTER, 95, CompAxil},
+            {"Cortante Vy", LVCFMT_CENTER, 95, CompCortanteY},
+            {"Cortante Vz", LVCFMT_CENTER, 95, CompCortanteZ},
+            {"Torsor Mx", LVCFMT_CENTER, 95, CompTorsor},
+            {"Flector My", LVCFMT_CENTER, 95, CompFlectorY},
+            {"Flector Mz", LVCFMT_CENTER, 95, CompFlectorZ}};
+}
+
+std::string CDialogEsfuElem3D::FormatoValor(int, double valor) const
+{
+    return Formatea("%.6g", valor);
+}
+
+void CDialogEsfuElem3D::PonExtremos(const DiagramaElemento* diagrama)
+{
+    const struct {
+        int componente;
+        float *maximo, *minimo;
+    } extremos[] = {{CompAxil, &AxilMax, &AxilMin},
+                    {CompCortanteY, &CortanteYMax, &CortanteYMin},
+                    {CompCortanteZ, &CortanteZMax, &CortanteZMin},
+                    {CompTorsor, &MomentoXMax, &MomentoXMin},
+                    {CompFlectorY, &MomentoYMax, &MomentoYMin},
+                    {CompFlectorZ, &MomentoZMax, &MomentoZMin}};
+    for (const auto& x : extremos)
+        *x.maximo = *x.minimo = 0.0f;
+    const auto* esfuerzo = static_cast<const Esfuerzo*>(diagrama);
+    if (!esfuerzo || !esfuerzo->Elemento)
+        return;
+    for (const auto& x : extremos)
+        if (Lleva(*esfuerzo->Elemento, x.componente)) {
+            *x.maximo = static_cast<float>(esfuerzo->GetMaximo(x.componente));
+            *x.minimo = static_cast<float>(esfuerzo->GetMinimo(x.componente));
+        }
+}
+
+void CDialogEsfuElem3D::OnVerSentidos()
+{
+    CDialogSentidosEsfuerzos d;
+    d.DoModal();
+}
+
+// --- CDialogDeforElem3D ---
+
+CDialogDeforElem3D::CDialogDeforElem3D()
+    : CDialogDeforElem(IDD_DEFOR_ELEM_ESPACIO, IDC_DEFOR_ELEM_LISTA_ESPACIO, IDC_RES_PUNTOS_ESPACIO)
+{
+}
+
+void CDialogDeforElem3D::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogResultadosElemento::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_DEFOR3_AXIAL, AxialMax);
+    DDX_Text(pDX, IDC_DEFOR3_LATERAL_Y, LateralYMax);
+    DDX_Text(pDX, IDC_DEFOR3_LATERAL_Z, LateralZMax);
+    DDX_Text(pDX, IDC_DEFOR3_GIRO_X, GiroXMax);
+    DDX_Text(pDX, IDC_DEFOR3_GIRO_Y, GiroYMax);
+    DDX_Text(pDX, IDC_DEFOR3_GIRO_Z, GiroZMax);
+}
+
+std::vector<CDialogResultadosElemento::Columna> CDialogDeforElem3D::Columnas() const
+{
+    // As wide as the internal forces' columns: "-9.52381e-06" fits.
+    return {{"X", LVCFMT_CENTER, 50, 0},
+            {"Axial", LVCFMT_CENTER, 95, CompAxil},
+            {"Lateral Y", LVCFMT_CENTER, 95, CompCortanteY},
+            {"Lateral Z", LVCFMT_CENTER, 95, CompCortanteZ},
+            {"Giro X", LVCFMT_CENTER, 95, CompTorsor},
+            {"Giro Y", LVCFMT_CENTER, 95, CompFlectorY},
+            {"Giro Z", LVCFMT_CENTER, 95, CompFlectorZ}};
+}
+
+std::string CDialogDeforElem3D::FormatoValor(int, double valor) const
+{
+    return Formatea("%.6g", valor);
+}
+
+void CDialogDeforElem3D::PonExtremos(const DiagramaElemento* diagrama)
+{
+    const struct {
+        int componente;
+        float* maximo;
+    } extremos[] = {{CompAxil, &AxialMax},       {CompCortanteY, &LateralYMax}, {CompCortanteZ, &LateralZMax},
+                    {CompTorsor, &GiroXMax},     {CompFlectorY, &GiroYMax},     {CompFlectorZ, &GiroZMax}};
+    for (const auto& x : extremos)
+        *x.maximo = 0.0f;
+    if (!diagrama || !diagrama->Elemento)
+        return;
     for (const auto& x : extremos)
         if (Lleva(*diagrama->Elemento, x.componente))
             *x.maximo = static_cast<float>(diagrama->GetMaximoAbsoluto(x.componente));

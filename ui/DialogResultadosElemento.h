@@ -103,3 +103,39 @@ protected:
     const DiagramaElemento* Diagrama(const ::Hipotesis& hipotesis, const ::Elemento& elemento) const override;
     void PonExtremos(const DiagramaElemento* diagrama) override;
 };
+
+// The space forms: the six components of a space element, each value printed
+// "%.6g", and (internal forces) a button that shows the positive senses.
+class CDialogEsfuElem3D : public CDialogEsfuElem {
+public:
+    CDialogEsfuElem3D();
+
+    float MomentoXMin = 0.0f, MomentoXMax = 0.0f;
+    float MomentoYMax = 0.0f, MomentoYMin = 0.0f;
+    float MomentoZMax = 0.0f, MomentoZMin = 0.0f;
+    float CortanteYMax = 0.0f, CortanteYMin = 0.0f;
+    float CortanteZMax = 0.0f, CortanteZMin = 0.0f;
+
+    void OnVerSentidos();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::vector<Columna> Columnas() const override;
+    std::string FormatoValor(int componente, double valor) const override;
+    void PonExtremos(const DiagramaElemento* diagrama) override;
+};
+
+class CDialogDeforElem3D : public CDialogDeforElem {
+public:
+    CDialogDeforElem3D();
+
+    // Largest magnitudes.
+    float GiroXMax = 0.0f, GiroYMax = 0.0f, GiroZMax = 0.0f;
+    float LateralYMax = 0.0f, LateralZMax = 0.0f;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::vector<Columna> Columnas() const override;
+    std::string FormatoValor(int componente, double valor) const override;
+    void PonExtremos(const DiagramaElemento* diagrama) override;
+};

@@ -5,11 +5,31 @@
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
+#include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
 #include "ui/ListasDialogo.h"
 
 #include <algorithm>
+
+namespace {
+
+// A node of the space lists: its number and its three coordinates.
+std::string TextoNudoEspacial(const Nudo& nudo)
+{
+    return Formatea("%d - X=%*.*f Y=%*.*f Z=%*.*f", nudo.ID, 5, 2, nudo.X, 5, 2, nudo.Y, 5, 2, nudo.Z);
+}
+
+// The translations and the rotation kinds of the space forms, with each
+// kind's number edit and spin.
+const std::vector<int> TraslacionesEspacio = {DX, DY, DZ};
+const std::vector<CDialogResultadosNudo::CajaGiro> CajasGiroEspacio = {
+    {GX, IDC_RES_NUDO3_NUMERO_X, IDC_RES_NUDO3_SPIN_X},
+    {GY, IDC_RES_NUDO3_NUMERO_Y, IDC_RES_NUDO3_SPIN_Y},
+    {GZ, IDC_RES_NUDO3_NUMERO_Z, IDC_RES_NUDO3_SPIN_Z},
+};
+
+}  // namespace
 
 // --- CDialogResultadosNudo ---
 
@@ -174,6 +194,113 @@ void CDialogReacNudo::RellenaNudos()
         for (const auto& ligadura : Estructura->ListaLigaduras)
             if (ligadura->Nudo == nudo.get())
                 AnadeObjeto(ComboNudo, TextoNudoDialogo(*nudo), nudo.get());
+}
+
+// --- CDialogDeforNudo3D ---
+
+CDialogDeforNudo3D::CDialogDeforNudo3D() : CDialogDeforNudo(IDD_DEFOR_NUDO) {}
+
+void CDialogDeforNudo3D::DoDataExchange(CDataExchange* pDX)
+{
+    // The plane form's boxes are not in this template.
+    CDialogResultadosNudo::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_RES_NUDO3_X, DespX);
+    DDX_Text(pDX, IDC_RES_NUDO3_Y, DespY);
+    DDX_Text(pDX, IDC_RES_NUDO3_Z, DespZ);
+    DDX_Text(pDX, IDC_RES_NUDO3_GIRO_X, GiroX);
+    DDX_Text(pDX, IDC_RES_NUDO3_GIRO_Y, GiroY);
+    DDX_Text(pDX, IDC_RES_NUDO3_GIRO_Z, GiroZ);
+    DDX_Text(pDX, IDC_RES_NUDO3_NUMERO_X, NumeroGiroX);
+    DDX_Text(pDX, IDC_RES_NUDO3_NUMERO_Y, NumeroGiroY);
+    DDX_Text(pDX, IDC_RES_NUDO3_NUMERO_Z, NumeroGiroZ);
+}
+
+std::vector<int> CDialogDeforNudo3D::Traslaciones() const
+{
+    return TraslacionesEspacio;
+}
+
+std::vector<CDialogResultadosNudo::CajaGiro> CDialogDeforNudo3D::CajasGiro() const
+{
+    return CajasGiroEspacio;
+}
+
+float& CDialogDeforNudo3D::Valor(int direccion)
+{
+    switch (direccion) {
+    case DX: return DespX;
+    case DY: return DespY;
+    case DZ: return DespZ;
+    case GX: return GiroX;
+    case GY: return GiroY;
+    default: return GiroZ;
+    }
+}
+
+int& CDialogDeforNudo3D::Numero(int direccion)
+{
+    return direccion == GX ? NumeroGiroX : direccion == GY ? NumeroGiroY : NumeroGiroZ;
+}
+
+void CDialogDeforNudo3D::RellenaNudos()
+{
+    for (const auto& nudo : Estructura->ListaNudos)
+        AnadeObjeto(ComboNudo, TextoNudoEspacial(*nudo), nudo.get());
+}
+
+// --- CDialogReacNudo3D ---
+
+CDialogReacNudo3D::CDialogReacNudo3D() : CDialogReacNudo(IDD_REAC_NUDO) {}
+
+void CDialogReacNudo3D::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogResultadosNudo::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_RES_NUDO3_X, FX);
+    DDX_Text(pDX, IDC_RES_NUDO3_Y, FY);
+    DDX_Text(pDX, IDC_RES_NUDO3_Z, FZ);
+    DDX_Text(pDX, IDC_RES_NUDO3_GIRO_X, MX);
+    DDX_Text(pDX, IDC_RES_NUDO3_GIRO_Y, MY);
+    DDX_Text(pDX, IDC_RES_NUDO3_GIRO_Z, MZ);
+    DDX_Text(pDX, IDC_RES_NUDO3_NUMERO_X, NumeroGiroX);
+    DDX_Text(pDX, IDC_RES_NUDO3_NUMERO_Y, NumeroGiroY);
+    DDX_Text(pDX, IDC_RES_NUDO3_NUMERO_Z, NumeroGiroZ);
+}
+
+std::vector<int> CDialogReacNudo3D::Traslaciones() const
+{
+    return TraslacionesEspacio;
+}
+
+std::vector<CDialogResultadosNudo::CajaGiro> CDialogReacNudo3D::CajasGiro() const
+{
+    return CajasGiroEspacio;
+}
+
+float& CDialogReacNudo3D::Valor(int direccion)
+{
+    switch (direccion) {
+    case DX: return FX;
+    case DY: return FY;
+    case DZ: return FZ;
+    case GX: return MX;
+    case GY: return MY;
+    default: return MZ;
+    }
+}
+
+int& CDialogReacNudo3D::Numero(int direccion)
+{
+    return direccion == GX ? NumeroGiroX : direccion == GY ? NumeroGiroY : NumeroGiroZ;
+}
+
+void CDialogReacNudo3D::RellenaNudos()
+{
+    // One entry a support, each with its node's Z: two supported nodes that
+    // differ only in Z read apart.
+    for (const auto& nudo : Estructura->ListaNudos)
+        for (const auto& ligadura : Estructura->ListaLigaduras)
+            if (ligadura->Nudo == nudo.get())
+                AnadeObjeto(ComboNudo, TextoNudoEspacial(*nudo), nudo.get());
 }
 
 // --- CDialogCargaPandeo ---

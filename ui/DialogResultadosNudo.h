@@ -97,6 +97,41 @@ protected:
     void RellenaNudos() override;
 };
 
+// The space forms: three translations (forces) and three rotation kinds
+// (moments), each kind with its own order number and spin. Nodes are listed
+// with their three coordinates.
+class CDialogDeforNudo3D : public CDialogDeforNudo {
+public:
+    CDialogDeforNudo3D();
+
+    float DespZ = 0.0f, GiroX = 0.0f, GiroY = 0.0f;
+    int NumeroGiroX = 0, NumeroGiroY = 0, NumeroGiroZ = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::vector<int> Traslaciones() const override;
+    std::vector<CajaGiro> CajasGiro() const override;
+    float& Valor(int direccion) override;
+    int& Numero(int direccion) override;
+    void RellenaNudos() override;
+};
+
+class CDialogReacNudo3D : public CDialogReacNudo {
+public:
+    CDialogReacNudo3D();
+
+    float FZ = 0.0f, MX = 0.0f, MY = 0.0f;
+    int NumeroGiroX = 0, NumeroGiroY = 0, NumeroGiroZ = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::vector<int> Traslaciones() const override;
+    std::vector<CajaGiro> CajasGiro() const override;
+    float& Valor(int direccion) override;
+    int& Numero(int direccion) override;
+    void RellenaNudos() override;
+};
+
 // The critical load factor of the chosen load case (stability analysis).
 class CDialogCargaPandeo : public CDialog {
 public:

@@ -8,6 +8,7 @@
 #include "model/Estructura.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
+#include "resources/IdsDialogos.h"
 #include "ui/DialogBetaPandeo.h"
 #include "ui/PropertyPagePerfil.h"
 
@@ -25,27 +26,33 @@ std::string CPropertyPageBarra::TextoNudo(const Nudo& nudo)
 
 int CPropertyPageBarra::GirosNudo(const ::Estructura& estructura, const Nudo* nudo)
 {
+    return GirosNudo(estructura, nudo, GZ, nullptr);
+}
+
+int CPropertyPageBarra::GirosNudo(const ::Estructura& estructura, const Nudo* nudo, int direccion,
+                                  const ::Elemento* excluido)
+{
     // As the registration counts them: one more than the highest order any
-    // element uses for a rotation about Z at the node.
+    // element uses for a rotation of that kind at the node.
     int giros = 0;
     for (const auto& e : estructura.ListaElementos) {
-        if (e->N1 != nudo && e->N2 != nudo)
+        if (e.get() == excluido || (e->N1 != nudo && e->N2 != nudo))
             continue;
         const Vec<int> gdl = e->GetGDLNudo(nudo);
         for (int i = 0; i < gdl.Terminos; ++i)
-            if (gdl[i] == GZ)
+            if (gdl[i] == direccion)
                 giros = std::max(giros, e->GetOrdenGDL(nudo, i) + 1);
     }
     return giros;
 }
 
-void CPropertyPageBarra::RellenaNudos(CComboBox& combo) const
+void CPropertyPageBarra::RellenaNudos(CComboBox& combo, bool espacial) const
 {
     combo.ResetContent();
     if (!Estructura)
         return;
     for (const auto& n : Estructura->ListaNudos)
-        combo.SetItemDataPtr(combo.AddString(TextoNudo(*n)), n.get());
+        combo.SetItemDataPtr(combo.AddString(espacial ? n->GetTexto() : TextoNudo(*n)), n.get());
 }
 
 Nudo* CPropertyPageBarra::NudoElegido(const CComboBox& combo)
@@ -75,7 +82,7 @@ bool CPropertyPageBarra::CompruebaNudos(int idCombo)
         error = "Defina los dos nudos de la barra";
     else if (Nudo1 == Nudo2)
         error = "Los dos nudos deben ser diferentes";
-    else if (Nudo1->X == Nudo2->X && Nudo1->Y == Nudo2->Y)
+    else if (Nudo1->X == Nudo2->X && Nudo1->Y == Nudo2->Y && Nudo1->Z == Nudo2->Z)
         error = Formatea("Los nudos %d y %d están en el mismo punto\nLa barra tendría longitud nula", Nudo1->ID,
                          Nudo2->ID);
     if (error.empty())
@@ -116,4 +123,50 @@ bool CPropertyPageBarra::CompruebaBalasto(float coeficiente, int idEdit)
     AfxMessageBox("El coeficiente de balasto no puede ser negativo");
     GetDlgItem(idEdit)->SetFocus();
     return false;
+}
+
+bool CPropertyPageBarra::CompruebaGirosEspacio(const Nudo* nudo, const int numeros[3], const int ids[3],
+                                               const ::Elemento* excluido)
+{
+    if (!nudo || !Estructura)
+        return true;
+    static const char* const ejes[3] = {"X", "Y", "Z"};
+    for (int k = 0; k < 3; ++k) {
+        const int giros = GirosNudo(*Estructura, nudo, GX + k, excluido);
+        if (numeros[k] >= 0 && numeros[k] <= giros)
+            continue;
+        AfxMessageBox(Formatea("El giro indicado (%d) no es correcto\nEl nudo %d tiene %d giro(s) alrededor de %s: "
+                               "indique un número de 0 a %d",
+                               numeros[k], nudo->ID, giros, ejes[k], giros));
+        GetDlgItem(ids[k])->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+bool CPropertyPageBarra::CompruebaInerciasEspacio()
+{
+    const PerfilEstruc* perfil = PaginaPerfil ? PaginaPerfil->Perfil : nullptr;
+    if (!perfil || (perfil->Iy > 0.0 && perfil->Iz > 0.0))
+        return true;
+    AfxMessageBox(Formatea("El perfil %s tiene algún momento de inercia nulo\n"
+                           "Sólo puede usarse en barras biarticuladas",
+                           perfil->Nombre.c_str()));
+    return false;
+}
+
+void CPropertyPageBarra::HabilitaOrientacion(bool porPunto)
+{
+    GetDlgItem(IDC_B3_ANGULO)->EnableWindow(!porPunto);
+    for (int id : {IDC_B3_PUNTO_X, IDC_B3_PUNTO_Y, IDC_B3_PUNTO_Z})
+        GetDlgItem(id)->EnableWindow(porPunto);
+}
+
+void CPropertyPageBarra::PonOrdenesGiro(::Elemento& e, const Nudo* nudo, const int giros[3])
+{
+    const Vec<int> gdl = e.GetGDLNudo(nudo);
+    int ordenes[6] = {};
+    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
+        ordenes[i] = gdl[i] >= GX && gdl[i] <= GZ ? giros[gdl[i] - GX] : 0;
+    e.SetOrdenGDL(nudo, ordenes);
 }

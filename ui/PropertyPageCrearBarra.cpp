@@ -147,3 +147,94 @@ bool CPropertyPageCrearBarra::OnApply()
     // Ends fixed at node 1 make a beam, which bends.
     return Extremo1 != 1 || CompruebaInerciaFlexion();
 }
+
+CPropertyPageCrearBarra3D::CPropertyPageCrearBarra3D() : CPropertyPageBarra(IDD_CREAR_BARRA_ESPACIO)
+{
+    Conecta(BN_CLICKED, IDC_B3_POR_ANGULO, [this] { OnAngulo(); });
+    Conecta(BN_CLICKED, IDC_B3_POR_PUNTO, [this] { OnPuntoAuxiliar(); });
+    Conecta(BN_CLICKED, IDC_BARRA_PANDEO, [this] { OnPandeo(); });
+}
+
+void CPropertyPageCrearBarra3D::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPageBarra::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CB_NUDO1, ComboNudo1);
+    DDX_Control(pDX, IDC_CB_NUDO2, ComboNudo2);
+    DDX_Text(pDX, IDC_B3_ANGULO, Angulo);
+    DDX_Text(pDX, IDC_B3_NUMERO, Numero);
+    DDX_Text(pDX, IDC_B3_PUNTO_X, PuntoAuxiliar[0]);
+    DDX_Text(pDX, IDC_B3_PUNTO_Y, PuntoAuxiliar[1]);
+    DDX_Text(pDX, IDC_B3_PUNTO_Z, PuntoAuxiliar[2]);
+    DDX_Text(pDX, IDC_B3_GIRO_X1, NumeroGiroX1);
+    DDX_Text(pDX, IDC_B3_GIRO_X2, NumeroGiroX2);
+    DDX_Text(pDX, IDC_B3_GIRO_Y1, NumeroGiroY1);
+    DDX_Text(pDX, IDC_B3_GIRO_Y2, NumeroGiroY2);
+    DDX_Text(pDX, IDC_B3_GIRO_Z1, NumeroGiroZ1);
+    DDX_Text(pDX, IDC_B3_GIRO_Z2, NumeroGiroZ2);
+    DDX_Check(pDX, IDC_CB_ENERGIA_CORTANTE, EnergiaCortante);
+    DDX_Radio(pDX, IDC_B3_POR_ANGULO, Orientacion);
+}
+
+bool CPropertyPageCrearBarra3D::OnInitDialog()
+{
+    CPropertyPageBarra::OnInitDialog();
+    // A new bar runs from the first to the second node.
+    RellenaNudos(ComboNudo1, true);
+    RellenaNudos(ComboNudo2, true);
+    ComboNudo1.SetCurSel(ComboNudo1.GetCount() > 0 ? 0 : -1);
+    ComboNudo2.SetCurSel(ComboNudo2.GetCount() > 1 ? 1 : -1);
+    EnergiaCortante = 0;
+    Orientacion = 0;
+    HabilitaOrientacion(false);
+    if (BarraArticulada == 1)
+        for (int id : {IDC_B3_ANGULO, IDC_B3_PUNTO_X, IDC_B3_PUNTO_Y, IDC_B3_PUNTO_Z, IDC_B3_GIRO_X1, IDC_B3_GIRO_X2,
+                       IDC_B3_GIRO_Y1, IDC_B3_GIRO_Y2, IDC_B3_GIRO_Z1, IDC_B3_GIRO_Z2, IDC_B3_POR_ANGULO,
+                       IDC_B3_POR_PUNTO, IDC_CB_ENERGIA_CORTANTE})
+            GetDlgItem(id)->EnableWindow(false);
+    UpdateData(false);
+    return true;
+}
+
+void CPropertyPageCrearBarra3D::OnAngulo()
+{
+    HabilitaOrientacion(false);
+}
+
+void CPropertyPageCrearBarra3D::OnPuntoAuxiliar()
+{
+    HabilitaOrientacion(true);
+}
+
+void CPropertyPageCrearBarra3D::LeeNudos()
+{
+    Nudo1 = NudoElegido(ComboNudo1);
+    Nudo2 = NudoElegido(ComboNudo2);
+}
+
+bool CPropertyPageCrearBarra3D::OnKillActive()
+{
+    if (!UpdateData(true))
+        return false;
+    LeeNudos();
+    if (BarraArticulada == 1)
+        return true;
+    const int giros1[3] = {NumeroGiroX1, NumeroGiroY1, NumeroGiroZ1};
+    const int giros2[3] = {NumeroGiroX2, NumeroGiroY2, NumeroGiroZ2};
+    const int ids1[3] = {IDC_B3_GIRO_X1, IDC_B3_GIRO_Y1, IDC_B3_GIRO_Z1};
+    const int ids2[3] = {IDC_B3_GIRO_X2, IDC_B3_GIRO_Y2, IDC_B3_GIRO_Z2};
+    return CompruebaGirosEspacio(Nudo1, giros1, ids1, nullptr) && CompruebaGirosEspacio(Nudo2, giros2, ids2, nullptr);
+}
+
+void CPropertyPageCrearBarra3D::OnOK()
+{
+    UpdateData(true);
+    LeeNudos();
+}
+
+bool CPropertyPageCrearBarra3D::OnApply()
+{
+    OnOK();
+    if (!CompruebaNudos(IDC_CB_NUDO2))
+        return false;
+    return BarraArticulada == 1 || CompruebaInerciasEspacio();
+}

@@ -52,3 +52,52 @@ private:
     ::Elemento* ElementoElegido() const;
     void Lee();
 };
+
+// The space program's "General" page of "Editar barra": chooses the element
+// (springs left out) and shows its ends, the three rotation numbers at each
+// end, its local axes (angle or auxiliary point), shear energy and buckling
+// factors; a pinned bar shows its ends only. AplicaDatosElemento writes it
+// into the element after the sheet's OK.
+class CPropertyPageEditarBarra3D : public CPropertyPageBarra {
+public:
+    CPropertyPageEditarBarra3D();
+
+    ::Elemento* Elemento = nullptr;   // in: preselected; out: the element chosen
+    int Modo = 0;                     // 1: the element is fixed
+    CPropertyPageMaterial* PaginaMaterial = nullptr;   // in: the sheet's material page
+    int NumeroGiroX1 = 0;
+    int NumeroGiroX2 = 0;
+    int NumeroGiroY1 = 0;
+    int NumeroGiroY2 = 0;
+    int NumeroGiroZ1 = 0;
+    int NumeroGiroZ2 = 0;
+    int Orientacion = -1;             // 0 by the angle, 1 by the auxiliary point
+    double Angulo = 0.0;
+    double PuntoAuxiliar[3] = {};
+    int EnergiaCortante = 0;
+    std::string TipoExtremo1;         // "Articulada" or "Empotrada"
+    std::string TipoExtremo2;
+    CComboBox ComboElemento;
+    CComboBox ComboNudo1;
+    CComboBox ComboNudo2;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnChangeElemento();
+    void OnAngulo();
+    void OnPuntoAuxiliar();
+    // Orientation, shear energy and rotation numbers together.
+    void HabilitaControles(bool habilitar);
+    // Leaving the page or OK: refuses rotation numbers the nodes cannot take.
+    bool OnKillActive() override;
+    // OK of the sheet: reads the fields and refuses a missing end, one node
+    // twice, coincident nodes and a beam whose profile lacks an inertia.
+    bool OnApply() override;
+    void OnOK() override;
+    // After the sheet's OK: the page's values into the chosen element.
+    void AplicaDatosElemento();
+
+private:
+    ::Elemento* ElementoElegido() const;
+    void Lee();
+};

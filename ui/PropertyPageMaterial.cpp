@@ -11,9 +11,8 @@
 
 #include <algorithm>
 
-CPropertyPageMaterial::CPropertyPageMaterial() : CPropertyPageMaterial(IDD_MATERIAL) {}
-
-CPropertyPageMaterial::CPropertyPageMaterial(int idPlantilla) : CPropertyPage(idPlantilla)
+CPropertyPageMaterial::CPropertyPageMaterial(bool espacial)
+    : CPropertyPage(espacial ? IDD_MATERIAL_ESPACIO : IDD_MATERIAL), Espacial(espacial)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
     Conecta(CBN_SELCHANGE, IDC_PM_MATERIAL, [this] { OnChangeMaterial(); });
@@ -114,7 +113,7 @@ void CPropertyPageMaterial::OnNuevoMaterial()
 {
     if (!Estructura)
         return;
-    CDialogCrearMaterial d;
+    CDialogCrearMaterial d(Espacial);
     d.Titulo = "Crear material";
     d.TextoAceptar = "Crear";
     d.TextoUnidades = CDialogCrearMaterial::Unidades(*Estructura);
@@ -141,7 +140,7 @@ void CPropertyPageMaterial::OnPropiedadesMaterial()
     if (!Estructura || !Material)
         return;
     const bool propio = EsCopia(Material);
-    CDialogCrearMaterial d;
+    CDialogCrearMaterial d(Espacial);
     d.Titulo = propio ? "Modificar material" : "Propiedades de material";
     d.TextoAceptar = propio ? "Modificar" : "Aceptar";
     d.Predefinido = propio ? 0 : 1;

@@ -14,7 +14,9 @@ class Material;
 
 class CPropertyPageMaterial : public CPropertyPage {
 public:
-    CPropertyPageMaterial();
+    // The space form (espacial) is its own template and opens the space
+    // form of the material dialog.
+    explicit CPropertyPageMaterial(bool espacial = false);
     ~CPropertyPageMaterial() override;
 
     ::Estructura* Estructura = nullptr;   // in
@@ -37,10 +39,9 @@ public:
     void OnNuevoMaterial();
     void OnPropiedadesMaterial();
 
-protected:
-    explicit CPropertyPageMaterial(int idPlantilla);
-
 private:
+    const bool Espacial;
+
     void RellenaMateriales();
     void EligeMaterial(const ::Material* material);
     bool EsCopia(const ::Material* material) const;

@@ -11,6 +11,7 @@
 #include "resources/IdsDialogos.h"
 #include "ui/DialogCrearPerfil.h"
 #include "ui/DialogPropiedadesPerfilStd.h"
+#include "ui/HojaCrearPerfil.h"
 
 namespace {
 
@@ -43,10 +44,8 @@ void AplicaValores(const CDialogCrearPerfil& d, PerfilEstruc& p)
 
 }  // namespace
 
-CPropertyPagePerfil::CPropertyPagePerfil() : CPropertyPagePerfil(IDD_PERFIL, true) {}
-
-CPropertyPagePerfil::CPropertyPagePerfil(int idPlantilla, bool conOrientacion)
-    : CPropertyPage(idPlantilla), ConOrientacion(conOrientacion)
+CPropertyPagePerfil::CPropertyPagePerfil(bool espacial)
+    : CPropertyPage(espacial ? IDD_PERFIL_ESPACIO : IDD_PERFIL), Espacial(espacial)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
     Conecta(CBN_SELCHANGE, IDC_PP_FAMILIA, [this] { OnChangeFamilia(); });
@@ -105,7 +104,7 @@ void CPropertyPagePerfil::DoDataExchange(CDataExchange* pDX)
     CPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PP_FAMILIA, ComboFamilia);
     DDX_Control(pDX, IDC_PP_PERFIL, ComboPerfil);
-    if (ConOrientacion)
+    if (!Espacial)
         DDX_Radio(pDX, IDC_PP_ORIENTACION_NORMAL, Orientacion);
 }
 
@@ -161,7 +160,7 @@ void CPropertyPagePerfil::OnChangeFamilia()
             if (static_cast<PerfilEstruc*>(ComboPerfil.GetItemDataPtr(i))->Nombre == Perfil->Nombre)
                 elegido = i;
     ComboPerfil.SetCurSel(elegido);
-    if (ConOrientacion) {
+    if (!Espacial) {
         // Special profiles have one orientation.
         const bool especial = FamiliaPerfil && FamiliaPerfil == Especiales.get();
         if (especial) {
@@ -198,6 +197,10 @@ void CPropertyPagePerfil::OnNuevoPerfil()
         return;
     if (!Especiales)
         CopiaPerfiles();
+    if (Espacial) {
+        NuevoPerfilEspacial();
+        return;
+    }
     CDialogCrearPerfil d;
     d.Titulo = "Crear perfil especial";
     d.TextoAceptar = "Crear";
@@ -223,6 +226,10 @@ void CPropertyPagePerfil::OnPropiedadesPerfil()
 {
     if (!Estructura || !Perfil)
         return;
+    if (Espacial) {
+        PropiedadesPerfilEspacial();
+        return;
+    }
     if (FamiliaPerfil && FamiliaPerfil == Especiales.get()) {
         CDialogCrearPerfil d;
         d.Titulo = "Modificar perfil";
@@ -257,6 +264,55 @@ void CPropertyPagePerfil::OnPropiedadesPerfil()
     d.InerciaY = normal ? Perfil->Iy : Perfil->Iz;
     d.AreaCortante = normal ? Perfil->AcortY : Perfil->AcortZ;
     d.TextoOrientacion = normal ? "Orientación normal. Máxima inercia Z" : "Orientación girada 90º. Mínima inercia Z";
+    d.DoModal();
+}
+
+void CPropertyPagePerfil::NuevoPerfilEspacial()
+{
+    HojaCrearPerfil hoja("Crear perfil especial");
+    hoja.General.Modificacion = 0;
+    hoja.General.NombreFijo = 0;
+    hoja.General.Nombre = Formatea("Perfil %d", static_cast<int>(Especiales->ListaPerfiles.size()) + 1);
+    hoja.General.TextoUnidades = CDialogCrearPerfil::Unidades(*Estructura);
+    // The sheet refuses an identifier of the library or of the working copy.
+    hoja.General.Estructura = Estructura;
+    hoja.General.Especiales = Especiales.get();
+    if (hoja.DoModal() == IDOK) {
+        std::unique_ptr<PerfilEstruc> nuevo = hoja.NuevoPerfil();
+        PerfilEstruc* p = nuevo.get();
+        Especiales->ListaPerfiles.push_back(std::move(nuevo));
+        MuestraEspecial(p);
+    }
+    hoja.Tensiones.BorraPuntos();
+}
+
+void CPropertyPagePerfil::PropiedadesPerfilEspacial()
+{
+    if (FamiliaPerfil && FamiliaPerfil == Especiales.get()) {
+        HojaCrearPerfil hoja("Modificar perfil");
+        hoja.General.Modificacion = 1;
+        hoja.General.NombreFijo = 1;
+        hoja.MuestraPerfil(*Perfil);
+        hoja.General.TextoUnidades = CDialogCrearPerfil::Unidades(*Estructura);
+        if (hoja.DoModal() == IDOK) {
+            hoja.AplicaValores(*Perfil);
+            OnChangeFamilia();
+        }
+        hoja.Tensiones.BorraPuntos();
+        return;
+    }
+    if (!UpdateData(true))
+        return;
+    CDialogPropiedadesPerfilStd d(true);
+    d.Nombre = Perfil->Nombre;
+    d.Area = Perfil->Area;
+    d.InerciaTorsion = Perfil->Ix;
+    d.InerciaY = Perfil->Iy;
+    d.InerciaZ = Perfil->Iz;
+    d.AreaCortanteY = Perfil->AcortY;
+    d.AreaCortanteZ = Perfil->AcortZ;
+    d.TipoPandeo = Perfil->TipoSeccionPandeoCT;
+    d.TextoUnidades = CDialogCrearPerfil::Unidades(*Estructura);
     d.DoModal();
 }
 

@@ -1,7 +1,8 @@
 // "Perfil" page: chooses a profile family, a profile and its orientation.
 // Special profiles are created and modified on a working copy of the model's
 // "Especial" family (Especiales), which reaches the model only through
-// AlmacenaPerfiles after the sheet's OK.
+// AlmacenaPerfiles after the sheet's OK. The space form (espacial) has no
+// orientation and makes its special profiles in the sheet HojaCrearPerfil.
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -15,7 +16,7 @@ class PerfilEstruc;
 
 class CPropertyPagePerfil : public CPropertyPage {
 public:
-    CPropertyPagePerfil();
+    explicit CPropertyPagePerfil(bool espacial = false);
     ~CPropertyPagePerfil() override;
 
     ::Estructura* Estructura = nullptr;            // in
@@ -47,12 +48,12 @@ public:
     static double InerciaFlexion(const PerfilEstruc& perfil, int orientacion);
 
 protected:
-    // The space form has its own template and no orientation.
-    CPropertyPagePerfil(int idPlantilla, bool conOrientacion);
     // Shows the special family with the new profile.
     void MuestraEspecial(PerfilEstruc* perfil);
 
 private:
-    bool ConOrientacion;
+    void NuevoPerfilEspacial();
+    void PropiedadesPerfilEspacial();
+    const bool Espacial;
     size_t NumOriginales = 0;   // profiles of the model's family when copied
 };
