@@ -339,6 +339,22 @@ void CDocumentoEstructura::DeleteContents()
 
 // The common road of every editing command of either document once the
 // model has changed.
+bool CDocumentoEstructura::MueveNudo(::Nudo* nudo, const float* nuevas, int cuantas)
+{
+    double* coordenadas[3] = {&nudo->X, &nudo->Y, &nudo->Z};
+    bool cambia = false;
+    for (int i = 0; i < cuantas; ++i)
+        cambia = cambia || static_cast<float>(*coordenadas[i]) != nuevas[i];
+    if (!cambia)
+        return false;
+    AlmacenaEstado("editar nudo ", nudo->ID);
+    for (int i = 0; i < cuantas; ++i)
+        if (static_cast<float>(*coordenadas[i]) != nuevas[i])
+            *coordenadas[i] = nuevas[i];
+    TrasCambioModelo(PanelNudos);
+    return true;
+}
+
 void CDocumentoEstructura::TrasCambioModelo(unsigned paneles, bool renumerar, bool hipotesis)
 {
     SetModifiedFlag(true);

@@ -338,6 +338,10 @@ protected:
     static CMarcoEstructura* Marco();
     CVistaEstructura* Vista() const;
     void LimpiaSeleccion();
+    // A node's coordinates from an edit dialog's single-precision values: a
+    // value left as shown keeps the node's full value, and a node left where
+    // it was is no change at all (no undo step). Returns whether it moved.
+    bool MueveNudo(Nudo* nudo, const float* nuevas, int cuantas);
     // Degrees of freedom of the nodes as the elements put them (hinges drawn).
     void RehaceGDL();
     // The library in the model's units (after the model was replaced).

@@ -119,10 +119,8 @@ void CFrazolDoc::EditaNudo(int modo)
     dialogo.X = dialogo.Y = 0.0f;
     if (dialogo.DoModal() != IDOK || !dialogo.Nudo)
         return;
-    AlmacenaEstado("editar nudo ", dialogo.Nudo->ID);
-    dialogo.Nudo->X = dialogo.X;
-    dialogo.Nudo->Y = dialogo.Y;
-    TrasCambioModelo(PanelNudos);
+    const float nuevas[2] = {dialogo.X, dialogo.Y};
+    MueveNudo(dialogo.Nudo, nuevas, 2);
 }
 
 void CFrazolDoc::EditaBarra(int modo)

@@ -97,22 +97,10 @@ void CDremixDoc::EditaNudo(int modo)
     dialogo.X = dialogo.Y = dialogo.Z = 0.0f;
     if (dialogo.DoModal() != IDOK || !dialogo.Nudo)
         return;
-    // "Cerrar" is the dialog's only way out: a coordinate left as shown (in
-    // single precision) keeps its full value, and a node left where it was
-    // is no change at all, with no undo step.
-    Nudo* nudo = dialogo.Nudo;
-    double* coordenadas[3] = {&nudo->X, &nudo->Y, &nudo->Z};
+    // "Cerrar" is the dialog's only way out: closing it without a change
+    // changes nothing.
     const float nuevas[3] = {dialogo.X, dialogo.Y, dialogo.Z};
-    bool cambia = false;
-    for (int i = 0; i < 3; ++i)
-        cambia = cambia || static_cast<float>(*coordenadas[i]) != nuevas[i];
-    if (!cambia)
-        return;
-    AlmacenaEstado("editar nudo ", nudo->ID);
-    for (int i = 0; i < 3; ++i)
-        if (static_cast<float>(*coordenadas[i]) != nuevas[i])
-            *coordenadas[i] = nuevas[i];
-    TrasCambioModelo(PanelNudos);
+    MueveNudo(dialogo.Nudo, nuevas, 3);
 }
 
 void CDremixDoc::OnCrearResorte()

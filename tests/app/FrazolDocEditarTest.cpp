@@ -196,6 +196,23 @@ TEST_F(Edicion, NodeMovedFromTheMenuAndFromItsContextMenu)
     Comando(ID_EDITAR_NUDO_SELECCIONADO);
     EXPECT_EQ(Nd(3)->Y, static_cast<double>(0.1f));
     EXPECT_EQ(UltimaAccion(), "editar nudo 3");
+
+    // Accepted as shown, a coordinate keeps its full value (not the dialog's
+    // single-precision one) and an unmoved node leaves no undo step.
+    Nd(3)->X = 0.1;
+    const std::size_t pasos = Doc->ListaEstados.size();
+    Guion.Registra(IDD_EDITAR_NUDOS, [](DialogoGuion& g) { g.Acepta(); });
+    Comando(ID_EDITAR_NUDO_SELECCIONADO);
+    EXPECT_EQ(Nd(3)->X, 0.1);
+    EXPECT_EQ(Doc->ListaEstados.size(), pasos);
+    Guion.Registra(IDD_EDITAR_NUDOS, [](DialogoGuion& g) {
+        g.Escribe(IDC_NUDO_Y, "7");
+        g.Acepta();
+    });
+    Comando(ID_EDITAR_NUDO_SELECCIONADO);
+    EXPECT_EQ(Nd(3)->X, 0.1);
+    EXPECT_EQ(Nd(3)->Y, 7.0);
+    EXPECT_EQ(Doc->ListaEstados.size(), pasos + 1);
 }
 
 TEST_F(Edicion, BarEditedFromItsContextMenuAndUndoneExactly)
