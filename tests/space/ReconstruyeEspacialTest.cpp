@@ -329,7 +329,6 @@ protected:
         EXPECT_EQ(Vistos(), std::vector<std::string>{});
     }
 
-
     // A step of the editing session: the command, then the model saved, so
     // that undo can be checked one step at a time.
     void Paso(const std::string& accion, std::function<void()> comando)
@@ -413,7 +412,7 @@ protected:
 // along X at the head of the first column.
 TEST_F(ReconstruyeEspacial, SpaceFrameExampleFromAnEmptyDocument)
 {
-    Construye();
+    ASSERT_NO_FATAL_FAILURE(Construye());
     const std::string informe = ComparaConEjemplo("reconstruido");
     EXPECT_EQ(Vistos(), std::vector<std::string>{});
 
@@ -444,7 +443,7 @@ TEST_F(ReconstruyeEspacial, SpaceFrameExampleFromAnEmptyDocument)
 TEST_F(ReconstruyeEspacial, EveryKindEditedAndDeletedThenUndoneStepByStep)
 {
     // The rebuilt model saved and opened again: an undo list of its own.
-    Construye();
+    ASSERT_NO_FATAL_FAILURE(Construye());
     ComparaConEjemplo("reconstruido");
     Archivo(ID_FILE_OPEN, Carpeta + "reconstruido.xml");
     ASSERT_TRUE(Doc->ListaEstados.empty());
