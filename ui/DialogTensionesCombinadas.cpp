@@ -326,11 +326,12 @@ bool CDialogTensionesCombinadasEspacio::BarraListada(const ::Elemento& elemento)
 
 void CDialogTensionesCombinadasEspacio::InsertaColumnas()
 {
-    Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 120);
-    Lista.InsertColumn(1, "Tensión", LVCFMT_CENTER, 70);
-    Lista.InsertColumn(2, "Coef Desf", LVCFMT_CENTER, 65);
-    Lista.InsertColumn(3, "Coef Favo", LVCFMT_CENTER, 65);
-    Lista.InsertColumn(4, "Tens. mayorada", LVCFMT_CENTER, 100);
+    // Wide enough for case names and for stresses in kg/m2.
+    Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 150);
+    Lista.InsertColumn(1, "Tensión", LVCFMT_CENTER, 100);
+    Lista.InsertColumn(2, "Coef Desf", LVCFMT_CENTER, 70);
+    Lista.InsertColumn(3, "Coef Favo", LVCFMT_CENTER, 70);
+    Lista.InsertColumn(4, "Tens. mayorada", LVCFMT_CENTER, 115);
 }
 
 std::unique_ptr<CDialogPuntosTensiones> CDialogTensionesCombinadasEspacio::NuevoDialogoPuntos()

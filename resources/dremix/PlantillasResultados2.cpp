@@ -77,9 +77,9 @@ PlantillaDialogo Tensiones()
 {
     PlantillaDialogo d{IDD_TENSIONES_ESPACIO, "Tensiones", 314, 255, {
         {-1, T::Texto, "Barra", 7, 9, 30, 9},
-        {IDC_TEN_BARRA, T::Combo, "", 40, 7, 120, 120},
-        {-1, T::Texto, "Hipotesis", 170, 9, 40, 9},
-        {IDC_TEN_HIPOTESIS, T::Combo, "", 212, 7, 95, 120},
+        {IDC_TEN_BARRA, T::Combo, "", 40, 7, 105, 120},
+        {-1, T::Texto, "Hipotesis", 152, 9, 38, 9},
+        {IDC_TEN_HIPOTESIS, T::Combo, "", 192, 7, 115, 120},
     }};
     CamposTension(d, 26, "Tensiones en el punto pésimo de la barra", "Tracción", "V. Mises", "Cortante Y", "Cortante Z",
                   "X local", 38, "Ver...");
