@@ -11,6 +11,7 @@
 #include "ui/ListasDialogo.h"
 
 #include <algorithm>
+#include <cmath>
 
 // --- CDialogResultadosElemento ---
 
@@ -115,6 +116,7 @@ void CDialogResultadosElemento::RellenaLista()
     // An element without its result record in the case lists nothing and
     // keeps zero extremes.
     const DiagramaElemento* diagrama = hipotesis && elemento ? Diagrama(*hipotesis, *elemento) : nullptr;
+    MideEscalas(hipotesis);
     PonExtremos(diagrama);
     const int sel = ComboPuntos.GetCurSel();
     if (diagrama && sel >= 0) {
@@ -134,6 +136,31 @@ void CDialogResultadosElemento::RellenaLista()
         }
     }
     UpdateData(false);
+}
+
+void CDialogResultadosElemento::MideEscalas(const ::Hipotesis* hipotesis)
+{
+    // Over every element of the case: an unloaded bar's round-off is small
+    // against the structure's forces, not against its own.
+    Escala[0] = Escala[1] = 0.0;
+    if (!hipotesis || !Estructura)
+        return;
+    for (const auto& elemento : Estructura->ListaElementos) {
+        const DiagramaElemento* diagrama = Diagrama(*hipotesis, *elemento);
+        if (!diagrama)
+            continue;
+        for (int comp = CompAxil; comp <= CompFlectorZ; ++comp)
+            if (Lleva(*elemento, comp))
+                for (int e = 0; e < diagrama->NumPuntos; ++e) {
+                    double& escala = Escala[comp < CompTorsor ? 0 : 1];
+                    escala = std::max(escala, std::fabs(diagrama->GetValor(comp, e)));
+                }
+    }
+}
+
+double CDialogResultadosElemento::SinRedondeo(int componente, double valor) const
+{
+    return std::fabs(valor) <= 1e-9 * Escala[componente < CompTorsor ? 0 : 1] ? 0.0 : valor;
 }
 
 // --- CDialogEsfuElem ---
@@ -193,8 +220,8 @@ void CDialogEsfuElem::PonExtremos(const DiagramaElemento* diagrama)
                     {CompFlectorZ, &MomentoMax, &MomentoMin}};
     for (const auto& x : extremos)
         if (Lleva(*esfuerzo->Elemento, x.componente)) {
-            *x.maximo = static_cast<float>(esfuerzo->GetMaximo(x.componente));
-            *x.minimo = static_cast<float>(esfuerzo->GetMinimo(x.componente));
+            *x.maximo = static_cast<float>(SinRedondeo(x.componente, esfuerzo->GetMaximo(x.componente)));
+            *x.minimo = static_cast<float>(SinRedondeo(x.componente, esfuerzo->GetMinimo(x.componente)));
         }
 }
 
@@ -249,7 +276,7 @@ void CDialogDeforElem::PonExtremos(const DiagramaElemento* diagrama)
     } extremos[] = {{CompAxil, &AxialMax}, {CompCortanteY, &LateralMax}, {CompFlectorZ, &GiroMax}};
     for (const auto& x : extremos)
         if (Lleva(*diagrama->Elemento, x.componente))
-            *x.maximo = static_cast<float>(diagrama->GetMaximoAbsoluto(x.componente));
+            *x.maximo = static_cast<float>(SinRedondeo(x.componente, diagrama->GetMaximoAbsoluto(x.componente)));
 }
 
 // --- CDialogEsfuElem3D ---
@@ -290,9 +317,9 @@ std::vector<CDialogResultadosElemento::Columna> CDialogEsfuElem3D::Columnas() co
             {"Flector Mz", LVCFMT_CENTER, 95, CompFlectorZ}};
 }
 
-std::string CDialogEsfuElem3D::FormatoValor(int, double valor) const
+std::string CDialogEsfuElem3D::FormatoValor(int componente, double valor) const
 {
-    return Formatea("%.6g", valor);
+    return Formatea("%.6g", SinRedondeo(componente, valor));
 }
 
 void CDialogEsfuElem3D::PonExtremos(const DiagramaElemento* diagrama)
@@ -313,8 +340,8 @@ void CDialogEsfuElem3D::PonExtremos(const DiagramaElemento* diagrama)
         return;
     for (const auto& x : extremos)
         if (Lleva(*esfuerzo->Elemento, x.componente)) {
-            *x.maximo = static_cast<float>(esfuerzo->GetMaximo(x.componente));
-            *x.minimo = static_cast<float>(esfuerzo->GetMinimo(x.componente));
+            *x.maximo = static_cast<float>(SinRedondeo(x.componente, esfuerzo->GetMaximo(x.componente)));
+            *x.minimo = static_cast<float>(SinRedondeo(x.componente, esfuerzo->GetMinimo(x.componente)));
         }
 }
 
@@ -354,9 +381,9 @@ std::vector<CDialogResultadosElemento::Columna> CDialogDeforElem3D::Columnas() c
             {"Giro Z", LVCFMT_CENTER, 95, CompFlectorZ}};
 }
 
-std::string CDialogDeforElem3D::FormatoValor(int, double valor) const
+std::string CDialogDeforElem3D::FormatoValor(int componente, double valor) const
 {
-    return Formatea("%.6g", valor);
+    return Formatea("%.6g", SinRedondeo(componente, valor));
 }
 
 void CDialogDeforElem3D::PonExtremos(const DiagramaElemento* diagrama)
@@ -372,5 +399,5 @@ void CDialogDeforElem3D::PonExtremos(const DiagramaElemento* diagrama)
         return;
     for (const auto& x : extremos)
         if (Lleva(*diagrama->Elemento, x.componente))
-            *x.maximo = static_cast<float>(diagrama->GetMaximoAbsoluto(x.componente));
+            *x.maximo = static_cast<float>(SinRedondeo(x.componente, diagrama->GetMaximoAbsoluto(x.componente)));
 }

@@ -64,8 +64,14 @@ protected:
     ::Elemento* ElementoElegido() const;
     // Whether the element carries a result component (1..6).
     static bool Lleva(const ::Elemento& elemento, int componente);
+    // A value below a billionth of the largest of its kind in the load case
+    // (forces or moments; translations or rotations) is the round-off of
+    // the solution and reads as 0.
+    double SinRedondeo(int componente, double valor) const;
 
 private:
+    void MideEscalas(const ::Hipotesis* hipotesis);
+    double Escala[2] = {0.0, 0.0};   // largest |value| of components 1-3 and 4-6 in the case
     int IdLista;
     int IdPuntos;
 };

@@ -11,6 +11,7 @@
 #include "ui/ListasDialogo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -88,7 +89,30 @@ double CDialogResultadosNudo::ValorDe(int direccion, int orden) const
     if (!NudoActual || !Hipotesis || orden < 0 || orden >= NudoActual->NumGDL[direccion] ||
         NudoActual->Indice[direccion] < 0)
         return 0.0;
-    return LeeValor(*Hipotesis, NudoActual->Indice[direccion] + orden);
+    const double valor = LeeValor(*Hipotesis, NudoActual->Indice[direccion] + orden);
+    // The round-off of the solution (a clamped node moving by 1e-13) shows
+    // as the 0 it stands for.
+    return std::fabs(valor) <= 1e-9 * MayorDelMismoTipo(direccion) ? 0.0 : valor;
+}
+
+double CDialogResultadosNudo::MayorDelMismoTipo(int direccion) const
+{
+    const std::vector<int> traslaciones = Traslaciones();
+    const auto esTraslacion = [&](int d) {
+        return std::find(traslaciones.begin(), traslaciones.end(), d) != traslaciones.end();
+    };
+    const bool traslacion = esTraslacion(direccion);
+    double mayor = 0.0;
+    if (!Estructura || !Hipotesis)
+        return mayor;
+    for (const auto& n : Estructura->ListaNudos)
+        for (int d = 0; d < 6; ++d) {
+            if (esTraslacion(d) != traslacion || n->Indice[d] < 0)
+                continue;
+            for (int o = 0; o < n->NumGDL[d]; ++o)
+                mayor = std::max(mayor, std::fabs(LeeValor(*Hipotesis, n->Indice[d] + o)));
+        }
+    return mayor;
 }
 
 void CDialogResultadosNudo::OnChangeNudo()

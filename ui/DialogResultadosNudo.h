@@ -64,6 +64,9 @@ private:
     // The value of order 'orden' of a kind at the node shown: 0 when the
     // node has no such degree of freedom.
     double ValorDe(int direccion, int orden) const;
+    // The largest value of the load case in the directions of the same kind
+    // (translations or rotations) over every node.
+    double MayorDelMismoTipo(int direccion) const;
 };
 
 class CDialogDeforNudo : public CDialogResultadosNudo {

@@ -296,12 +296,13 @@ TEST_F(ResultadosDremix, BarsAndSpringsShowOnlyTheComponentsTheyCarry)
         ASSERT_EQ(d.Lista.GetItemCount(), 11);
         for (int e : {0, 5, 10}) {
             EXPECT_EQ(d.Lista.GetItemText(e, 4), " ") << e;
+            // The unloaded bar's round-off reads as the 0 it stands for.
             for (int c : {1, 2, 3, 5, 6})
-                EXPECT_NEAR(Num(d.Lista.GetItemText(e, c)), 0.0, 1e-6) << e << " " << c;
+                EXPECT_EQ(d.Lista.GetItemText(e, c), "0") << e << " " << c;
         }
         EXPECT_EQ(g.Lee(IDC_ESFU3_MOMENTO_X_MAX), "0");
         EXPECT_EQ(g.Lee(IDC_ESFU3_MOMENTO_X_MIN), "0");
-        EXPECT_NEAR(Num(g.Lee(IDC_ESFU3_AXIL_MAX)), 0.0, 1e-6);
+        EXPECT_EQ(g.Lee(IDC_ESFU3_AXIL_MAX), "0");
         g.Cancela();
     });
     EXPECT_TRUE(Marco->EjecutaComando(ID_ESFUERZOS_BARRA_SELECCIONADA));
@@ -435,11 +436,11 @@ TEST_F(ResultadosDremix, NodeDisplacementsAndEachRotationKindWithItsNumber)
                   (std::vector<std::string>{"1 - X= 0.00 Y= 0.00 Z= 0.00", "2 - X=200.00 Y= 0.00 Z= 0.00",
                                             "3 - X=400.00 Y= 0.00 Z= 0.00", "4 - X=50.00 Y=60.00 Z=70.00",
                                             "5 - X= 0.00 Y= 0.00 Z=150.00"}));
-        // The clamp: nothing moves (as far as the stiff supports let it
-        // show), one rotation of each kind.
+        // The clamp: nothing moves (the stiff supports' round-off reads as
+        // 0), one rotation of each kind.
         for (int id : {IDC_RES_NUDO3_X, IDC_RES_NUDO3_Y, IDC_RES_NUDO3_Z, IDC_RES_NUDO3_GIRO_X,
                        IDC_RES_NUDO3_GIRO_Y, IDC_RES_NUDO3_GIRO_Z})
-            EXPECT_NEAR(Num(g.Lee(id)), 0.0, 1e-9) << id;
+            EXPECT_EQ(g.Lee(id), "0") << id;
         for (int id : {IDC_RES_NUDO3_SPIN_X, IDC_RES_NUDO3_SPIN_Y, IDC_RES_NUDO3_SPIN_Z})
             EXPECT_FALSE(g.Habilitado(id)) << id;
 
@@ -508,7 +509,7 @@ TEST_F(ResultadosDremix, ReactionsInXYZAtEachSupport)
         EXPECT_FLOAT_EQ(d.MY, 4000.0f);
         // The roller under beam 2 takes nothing.
         g.Elige(IDC_RES_NUDO, 1);
-        EXPECT_NEAR(Num(g.Lee(IDC_RES_NUDO3_Z)), 0.0, 1e-6);
+        EXPECT_EQ(g.Lee(IDC_RES_NUDO3_Z), "0");
         g.Cancela();
     });
     EXPECT_TRUE(Marco->EjecutaComando(ID_REACCIONES));
