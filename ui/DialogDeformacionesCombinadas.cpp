@@ -309,7 +309,9 @@ void CDialogDeformacionesCombinadasEspacio::DoDataExchange(CDataExchange* pDX)
 bool CDialogDeformacionesCombinadasEspacio::OnInitDialog()
 {
     CDialogDeformacionesCombinadas::OnInitDialog();
-    // The wider template leaves room for the whole title of the total.
+    // The wider template leaves room for the whole title of the total and
+    // for the names of the load cases.
+    Lista.SetColumnWidth(0, 160);
     Lista.SetColumnWidth(4, 100);
     return true;
 }
