@@ -81,7 +81,7 @@ bool CMainFrame3D::CreaPaneles()
         {&PaneLigaduras, IDS_PANE_LIGADURAS, ID_PANE_LIGADURAS, IDS_ERROR_PANE_LIGADURAS,
          iconos.at(IDI_PANE_LIGADURAS)},
         {&PaneCargas, IDS_PANE_CARGAS, ID_PANE_CARGAS, IDS_ERROR_PANE_CARGAS, iconos.at(IDI_PANE_CARGAS)},
-    }});
+    }}, 330);   // wide enough for a node's three coordinates
 }
 
 void CMainFrame3D::MuestraPuntoVista(int acimut, int elevacion, int inclinacion)

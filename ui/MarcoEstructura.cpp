@@ -58,7 +58,7 @@ CMFCToolBarButton* CMarcoEstructura::ResetComboBoxListaHipotesis()
     return encontrado;
 }
 
-bool CMarcoEstructura::CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles)
+bool CMarcoEstructura::CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles, int ancho)
 {
     const Recursos& r = GetRecursos();
     for (std::size_t i = 0; i < paneles.size(); ++i) {
@@ -77,7 +77,7 @@ bool CMarcoEstructura::CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles
     AttachToTab(ligaduras, Arboles[3]);
     AttachToTab(ligaduras, Arboles[1]);
     AttachToTab(ligaduras, Arboles[0]);
-    Ventana()->resizeDocks({Arboles[0]->Dock()}, {280}, Qt::Horizontal);
+    Ventana()->resizeDocks({Arboles[0]->Dock()}, {ancho}, Qt::Horizontal);
     return true;
 }
 

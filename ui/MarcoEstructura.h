@@ -59,9 +59,9 @@ protected:
         std::string Icono;
     };
     // Creates the nodes, elements, supports and loads panes (in that order)
-    // docked on the left in one tab group, nodes in front; false after the
-    // pane's error message.
-    bool CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles);
+    // docked on the left in one tab group, nodes in front, the group ancho
+    // pixels wide; false after the pane's error message.
+    bool CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles, int ancho = 280);
 
 private:
     std::array<CPaneArbol*, 4> Arboles{};   // nodes, elements, supports, loads
