@@ -26,11 +26,6 @@ float LongitudBarra(const Elemento* e)
     return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
-// A node as the space dialogs list it, with its Z.
-std::string TextoNudoEspacial(const Nudo& n)
-{
-    return Formatea("%d - X=%*.*f Y=%*.*f Z=%*.*f", n.ID, 5, 2, n.X, 5, 2, n.Y, 5, 2, n.Z);
-}
 
 }  // namespace
 
@@ -190,7 +185,7 @@ bool CDialogCrearFuerzaNodal::OnInitDialog()
         AnadeNudos(ComboNudo, Estructura);
     else if (Estructura)
         for (const auto& n : Estructura->ListaNudos)
-            AnadeObjeto(ComboNudo, TextoNudoEspacial(*n), n.get());
+            AnadeObjeto(ComboNudo, n->GetTexto(), n.get());
     if (EligeObjeto(ComboNudo, NudoSeleccionado) && Modo == 1)
         ComboNudo.EnableWindow(false);
     OnChangeNudo();

@@ -198,7 +198,7 @@ void CDialogDeformacionesMinMax::DoDataExchange(CDataExchange* pDX)
 
 std::string CDialogDeformacionesMinMax::TextoNudo(const Nudo& nudo) const
 {
-    return Formatea("%d - X=%*.*f Y=%*.*f Z=%*.*f", nudo.ID, 5, 2, nudo.X, 5, 2, nudo.Y, 5, 2, nudo.Z);
+    return nudo.GetTexto();
 }
 
 std::vector<std::string> CDialogDeformacionesMinMax::Direcciones() const

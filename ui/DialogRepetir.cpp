@@ -33,8 +33,12 @@ bool CDialogRepetirNudo::OnInitDialog()
     CDialog::OnInitDialog();
     SpinReplicas.SetRange(0, 9999);
     ComboNudo.ResetContent();
-    // Both forms list the nodes with the plane text (no Z).
-    AnadeNudos(ComboNudo, Estructura);
+    if (Espacial && Estructura) {
+        for (const auto& n : Estructura->ListaNudos)
+            AnadeObjeto(ComboNudo, n->GetTexto(), n.get());
+    } else {
+        AnadeNudos(ComboNudo, Estructura);
+    }
     if (EligeObjeto(ComboNudo, NudoSeleccionado) && Modo == 1)
         ComboNudo.EnableWindow(false);
     return true;

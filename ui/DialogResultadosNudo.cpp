@@ -15,12 +15,6 @@
 
 namespace {
 
-// A node of the space lists: its number and its three coordinates.
-std::string TextoNudoEspacial(const Nudo& nudo)
-{
-    return Formatea("%d - X=%*.*f Y=%*.*f Z=%*.*f", nudo.ID, 5, 2, nudo.X, 5, 2, nudo.Y, 5, 2, nudo.Z);
-}
-
 // The translations and the rotation kinds of the space forms, with each
 // kind's number edit and spin.
 const std::vector<int> TraslacionesEspacio = {DX, DY, DZ};
@@ -269,7 +263,7 @@ int& CDialogDeforNudo3D::Numero(int direccion)
 void CDialogDeforNudo3D::RellenaNudos()
 {
     for (const auto& nudo : Estructura->ListaNudos)
-        AnadeObjeto(ComboNudo, TextoNudoEspacial(*nudo), nudo.get());
+        AnadeObjeto(ComboNudo, nudo->GetTexto(), nudo.get());
 }
 
 // --- CDialogReacNudo3D ---
@@ -324,7 +318,7 @@ void CDialogReacNudo3D::RellenaNudos()
     for (const auto& nudo : Estructura->ListaNudos)
         for (const auto& ligadura : Estructura->ListaLigaduras)
             if (ligadura->Nudo == nudo.get())
-                AnadeObjeto(ComboNudo, TextoNudoEspacial(*nudo), nudo.get());
+                AnadeObjeto(ComboNudo, nudo->GetTexto(), nudo.get());
 }
 
 // --- CDialogCargaPandeo ---

@@ -552,9 +552,9 @@ TEST_F(NudosDremix, RepeatedNodesStepInSpaceAndNeverLandOnANode)
 {
     Modelo();
     Ejecuta(ID_REPETIR_NUDO, IDD_REPETIR_NUDO, [](DialogoGuion& g) {
-        // The list keeps the plane text: no Z.
-        g.EligeTexto(IDC_REPETIR_NUDO, "4 - X= 4.00 Y= 3.00");
-        g.EligeTexto(IDC_REPETIR_NUDO, "1 - X= 0.00 Y= 0.00");
+        // The list shows each node with its Z.
+        g.EligeTexto(IDC_REPETIR_NUDO, "4 - X= 4.00 Y= 3.00 Z= 2.00");
+        g.EligeTexto(IDC_REPETIR_NUDO, "1 - X= 0.00 Y= 0.00 Z= 0.00");
         g.Escribe(IDC_REPETIR_REPLICAS, "1");
         g.Escribe(IDC_REPETIR_X, "4");
         g.Escribe(IDC_REPETIR_Y, "3");
@@ -572,7 +572,7 @@ TEST_F(NudosDremix, RepeatedNodesStepInSpaceAndNeverLandOnANode)
 
     // Three replicas of node 4 by (1, 0, 0.5): consecutive numbers, i steps.
     Ejecuta(ID_REPETIR_NUDO, IDD_REPETIR_NUDO, [](DialogoGuion& g) {
-        g.EligeTexto(IDC_REPETIR_NUDO, "4 - X= 4.00 Y= 3.00");
+        g.EligeTexto(IDC_REPETIR_NUDO, "4 - X= 4.00 Y= 3.00 Z= 2.00");
         g.Escribe(IDC_REPETIR_REPLICAS, "3");
         g.Escribe(IDC_REPETIR_X, "1");
         g.Escribe(IDC_REPETIR_Z, "0.5");
