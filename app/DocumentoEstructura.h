@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -187,6 +188,12 @@ public:
     void OnCrearSumaHipotesis();
     // The groups of load cases, edited all at once in their dialog.
     void OnCrearGruposHipotesis();
+    // The load commands both programs have are enabled with nodes (a nodal
+    // force), elements (a bar load) or supports (an imposed displacement)
+    // present, and a load case.
+    void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
+    void OnUpdateCrearCargaBarra(CCmdUI* ui);
+    void OnUpdateCrearDeformacion(CCmdUI* ui);
 
     // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
     // the model's own materials and the default material of new bars; the
@@ -302,6 +309,12 @@ protected:
     void ConCombinaciones(const std::string& lineas, const std::function<void()>& dialogo);
     // Enabled while the model has an element (editing bars, bar properties).
     void OnUpdateEditarBarras(CCmdUI* ui);
+    // Appends to case h a load of kind tipo and direction dir on e, its first
+    // parameters the values given (the rest zero); and the imposed
+    // displacement valor of the support's degree of freedom gdl.
+    static void AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir, const double* valores, int n);
+    static void AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir, std::initializer_list<double> valores);
+    static void AnadeDeformacion(Hipotesis* h, Ligadura* ligadura, double valor, int gdl);
 
     // Loads the initialisation file of the program's folder and both
     // libraries; a library that cannot be read ends the program (SalidaFatal).
