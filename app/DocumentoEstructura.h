@@ -315,6 +315,11 @@ protected:
     static void AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir, const double* valores, int n);
     static void AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir, std::initializer_list<double> valores);
     static void AnadeDeformacion(Hipotesis* h, Ligadura* ligadura, double valor, int gdl);
+    // A new spring into the model as number numero, at nudo, joining the
+    // rotations of orders giro1 and giro2 there: the undo step, the spring
+    // and the common road.
+    void AnadeResorte(std::unique_ptr<Elemento> resorte, int numero, Nudo* nudo, double rigidez, int giro1,
+                      int giro2);
 
     // Loads the initialisation file of the program's folder and both
     // libraries; a library that cannot be read ends the program (SalidaFatal).

@@ -5,6 +5,7 @@
 #include "elements/Elemento.h"
 #include "elements/Unidades.h"
 #include "entities/Material.h"
+#include "entities/Nudo.h"
 #include "model/Biblioteca.h"
 #include "model/DeforImp.h"
 #include "model/Estructura.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 void CDocumentoEstructura::OnCrearMaterial()
 {
@@ -124,4 +126,18 @@ void CDocumentoEstructura::AnadeDeformacion(Hipotesis* h, Ligadura* ligadura, do
     deformacion->Valor = valor;
     deformacion->GDL = gdl;
     h->ListaDeforImp.push_back(std::move(deformacion));
+}
+
+void CDocumentoEstructura::AnadeResorte(std::unique_ptr<Elemento> resorte, int numero, Nudo* nudo, double rigidez,
+                                        int giro1, int giro2)
+{
+    AlmacenaEstado("crear resorte en nudo ", nudo->ID);
+    resorte->ID = numero;
+    resorte->N1 = nudo;
+    resorte->Rigidez = rigidez;
+    const int ordenes[6] = {giro1, giro2, 0, 0, 0, 0};
+    resorte->SetOrdenGDL(nudo, ordenes);
+    Estructura->ListaElementos.push_back(std::move(resorte));
+    ++SiguienteElemento;
+    TrasCambioModelo(PanelNudos | PanelElementos, true);
 }

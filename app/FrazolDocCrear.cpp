@@ -155,16 +155,8 @@ void CFrazolDoc::OnCrearResorte()
     dialogo.NumeroGiro1 = dialogo.NumeroGiro2 = 0;
     if (dialogo.DoModal() != IDOK || !dialogo.Nudo)
         return;
-    AlmacenaEstado("crear resorte en nudo ", dialogo.Nudo->ID);
-    auto resorte = std::make_unique<ResorteGZ>();
-    resorte->ID = dialogo.Numero;
-    resorte->N1 = dialogo.Nudo;
-    resorte->Rigidez = dialogo.Rigidez;
-    const int ordenes[6] = {dialogo.NumeroGiro1, dialogo.NumeroGiro2, 0, 0, 0, 0};
-    resorte->SetOrdenGDL(dialogo.Nudo, ordenes);
-    Estructura->ListaElementos.push_back(std::move(resorte));
-    ++SiguienteElemento;
-    TrasCambioModelo(PanelNudos | PanelElementos, true);
+    AnadeResorte(std::make_unique<ResorteGZ>(), dialogo.Numero, dialogo.Nudo, dialogo.Rigidez, dialogo.NumeroGiro1,
+                 dialogo.NumeroGiro2);
 }
 
 void CFrazolDoc::CreaLigadura(int modo)
