@@ -25,6 +25,8 @@ class Carga;
 class FuerzaNodal;
 class DeforImp;
 class CCmdUI;
+class CPropertyPage;
+class CPropertySheet;
 class CDialogEnvolvente;
 class CDialogTensiones;
 class CDialogTensionesCombinadas;
@@ -309,6 +311,9 @@ protected:
     void ConCombinaciones(const std::string& lineas, const std::function<void()>& dialogo);
     // Enabled while the model has an element (editing bars, bar properties).
     void OnUpdateEditarBarras(CCmdUI* ui);
+    // A sheet of the documents: no Apply button, no Help on the sheet or its
+    // pages, which are added in order.
+    static void PreparaHoja(CPropertySheet& hoja, std::initializer_list<CPropertyPage*> paginas);
     // Appends to case h a load of kind tipo and direction dir on e, its first
     // parameters the values given (the rest zero); and the imposed
     // displacement valor of the support's degree of freedom gdl.
