@@ -883,3 +883,13 @@ void CDocumentoEstructura::OnUpdateHipotesisActiva(CCmdUI* ui)
 {
     ui->Enable(!Estructura->ListaHipotesis.empty());
 }
+
+void CDocumentoEstructura::PreparaHoja(CPropertySheet& hoja, std::initializer_list<CPropertyPage*> paginas)
+{
+    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
+    for (CPropertyPage* p : paginas) {
+        p->m_psp.dwFlags &= ~PSP_HASHELP;
+        hoja.AddPage(p);
+    }
+}

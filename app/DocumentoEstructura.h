@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class Carga;
 class FuerzaNodal;
 class DeforImp;
 class CCmdUI;
+class CPropertyPage;
+class CPropertySheet;
 class CDialogEnvolvente;
 class CDialogTensiones;
 class CDialogTensionesCombinadas;
@@ -187,6 +190,12 @@ public:
     void OnCrearSumaHipotesis();
     // The groups of load cases, edited all at once in their dialog.
     void OnCrearGruposHipotesis();
+    // The load commands both programs have are enabled with nodes (a nodal
+    // force), elements (a bar load) or supports (an imposed displacement)
+    // present, and a load case.
+    void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
+    void OnUpdateCrearCargaBarra(CCmdUI* ui);
+    void OnUpdateCrearDeformacion(CCmdUI* ui);
 
     // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
     // the model's own materials and the default material of new bars; the
@@ -302,6 +311,20 @@ protected:
     void ConCombinaciones(const std::string& lineas, const std::function<void()>& dialogo);
     // Enabled while the model has an element (editing bars, bar properties).
     void OnUpdateEditarBarras(CCmdUI* ui);
+    // A sheet of the documents: no Apply button, no Help on the sheet or its
+    // pages, which are added in order.
+    static void PreparaHoja(CPropertySheet& hoja, std::initializer_list<CPropertyPage*> paginas);
+    // Appends to case h a load of kind tipo and direction dir on e, its first
+    // parameters the values given (the rest zero); and the imposed
+    // displacement valor of the support's degree of freedom gdl.
+    static void AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir, const double* valores, int n);
+    static void AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir, std::initializer_list<double> valores);
+    static void AnadeDeformacion(Hipotesis* h, Ligadura* ligadura, double valor, int gdl);
+    // A new spring into the model as number numero, at nudo, joining the
+    // rotations of orders giro1 and giro2 there: the undo step, the spring
+    // and the common road.
+    void AnadeResorte(std::unique_ptr<Elemento> resorte, int numero, Nudo* nudo, double rigidez, int giro1,
+                      int giro2);
 
     // Loads the initialisation file of the program's folder and both
     // libraries; a library that cannot be read ends the program (SalidaFatal).

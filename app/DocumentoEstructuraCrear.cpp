@@ -1,17 +1,25 @@
 // The creation commands both programs share.
 #include "app/DocumentoEstructura.h"
 
+#include "elements/Carga.h"
 #include "elements/Elemento.h"
 #include "elements/Unidades.h"
 #include "entities/Material.h"
+#include "entities/Nudo.h"
 #include "model/Biblioteca.h"
+#include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
+#include "platform/qt/CmdTarget.h"
 #include "ui/DialogCrearMaterial.h"
 #include "ui/DialogHipotesis.h"
 #include "ui/MarcoEstructura.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 void CDocumentoEstructura::OnCrearMaterial()
 {
@@ -77,4 +85,59 @@ void CDocumentoEstructura::OnCrearSumaHipotesis()
     Estructura->ListaHipotesis.push_back(std::move(suma));
     ++SiguienteHipotesis;
     TrasCambioModelo(PanelCargas, false, true);
+}
+
+void CDocumentoEstructura::OnUpdateCrearFuerzaNodal(CCmdUI* ui)
+{
+    ui->Enable(!Estructura->ListaNudos.empty() && !Estructura->ListaHipotesis.empty());
+}
+
+void CDocumentoEstructura::OnUpdateCrearCargaBarra(CCmdUI* ui)
+{
+    ui->Enable(!Estructura->ListaElementos.empty() && !Estructura->ListaHipotesis.empty());
+}
+
+void CDocumentoEstructura::OnUpdateCrearDeformacion(CCmdUI* ui)
+{
+    ui->Enable(!Estructura->ListaNudos.empty() && !Estructura->ListaHipotesis.empty() &&
+               !Estructura->ListaLigaduras.empty());
+}
+
+void CDocumentoEstructura::AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir, const double* valores, int n)
+{
+    auto c = std::make_unique<Carga>();
+    c->Elemento = e;
+    c->Tipo = tipo;
+    c->Dir = dir;
+    std::copy(valores, valores + n, c->Param);
+    h->ListaCargas.push_back(std::move(c));
+}
+
+void CDocumentoEstructura::AnadeCarga(Hipotesis* h, Elemento* e, int tipo, int dir,
+                                      std::initializer_list<double> valores)
+{
+    AnadeCarga(h, e, tipo, dir, valores.begin(), static_cast<int>(valores.size()));
+}
+
+void CDocumentoEstructura::AnadeDeformacion(Hipotesis* h, Ligadura* ligadura, double valor, int gdl)
+{
+    auto deformacion = std::make_unique<DeforImp>();
+    deformacion->Ligadura = ligadura;
+    deformacion->Valor = valor;
+    deformacion->GDL = gdl;
+    h->ListaDeforImp.push_back(std::move(deformacion));
+}
+
+void CDocumentoEstructura::AnadeResorte(std::unique_ptr<Elemento> resorte, int numero, Nudo* nudo, double rigidez,
+                                        int giro1, int giro2)
+{
+    AlmacenaEstado("crear resorte en nudo ", nudo->ID);
+    resorte->ID = numero;
+    resorte->N1 = nudo;
+    resorte->Rigidez = rigidez;
+    const int ordenes[6] = {giro1, giro2, 0, 0, 0, 0};
+    resorte->SetOrdenGDL(nudo, ordenes);
+    Estructura->ListaElementos.push_back(std::move(resorte));
+    ++SiguienteElemento;
+    TrasCambioModelo(PanelNudos | PanelElementos, true);
 }

@@ -67,9 +67,6 @@ public:
     void CreaPretension(int modo);
     void CreaMomentoPretension(int modo);
     void CreaDeformacion(int modo);
-    void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
-    void OnUpdateCrearCargaBarra(CCmdUI* ui);
-    void OnUpdateCrearDeformacion(CCmdUI* ui);
 
     // Steps the view's mouse tools share with the commands: a node at a
     // point (refused, with a message, where one already stands), and the

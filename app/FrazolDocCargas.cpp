@@ -9,7 +9,6 @@
 #include "elements/Elemento.h"
 #include "entities/Codigos.h"
 #include "entities/Nudo.h"
-#include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
@@ -128,22 +127,6 @@ void CFrazolDoc::CreaFuerzaNodal(int modo)
     TrasCambioModelo(PanelCargas);
 }
 
-namespace {
-
-void Anade(Hipotesis* h, Elemento* e, int tipo, int dir, std::initializer_list<double> valores)
-{
-    auto c = std::make_unique<Carga>();
-    c->Elemento = e;
-    c->Tipo = tipo;
-    c->Dir = dir;
-    int i = 0;
-    for (double v : valores)
-        c->Param[i++] = v;
-    h->ListaCargas.push_back(std::move(c));
-}
-
-}  // namespace
-
 void CFrazolDoc::CreaCargaPuntual(int modo)
 {
     CDialogCrearFuerzaPuntual d;
@@ -157,7 +140,7 @@ void CFrazolDoc::CreaCargaPuntual(int modo)
         !Pregunta("La fuerza está fuera de la barra !!\nDesea crear la fuerza?"))
         return;
     AlmacenaEstado("crear fuerza en barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, PUN, d.Direccion, {d.Fuerza, d.Distancia});
+    AnadeCarga(d.Hipotesis, d.Elemento, PUN, d.Direccion, {d.Fuerza, d.Distancia});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -173,7 +156,7 @@ void CFrazolDoc::CreaMomentoPuntual(int modo)
         !Pregunta("El momento está fuera de la barra !!\nDesea crear el momento?"))
         return;
     AlmacenaEstado("crear momento en barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, MOM, SIN_DIRECCION, {d.Momento, d.Distancia});
+    AnadeCarga(d.Hipotesis, d.Elemento, MOM, SIN_DIRECCION, {d.Momento, d.Distancia});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -188,7 +171,7 @@ void CFrazolDoc::CreaCargaDistribuida(int modo)
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
         return;
     AlmacenaEstado("crear carga distribuida en barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, d.CargaUniforme ? UNI : TRA, d.Direccion, {d.Q1, d.Q2});
+    AnadeCarga(d.Hipotesis, d.Elemento, d.CargaUniforme ? UNI : TRA, d.Direccion, {d.Q1, d.Q2});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -205,7 +188,7 @@ void CFrazolDoc::CreaCargaTermica(int modo)
     if (!aceptado)
         return;
     AlmacenaEstado("crear carga termica en barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, TER, SIN_DIRECCION, {d.Media, d.GradienteY, 0.0});
+    AnadeCarga(d.Hipotesis, d.Elemento, TER, SIN_DIRECCION, {d.Media, d.GradienteY, 0.0});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -217,7 +200,7 @@ void CFrazolDoc::CreaErrorForma(int modo)
     if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v, param))
         return;
     AlmacenaEstado("crear error en viga ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, ERR, SIN_DIRECCION, {param[0], param[1], param[2], param[3], param[4], param[5]});
+    AnadeCarga(d.Hipotesis, d.Elemento, ERR, SIN_DIRECCION, {param[0], param[1], param[2], param[3], param[4], param[5]});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -232,7 +215,7 @@ void CFrazolDoc::CreaPretension(int modo)
         !Pregunta("Las fuerzas no están en equilibrio !!\nDesea crear la carga?"))
         return;
     AlmacenaEstado("crear pretension en viga ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, {param[0], param[1], param[2], param[3], param[4], param[5]});
+    AnadeCarga(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, {param[0], param[1], param[2], param[3], param[4], param[5]});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -247,7 +230,7 @@ void CFrazolDoc::CreaMomentoPretension(int modo)
     if (d.Momento1 != -d.Momento2 && !Pregunta("Los momentos no están en equilibrio !!\nDesea crear la pretensión?"))
         return;
     AlmacenaEstado("crear pretensión en resorte ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, {d.Momento1, d.Momento2});
+    AnadeCarga(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, {d.Momento1, d.Momento2});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -267,32 +250,13 @@ void CFrazolDoc::CreaDeformacion(int modo)
     if (d.Direccion < 0 || d.Direccion > 2)
         return;
     AlmacenaEstado("crear deformación en nudo ", d.Ligadura->Nudo->ID);
-    auto deformacion = std::make_unique<DeforImp>();
-    deformacion->Ligadura = d.Ligadura;
-    deformacion->Valor = d.Valor;
-    deformacion->GDL = gdl[d.Direccion];
-    d.Hipotesis->ListaDeforImp.push_back(std::move(deformacion));
+    AnadeDeformacion(d.Hipotesis, d.Ligadura, d.Valor, gdl[d.Direccion]);
     TrasCambioModelo(PanelCargas);
-}
-
-void CFrazolDoc::OnUpdateCrearFuerzaNodal(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaNudos.empty() && !Estructura->ListaHipotesis.empty());
-}
-
-void CFrazolDoc::OnUpdateCrearCargaBarra(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaElementos.empty() && !Estructura->ListaHipotesis.empty());
-}
-
-void CFrazolDoc::OnUpdateCrearDeformacion(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaNudos.empty() && !Estructura->ListaHipotesis.empty() &&
-               !Estructura->ListaLigaduras.empty());
 }
 
 void CFrazolDoc::RegistraComandosCargas()
 {
+    CDocumentoEstructura* comun = this;
     const struct {
         int menu, contexto;
         void (CFrazolDoc::*crea)(int);
@@ -309,17 +273,17 @@ void CFrazolDoc::RegistraComandosCargas()
         auto crea = c.crea;
         OnCommand(c.menu, [this, crea] { (this->*crea)(0); });
         OnCommand(c.contexto, [this, crea] { (this->*crea)(1); });
-        OnUpdateCommandUI(c.menu, this, &CFrazolDoc::OnUpdateCrearCargaBarra);
+        OnUpdateCommandUI(c.menu, comun, &CDocumentoEstructura::OnUpdateCrearCargaBarra);
         if (c.contexto != ID_APLICAR_MOMENTO_PRETENSION)
-            OnUpdateCommandUI(c.contexto, this, &CFrazolDoc::OnUpdateCrearCargaBarra);
+            OnUpdateCommandUI(c.contexto, comun, &CDocumentoEstructura::OnUpdateCrearCargaBarra);
     }
     OnUpdateCommandUI(ID_APLICAR_MOMENTO_PRETENSION, [](CCmdUI* ui) { ui->Enable(true); });
     OnCommand(ID_CREAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(0); });
     OnCommand(ID_APLICAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(1); });
     for (int id : {ID_CREAR_FUERZA_NODAL, ID_APLICAR_FUERZA_NODAL})
-        OnUpdateCommandUI(id, this, &CFrazolDoc::OnUpdateCrearFuerzaNodal);
+        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearFuerzaNodal);
     OnCommand(ID_CREAR_DEFORMACION, [this] { CreaDeformacion(0); });
     OnCommand(ID_IMPONER_DEFORMACION, [this] { CreaDeformacion(1); });
     for (int id : {ID_CREAR_DEFORMACION, ID_IMPONER_DEFORMACION})
-        OnUpdateCommandUI(id, this, &CFrazolDoc::OnUpdateCrearDeformacion);
+        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearDeformacion);
 }

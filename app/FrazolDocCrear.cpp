@@ -83,14 +83,10 @@ void CFrazolDoc::OnCrearNudo()
 void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
 {
     CPropertySheet hoja("Crear barra");
-    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
     CPropertyPageCrearBarra general;
     CPropertyPagePerfil perfil;
     CPropertyPageMaterial material;
-    for (CPropertyPage* p : {static_cast<CPropertyPage*>(&general), static_cast<CPropertyPage*>(&perfil),
-                             static_cast<CPropertyPage*>(&material)})
-        p->m_psp.dwFlags &= ~PSP_HASHELP;
+    PreparaHoja(hoja, {&general, &perfil, &material});
     general.Numero = SiguienteElemento;
     general.Extremo1 = extremo1;
     general.Extremo2 = extremo2;
@@ -109,9 +105,6 @@ void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
     material.Material = Estructura->MaterialDefecto;
     material.PorDefecto = 0;
     material.CopiaMateriales();
-    hoja.AddPage(&general);
-    hoja.AddPage(&perfil);
-    hoja.AddPage(&material);
     if (hoja.DoModal() != IDOK)
         return;
 
@@ -155,16 +148,8 @@ void CFrazolDoc::OnCrearResorte()
     dialogo.NumeroGiro1 = dialogo.NumeroGiro2 = 0;
     if (dialogo.DoModal() != IDOK || !dialogo.Nudo)
         return;
-    AlmacenaEstado("crear resorte en nudo ", dialogo.Nudo->ID);
-    auto resorte = std::make_unique<ResorteGZ>();
-    resorte->ID = dialogo.Numero;
-    resorte->N1 = dialogo.Nudo;
-    resorte->Rigidez = dialogo.Rigidez;
-    const int ordenes[6] = {dialogo.NumeroGiro1, dialogo.NumeroGiro2, 0, 0, 0, 0};
-    resorte->SetOrdenGDL(dialogo.Nudo, ordenes);
-    Estructura->ListaElementos.push_back(std::move(resorte));
-    ++SiguienteElemento;
-    TrasCambioModelo(PanelNudos | PanelElementos, true);
+    AnadeResorte(std::make_unique<ResorteGZ>(), dialogo.Numero, dialogo.Nudo, dialogo.Rigidez, dialogo.NumeroGiro1,
+                 dialogo.NumeroGiro2);
 }
 
 void CFrazolDoc::CreaLigadura(int modo)

@@ -130,14 +130,10 @@ void CFrazolDoc::EditaBarra(int modo)
     if (modo == 1 && (!ElementoSeleccionado || ElementoSeleccionado->Tipo == TipoREGZ))
         return;
     CPropertySheet hoja("Editar barra");
-    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
     CPropertyPageEditarBarra general;
     CPropertyPagePerfil perfil;
     CPropertyPageMaterial material;
-    for (CPropertyPage* p : {static_cast<CPropertyPage*>(&general), static_cast<CPropertyPage*>(&perfil),
-                             static_cast<CPropertyPage*>(&material)})
-        p->m_psp.dwFlags &= ~PSP_HASHELP;
+    PreparaHoja(hoja, {&general, &perfil, &material});
     general.Estructura = Estructura.get();
     general.Elemento = ElementoSeleccionado;
     general.Modo = modo;
@@ -149,9 +145,6 @@ void CFrazolDoc::EditaBarra(int modo)
     material.Estructura = Estructura.get();
     material.PorDefecto = 0;
     material.CopiaMateriales();
-    hoja.AddPage(&general);
-    hoja.AddPage(&perfil);
-    hoja.AddPage(&material);
     if (hoja.DoModal() != IDOK || !general.Elemento)
         return;
 
@@ -209,17 +202,14 @@ void CFrazolDoc::EditaResorte(int modo)
 void CFrazolDoc::OnEditarPerfiles()
 {
     CPropertySheet hoja("Editar perfiles de las barras");
-    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
     CPropertyPagePerfil pagina;
-    pagina.m_psp.dwFlags &= ~PSP_HASHELP;
+    PreparaHoja(hoja, {&pagina});
     pagina.Estructura = Estructura.get();
     pagina.Perfil = Estructura->PerfilDefecto;
     pagina.Orientacion = Estructura->OrientacionDefecto;
     pagina.FamiliaPerfil = Estructura->FamiliaPerfilDefecto;
     pagina.PorDefecto = 1;
     pagina.CopiaPerfiles();
-    hoja.AddPage(&pagina);
     if (hoja.DoModal() != IDOK)
         return;
     AlmacenaEstado("editar perfiles");

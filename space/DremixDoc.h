@@ -55,14 +55,9 @@ public:
     void CreaPretension(int modo);
     void CreaMomentoPretension(int modo);
     void CreaDeformacion(int modo);
-    // Nodes and load cases present.
-    void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
-    // Elements and load cases present.
-    void OnUpdateCrearCargaBarra(CCmdUI* ui);
-    // That, and the selected element a space beam ("VI3EE").
+    // A bar load enabled (elements and load cases present), and the
+    // selected element a space beam ("VI3EE").
     void OnUpdateAplicarCargaViga(CCmdUI* ui);
-    // Nodes, load cases and supports present.
-    void OnUpdateCrearDeformacion(CCmdUI* ui);
 
     // ----- Deletions (DremixDocBorrar.cpp).
     // The deletions of this program's own words: a nodal force and an

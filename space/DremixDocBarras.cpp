@@ -23,21 +23,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
-// The sheets of the bars: no Apply button, no Help on the sheet or its pages.
-void PreparaHoja(CPropertySheet& hoja, std::initializer_list<CPropertyPage*> paginas)
-{
-    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
-    for (CPropertyPage* p : paginas) {
-        p->m_psp.dwFlags &= ~PSP_HASHELP;
-        hoja.AddPage(p);
-    }
-}
-
-}  // namespace
-
 void CDremixDoc::RegistraComandosBarras()
 {
     auto siempre = [](CCmdUI* ui) { ui->Enable(true); };

@@ -9,7 +9,6 @@
 #include "elements/Elemento.h"
 #include "entities/Codigos.h"
 #include "entities/Nudo.h"
-#include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
@@ -104,21 +103,6 @@ bool DentroDeBarra(double d, double longitud)
     return d >= -margen && d <= longitud + margen;
 }
 
-void Anade(Hipotesis* h, Elemento* e, int tipo, int dir, const double* valores, int n)
-{
-    auto c = std::make_unique<Carga>();
-    c->Elemento = e;
-    c->Tipo = tipo;
-    c->Dir = dir;
-    std::copy(valores, valores + n, c->Param);
-    h->ListaCargas.push_back(std::move(c));
-}
-
-void Anade(Hipotesis* h, Elemento* e, int tipo, int dir, std::initializer_list<double> valores)
-{
-    Anade(h, e, tipo, dir, valores.begin(), static_cast<int>(valores.size()));
-}
-
 // Presets an element-load dialog; false, with the message, when a context
 // command names an element the dialog does not offer, so the load never
 // lands on another element.
@@ -199,7 +183,7 @@ void CDremixDoc::CreaCargaPuntual(int modo)
         !Pregunta("La fuerza está fuera de la barra !!\nDesea crear la fuerza?"))
         return;
     AlmacenaEstado("crear fuerza en la barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, PUN, d.Direccion, {d.Fuerza, d.Distancia});
+    AnadeCarga(d.Hipotesis, d.Elemento, PUN, d.Direccion, {d.Fuerza, d.Distancia});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -214,7 +198,7 @@ void CDremixDoc::CreaCargaDistribuida(int modo)
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
         return;
     AlmacenaEstado("crear carga distribuida en la barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, d.CargaUniforme ? UNI : TRA, d.Direccion, {d.Q1, d.Q2});
+    AnadeCarga(d.Hipotesis, d.Elemento, d.CargaUniforme ? UNI : TRA, d.Direccion, {d.Q1, d.Q2});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -234,7 +218,7 @@ void CDremixDoc::CreaCargaTermica(int modo)
         d.GradienteY = d.GradienteZ = 0.0f;
     }
     AlmacenaEstado("crear carga termica en la barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, TER, SIN_DIRECCION, {d.Media, d.GradienteY, d.GradienteZ});
+    AnadeCarga(d.Hipotesis, d.Elemento, TER, SIN_DIRECCION, {d.Media, d.GradienteY, d.GradienteZ});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -249,7 +233,7 @@ void CDremixDoc::CreaErrorForma(int modo)
         return;
     }
     AlmacenaEstado("crear error en la viga ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, ERR, SIN_DIRECCION, param, 12);
+    AnadeCarga(d.Hipotesis, d.Elemento, ERR, SIN_DIRECCION, param, 12);
     TrasCambioModelo(PanelCargas);
 }
 
@@ -267,7 +251,7 @@ void CDremixDoc::CreaPretension(int modo)
     if (!EnEquilibrio(tipo, v) && !Pregunta("Las fuerzas no están en equilibrio !!\nDesea crear la carga?"))
         return;
     AlmacenaEstado("crear fuerza de pretension en la barra ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, param, 12);
+    AnadeCarga(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, param, 12);
     TrasCambioModelo(PanelCargas);
 }
 
@@ -287,7 +271,7 @@ void CDremixDoc::CreaMomentoPretension(int modo)
         !Pregunta("Los momentos no están en equilibrio !!\nDesea crear la carga?"))
         return;
     AlmacenaEstado("crear pretensión en el muelle ", d.Elemento->ID);
-    Anade(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, {d.Momento1, d.Momento2});
+    AnadeCarga(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, {d.Momento1, d.Momento2});
     TrasCambioModelo(PanelCargas);
 }
 
@@ -308,22 +292,8 @@ void CDremixDoc::CreaDeformacion(int modo)
     if (d.Direccion < DX || d.Direccion > GZ || d.Ligadura->Tipo[d.Direccion] != 1)
         return;
     AlmacenaEstado("crear deformación en el nudo ", d.Ligadura->Nudo->ID);
-    auto deformacion = std::make_unique<DeforImp>();
-    deformacion->Ligadura = d.Ligadura;
-    deformacion->Valor = d.Valor;
-    deformacion->GDL = d.Direccion;
-    d.Hipotesis->ListaDeforImp.push_back(std::move(deformacion));
+    AnadeDeformacion(d.Hipotesis, d.Ligadura, d.Valor, d.Direccion);
     TrasCambioModelo(PanelCargas);
-}
-
-void CDremixDoc::OnUpdateCrearFuerzaNodal(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaNudos.empty() && !Estructura->ListaHipotesis.empty());
-}
-
-void CDremixDoc::OnUpdateCrearCargaBarra(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaElementos.empty() && !Estructura->ListaHipotesis.empty());
 }
 
 void CDremixDoc::OnUpdateAplicarCargaViga(CCmdUI* ui)
@@ -332,14 +302,9 @@ void CDremixDoc::OnUpdateAplicarCargaViga(CCmdUI* ui)
                ElementoSeleccionado && ElementoSeleccionado->GetTipo() == "VI3EE");
 }
 
-void CDremixDoc::OnUpdateCrearDeformacion(CCmdUI* ui)
-{
-    ui->Enable(!Estructura->ListaNudos.empty() && !Estructura->ListaHipotesis.empty() &&
-               !Estructura->ListaLigaduras.empty());
-}
-
 void CDremixDoc::RegistraComandosCargas()
 {
+    CDocumentoEstructura* comun = this;
     const struct {
         int menu, contexto;
         void (CDremixDoc::*crea)(int);
@@ -362,7 +327,7 @@ void CDremixDoc::RegistraComandosCargas()
         auto crea = c.crea;
         OnCommand(c.menu, [this, crea] { (this->*crea)(0); });
         OnCommand(c.contexto, [this, crea] { (this->*crea)(1); });
-        OnUpdateCommandUI(c.menu, this, &CDremixDoc::OnUpdateCrearCargaBarra);
+        OnUpdateCommandUI(c.menu, comun, &CDocumentoEstructura::OnUpdateCrearCargaBarra);
         if (c.habilitaContexto)
             OnUpdateCommandUI(c.contexto, this, c.habilitaContexto);
         else
@@ -371,9 +336,9 @@ void CDremixDoc::RegistraComandosCargas()
     OnCommand(ID_CREAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(0); });
     OnCommand(ID_APLICAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(1); });
     for (int id : {ID_CREAR_FUERZA_NODAL, ID_APLICAR_FUERZA_NODAL})
-        OnUpdateCommandUI(id, this, &CDremixDoc::OnUpdateCrearFuerzaNodal);
+        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearFuerzaNodal);
     OnCommand(ID_CREAR_DEFORMACION, [this] { CreaDeformacion(0); });
     OnCommand(ID_IMPONER_DEFORMACION, [this] { CreaDeformacion(1); });
     for (int id : {ID_CREAR_DEFORMACION, ID_IMPONER_DEFORMACION})
-        OnUpdateCommandUI(id, this, &CDremixDoc::OnUpdateCrearDeformacion);
+        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearDeformacion);
 }

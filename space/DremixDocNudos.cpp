@@ -110,7 +110,6 @@ void CDremixDoc::OnCrearResorte()
     dialogo.Numero = SiguienteElemento;
     if (dialogo.DoModal() != IDOK || !dialogo.Nudo)
         return;
-    AlmacenaEstado("crear resorte en nudo ", dialogo.Nudo->ID);
     std::unique_ptr<Elemento> resorte;
     if (dialogo.Eje == 0)
         resorte = std::make_unique<ResorteGX>();
@@ -118,14 +117,8 @@ void CDremixDoc::OnCrearResorte()
         resorte = std::make_unique<ResorteGY>();
     else
         resorte = std::make_unique<ResorteGZ>();
-    resorte->ID = dialogo.Numero;
-    resorte->N1 = dialogo.Nudo;
-    resorte->Rigidez = dialogo.Rigidez;
-    const int ordenes[6] = {dialogo.NumeroGiro1, dialogo.NumeroGiro2, 0, 0, 0, 0};
-    resorte->SetOrdenGDL(dialogo.Nudo, ordenes);
-    Estructura->ListaElementos.push_back(std::move(resorte));
-    ++SiguienteElemento;
-    TrasCambioModelo(PanelNudos | PanelElementos, true);
+    AnadeResorte(std::move(resorte), dialogo.Numero, dialogo.Nudo, dialogo.Rigidez, dialogo.NumeroGiro1,
+                 dialogo.NumeroGiro2);
 }
 
 void CDremixDoc::EditaResorte(int modo)

@@ -28,6 +28,44 @@ bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez
     return false;
 }
 
+namespace {
+
+// Fills an edit dialog's fields from the spring chosen in its list: its node,
+// stiffness and the orders of the two rotations it joins there.
+void LeeResorte(const ::Elemento& resorte, ::Nudo*& nudo, CComboBox& comboNudo, float& rigidez, int& giro1,
+                int& giro2)
+{
+    nudo = resorte.N1;
+    EligeObjeto(comboNudo, nudo);
+    rigidez = static_cast<float>(resorte.Rigidez);
+    giro1 = resorte.GetOrdenGDL(nudo, 0);
+    giro2 = resorte.GetOrdenGDL(nudo, 1);
+}
+
+// The first checks at OK of an edit dialog: a spring chosen, two distinct
+// rotations and a node. False (with the message shown) when one fails.
+bool EligeResorteYNudo(CComboBox& comboResorte, CComboBox& comboNudo, int giro1, int giro2,
+                       ::Elemento*& resorte, ::Nudo*& nudo)
+{
+    resorte = ObjetoElegido<::Elemento>(comboResorte);
+    if (!resorte) {
+        AfxMessageBox("Seleccione un resorte", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (giro1 == giro2) {
+        AfxMessageBox("Los giros deben ser distintos", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    nudo = ObjetoElegido<::Nudo>(comboNudo);
+    if (!nudo) {
+        AfxMessageBox("Elija un nudo", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 // --- CDialogCrearMuelleGZ ---
 
 CDialogCrearMuelleGZ::CDialogCrearMuelleGZ() : CDialog(IDD_CREAR_MUELLE_GZ) {}
@@ -118,11 +156,7 @@ void CDialogEditarResorteGZ::OnChangeResorte()
     if (!resorte)
         return;
     Elemento = resorte;
-    Nudo = resorte->N1;
-    EligeObjeto(ComboNudo, Nudo);
-    Rigidez = static_cast<float>(resorte->Rigidez);
-    NumeroGiro1 = resorte->GetOrdenGDL(Nudo, 0);
-    NumeroGiro2 = resorte->GetOrdenGDL(Nudo, 1);
+    LeeResorte(*resorte, Nudo, ComboNudo, Rigidez, NumeroGiro1, NumeroGiro2);
     UpdateData(false);
 }
 
@@ -130,20 +164,10 @@ void CDialogEditarResorteGZ::OnOK()
 {
     if (!UpdateData(true))
         return;
-    ::Elemento* resorte = ObjetoElegido<::Elemento>(ComboResorte);
-    if (!resorte) {
-        AfxMessageBox("Seleccione un resorte", MB_OK | MB_ICONWARNING);
+    ::Elemento* resorte = nullptr;
+    ::Nudo* nudo = nullptr;
+    if (!EligeResorteYNudo(ComboResorte, ComboNudo, NumeroGiro1, NumeroGiro2, resorte, nudo))
         return;
-    }
-    if (NumeroGiro1 == NumeroGiro2) {
-        AfxMessageBox("Los giros deben ser distintos", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    ::Nudo* nudo = ObjetoElegido<::Nudo>(ComboNudo);
-    if (!nudo) {
-        AfxMessageBox("Elija un nudo", MB_OK | MB_ICONWARNING);
-        return;
-    }
     if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez))
         return;
     Elemento = resorte;
@@ -264,11 +288,7 @@ void CDialogEditarResortesGiro::OnChangeResorte()
     if (!resorte)
         return;
     Elemento = resorte;
-    Nudo = resorte->N1;
-    EligeObjeto(ComboNudo, Nudo);
-    Rigidez = static_cast<float>(resorte->Rigidez);
-    NumeroGiro1 = resorte->GetOrdenGDL(Nudo, 0);
-    NumeroGiro2 = resorte->GetOrdenGDL(Nudo, 1);
+    LeeResorte(*resorte, Nudo, ComboNudo, Rigidez, NumeroGiro1, NumeroGiro2);
     const EjeResorte* eje = EjeDe(*resorte);
     Direccion = eje ? eje->Letra : "";
     UpdateData(false);
@@ -278,20 +298,10 @@ void CDialogEditarResortesGiro::OnOK()
 {
     if (!UpdateData(true))
         return;
-    ::Elemento* resorte = ObjetoElegido<::Elemento>(ComboResorte);
-    if (!resorte) {
-        AfxMessageBox("Seleccione un resorte", MB_OK | MB_ICONWARNING);
+    ::Elemento* resorte = nullptr;
+    ::Nudo* nudo = nullptr;
+    if (!EligeResorteYNudo(ComboResorte, ComboNudo, NumeroGiro1, NumeroGiro2, resorte, nudo))
         return;
-    }
-    if (NumeroGiro1 == NumeroGiro2) {
-        AfxMessageBox("Los giros deben ser distintos", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    ::Nudo* nudo = ObjetoElegido<::Nudo>(ComboNudo);
-    if (!nudo) {
-        AfxMessageBox("Elija un nudo", MB_OK | MB_ICONWARNING);
-        return;
-    }
     const EjeResorte* eje = EjeDe(*resorte);
     if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez, eje ? eje->Direccion : GZ,
                                std::string(" s/") + (eje ? eje->Letra : "Z")))

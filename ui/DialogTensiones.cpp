@@ -300,6 +300,16 @@ void CDialogTensiones::OnChangeBarra()
     CalculaTensiones();
 }
 
+void CDialogTensiones::PoneEsbeltez(const ::Elemento& barra, const Esfuerzo& esf, double lambda, double chi)
+{
+    // One slenderness rule with the profile design: over the limit only
+    // strictly above it.
+    if (barra.GetAxil(&esf) < 0.0)
+        TextoEsbeltez = SuperaEsbeltez(lambda)
+                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
+                            : Formatea("Esbeltez: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
+}
+
 void CDialogTensiones::CalculaTensiones()
 {
     ::Hipotesis* h = ObjetoElegido<::Hipotesis>(ComboHipotesis);
@@ -339,10 +349,7 @@ void CDialogTensiones::CalculaTensiones()
         if (s > fd)
             TextoResistencia = Formatea("Se supera la resistencia de cálculo del material (%.0f)", fd);
     }
-    if (barra->GetAxil(esf) < 0.0)
-        TextoEsbeltez = SuperaEsbeltez(lambda)
-                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
-                            : Formatea("Esbeltez: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
+    PoneEsbeltez(*barra, *esf, lambda, chi);
 
     if (puntoTension < 0) {
         Lista.InsertItem(0, "No hay puntos de cálculo");
@@ -486,12 +493,7 @@ void CDialogTensionesEspacio::CalculaTensiones()
         if (s > fd)
             TextoResistencia = Formatea("Se supera la tensión máxima en el material (%.0f)", fd);
     }
-    // One slenderness rule with the profile design: over the limit only
-    // strictly above it.
-    if (barra->GetAxil(esf) < 0.0)
-        TextoEsbeltez = SuperaEsbeltez(lambda)
-                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
-                            : Formatea("Esbeltez: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
+    PoneEsbeltez(*barra, *esf, lambda, chi);
 
     if (puntoTension < 0) {
         Lista.InsertItem(0, "No hay puntos de cálculo");

@@ -18,6 +18,7 @@
 #include <string>
 
 class Elemento;
+class Esfuerzo;
 class Estructura;
 class Hipotesis;
 class Material;
@@ -91,6 +92,9 @@ protected:
     virtual bool BarraListada(const ::Elemento& elemento) const;
     virtual void InsertaColumnas();
     virtual std::unique_ptr<CDialogPuntosTensiones> NuevoDialogoPuntos();
+    // The slenderness line of a bar compressed in the case (esf); left as it
+    // was for any other.
+    void PoneEsbeltez(const ::Elemento& barra, const Esfuerzo& esf, double lambda, double chi);
 };
 
 // The bars and beams of the space program: "VI3EE" and "BA3".

@@ -145,6 +145,43 @@ const CombinacionHipotesis* CDialogTensionesCombinadas::CombinacionElegida() con
     return c < Estructura->ListaCombinaciones.size() ? Estructura->ListaCombinaciones[c].get() : nullptr;
 }
 
+void CDialogTensionesCombinadas::ListaCasos(const CombinacionHipotesis& comb, ::Elemento* barra, int modo,
+                                            const std::function<double(const Esfuerzo&)>& sigmaDe)
+{
+    double total = 0.0;
+    int fila = 0;
+    for (std::size_t k = 0; k < comb.ListaHipotesis.size(); ++k) {
+        const Hipotesis* h = comb.ListaHipotesis[k];
+        const GrupoHipotesis* g = k < comb.ListaGrupos.size() ? comb.ListaGrupos[k] : nullptr;
+        const Esfuerzo* esf = h ? h->BuscaEsfuerzo(barra) : nullptr;
+        if (!esf || !g)
+            continue;
+        const double sk = sigmaDe(*esf);
+        const bool desfavorable = modo == 1 ? sk > 0.0 : sk <= 0.0;
+        const double factor = desfavorable ? g->GamaDesfResist : g->GamaFavoResist;
+        const double mayorada = sk * factor;
+        Lista.InsertItem(fila, h->Nombre);
+        Lista.SetItemText(fila, 1, Formatea("%.2f", sk));
+        Lista.SetItemText(fila, desfavorable ? 2 : 3, Formatea("%.2f", factor));
+        Lista.SetItemText(fila, 4, Formatea("%.2f", mayorada));
+        total += mayorada;
+        ++fila;
+    }
+    Lista.InsertItem(fila, "Total mayorado");
+    Lista.SetItemText(fila, 4, Formatea("%.2f", total));
+}
+
+void CDialogTensionesCombinadas::PoneEsbeltez(::Elemento* barra, double lambda, double chi)
+{
+    // One slenderness rule with the profile design: 2.0 itself passes.
+    if (Estructura->EsBarraComprimida(barra))
+        TextoEsbeltez = SuperaEsbeltez(lambda)
+                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
+                            : Formatea("Esbeltez reducida: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
+    else
+        TextoEsbeltez = " ";
+}
+
 void CDialogTensionesCombinadas::CalculaTensiones()
 {
     ::Elemento* barra = ObjetoElegido<::Elemento>(ComboBarra);
@@ -184,36 +221,14 @@ void CDialogTensionesCombinadas::CalculaTensiones()
         TextoResistencia = s > fd ? Formatea("Se supera la resistencia de cálculo del material (%.0f)", fd) : " ";
 
         // The combined stress case by case, with the factor each received.
-        double total = 0.0;
-        int fila = 0;
-        for (std::size_t k = 0; k < comb->ListaHipotesis.size(); ++k) {
-            const Hipotesis* h = comb->ListaHipotesis[k];
-            const GrupoHipotesis* g = k < comb->ListaGrupos.size() ? comb->ListaGrupos[k] : nullptr;
-            const Esfuerzo* esf = h ? h->BuscaEsfuerzo(barra) : nullptr;
-            if (!esf || !g)
-                continue;
+        ListaCasos(*comb, barra, modo, [&](const Esfuerzo& esf) {
             double sk = 0.0, tk = 0.0;
-            barra->CalculaTensionesPunto(esf, i, j, &sk, &tk, chi);
-            const bool desfavorable = modo == 1 ? sk > 0.0 : sk <= 0.0;
-            const double factor = desfavorable ? g->GamaDesfResist : g->GamaFavoResist;
-            const double mayorada = sk * factor;
-            Lista.InsertItem(fila, h->Nombre);
-            Lista.SetItemText(fila, 1, Formatea("%.2f", sk));
-            Lista.SetItemText(fila, desfavorable ? 2 : 3, Formatea("%.2f", factor));
-            Lista.SetItemText(fila, 4, Formatea("%.2f", mayorada));
-            total += mayorada;
-            ++fila;
-        }
-        Lista.InsertItem(fila, "Total mayorado");
-        Lista.SetItemText(fila, 4, Formatea("%.2f", total));
+            barra->CalculaTensionesPunto(&esf, i, j, &sk, &tk, chi);
+            return sk;
+        });
     }
 
-    if (Estructura->EsBarraComprimida(barra))
-        TextoEsbeltez = SuperaEsbeltez(lambda)
-                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
-                            : Formatea("Esbeltez reducida: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
-    else
-        TextoEsbeltez = " ";
+    PoneEsbeltez(barra, lambda, chi);
     UpdateData(false);
 }
 
@@ -401,36 +416,13 @@ void CDialogTensionesCombinadasEspacio::CalculaTensiones()
         TextoResistencia = s > fd ? Formatea("Se supera la resistencia de cálculo del material (%.0f)", fd) : " ";
 
         // The combined normal stress case by case, with the factor each received.
-        double total = 0.0;
-        int fila = 0;
-        for (std::size_t k = 0; k < comb->ListaHipotesis.size(); ++k) {
-            const Hipotesis* h = comb->ListaHipotesis[k];
-            const GrupoHipotesis* g = k < comb->ListaGrupos.size() ? comb->ListaGrupos[k] : nullptr;
-            const Esfuerzo* esf = h ? h->BuscaEsfuerzo(barra) : nullptr;
-            if (!esf || !g)
-                continue;
+        ListaCasos(*comb, barra, modo, [&](const Esfuerzo& esf) {
             double sk = 0.0, tyk = 0.0, tzk = 0.0;
-            barra->CalculaTensionesPunto(esf, i, j, &sk, &tyk, &tzk, chi);
-            const bool desfavorable = modo == 1 ? sk > 0.0 : sk <= 0.0;
-            const double factor = desfavorable ? g->GamaDesfResist : g->GamaFavoResist;
-            const double mayorada = sk * factor;
-            Lista.InsertItem(fila, h->Nombre);
-            Lista.SetItemText(fila, 1, Formatea("%.2f", sk));
-            Lista.SetItemText(fila, desfavorable ? 2 : 3, Formatea("%.2f", factor));
-            Lista.SetItemText(fila, 4, Formatea("%.2f", mayorada));
-            total += mayorada;
-            ++fila;
-        }
-        Lista.InsertItem(fila, "Total mayorado");
-        Lista.SetItemText(fila, 4, Formatea("%.2f", total));
+            barra->CalculaTensionesPunto(&esf, i, j, &sk, &tyk, &tzk, chi);
+            return sk;
+        });
     }
 
-    // One slenderness rule with the profile design: 2.0 itself passes.
-    if (Estructura->EsBarraComprimida(barra))
-        TextoEsbeltez = SuperaEsbeltez(lambda)
-                            ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)
-                            : Formatea("Esbeltez reducida: %.2f   Coef. reducción por pandeo: %.2f", lambda, chi);
-    else
-        TextoEsbeltez = " ";
+    PoneEsbeltez(barra, lambda, chi);
     UpdateData(false);
 }

@@ -13,11 +13,13 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ListCtrl.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class CombinacionHipotesis;
 class Elemento;
+class Esfuerzo;
 class Estructura;
 class CDialogPuntosTensiones;
 
@@ -62,6 +64,13 @@ protected:
     // The pessimal search over every combination into the members.
     void BuscaPesima(::Elemento* barra);
     const CombinacionHipotesis* CombinacionElegida() const;
+    // Fills the list with the bar's normal stress case by case in comb, each
+    // with the factor it received for modo (1 tension is unfavourable), and
+    // the factored total; sigmaDe gives a case's stress at the point shown.
+    void ListaCasos(const CombinacionHipotesis& comb, ::Elemento* barra, int modo,
+                    const std::function<double(const Esfuerzo&)>& sigmaDe);
+    // The slenderness line of a compressed bar, blank for any other.
+    void PoneEsbeltez(::Elemento* barra, double lambda, double chi);
 };
 
 // The space program's combined stresses: both shear stresses of the section,
