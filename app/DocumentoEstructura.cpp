@@ -503,15 +503,7 @@ bool CDocumentoEstructura::OnSaveDocument(const std::string& ruta)
 
 XMLUTIL::NodeRef CDocumentoEstructura::NodoOpciones(XMLUTIL::NodeRef raiz)
 {
-    XMLUTIL::NodeRef opciones;
-    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren())
-        if (hijo->GetName() == TagOpciones)
-            opciones = hijo;
-    if (!opciones) {
-        opciones = XMLUTIL::Node::Create(TagOpciones, "");
-        raiz->AddChild(opciones);
-    }
-    return opciones;
+    return raiz->LastChildOrNew(TagOpciones);
 }
 
 void CDocumentoEstructura::EscribeOpciones(XMLUTIL::NodeRef raiz) const

@@ -273,14 +273,7 @@ void CFrazolView::SetValoresPorDefecto(int unidadLongitud, int /*unidadFuerza*/)
 
 void CFrazolView::EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz)
 {
-    XMLUTIL::NodeRef nodo;
-    for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren())
-        if (hijo->GetName() == "OpcionesGraficas")
-            nodo = hijo;
-    if (!nodo) {
-        nodo = XMLUTIL::Node::Create("OpcionesGraficas");
-        raiz->AddChild(nodo);
-    }
+    XMLUTIL::NodeRef nodo = raiz->LastChildOrNew("OpcionesGraficas");
     nodo->AddAttribute("Escalas", Formatea("%e %e %e %e", static_cast<double>(EscalaFuerzas),
                                            static_cast<double>(EscalaMomentos), static_cast<double>(FactorDeformada),
                                            static_cast<double>(EscalaArcoMomento)));

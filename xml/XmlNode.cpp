@@ -61,6 +61,19 @@ AttributeRef Node::GetAttribute(const char* name) const
     return nullptr;
 }
 
+NodeRef Node::LastChildOrNew(const std::string& name)
+{
+    NodeRef hijo;
+    for (const NodeRef& h : Children)
+        if (h->GetName() == name)
+            hijo = h;
+    if (!hijo) {
+        hijo = Create(name);
+        AddChild(hijo);
+    }
+    return hijo;
+}
+
 AttributeRef Node::AddAttribute(const char* name, const char* value)
 {
     if (!name || !value)

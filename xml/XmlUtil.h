@@ -137,6 +137,8 @@ public:
 
     // Makes this node the child's parent and appends the child (null adds nothing).
     void AddChild(NodeRef child);
+    // The last child of that name; a new empty one appended when there is none.
+    NodeRef LastChildOrNew(const std::string& name);
     // Appends character data to the text.
     void AppendText(const std::string& text) { Text += text; }
 

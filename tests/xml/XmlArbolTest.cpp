@@ -137,3 +137,20 @@ TEST(XmlArbol, NullArgumentsAddNothing)
     EXPECT_TRUE(nodo->GetAttributes().empty());
     EXPECT_EQ(nodo->AddAttribute("vacio", "")->GetValue(), "");
 }
+
+TEST(XmlArbol, LastChildOrNewFindsTheLastOfItsNameOrAppendsOne)
+{
+    NodeRef raiz = Node::Create("R");
+    NodeRef primero = Node::Create("Opciones");
+    NodeRef otro = Node::Create("Nudo");
+    NodeRef ultimo = Node::Create("Opciones");
+    for (const NodeRef& n : {primero, otro, ultimo})
+        raiz->AddChild(n);
+    EXPECT_EQ(raiz->LastChildOrNew("Opciones").Get(), ultimo.Get());
+    EXPECT_EQ(raiz->GetChildren().size(), 3u);
+    NodeRef nuevo = raiz->LastChildOrNew("OpcionesGraficas");
+    ASSERT_EQ(raiz->GetChildren().size(), 4u);
+    EXPECT_EQ(raiz->GetChildren().back().Get(), nuevo.Get());
+    EXPECT_EQ(nuevo->GetName(), "OpcionesGraficas");
+    EXPECT_EQ(nuevo->GetParent(), raiz.Get());
+}
