@@ -86,27 +86,28 @@ double CDialogResultadosNudo::ValorDe(int direccion, int orden) const
     const double valor = LeeValor(*Hipotesis, NudoActual->Indice[direccion] + orden);
     // The round-off of the solution (a clamped node moving by 1e-13) shows
     // as the 0 it stands for.
-    return std::fabs(valor) <= 1e-9 * MayorDelMismoTipo(direccion) ? 0.0 : valor;
+    return std::fabs(valor) <= 1e-9 * Escala[EsTraslacion(direccion) ? 0 : 1] ? 0.0 : valor;
 }
 
-double CDialogResultadosNudo::MayorDelMismoTipo(int direccion) const
+bool CDialogResultadosNudo::EsTraslacion(int direccion) const
 {
     const std::vector<int> traslaciones = Traslaciones();
-    const auto esTraslacion = [&](int d) {
-        return std::find(traslaciones.begin(), traslaciones.end(), d) != traslaciones.end();
-    };
-    const bool traslacion = esTraslacion(direccion);
-    double mayor = 0.0;
+    return std::find(traslaciones.begin(), traslaciones.end(), direccion) != traslaciones.end();
+}
+
+void CDialogResultadosNudo::MideEscalas()
+{
+    Escala[0] = Escala[1] = 0.0;
     if (!Estructura || !Hipotesis)
-        return mayor;
+        return;
     for (const auto& n : Estructura->ListaNudos)
         for (int d = 0; d < 6; ++d) {
-            if (esTraslacion(d) != traslacion || n->Indice[d] < 0)
+            if (n->Indice[d] < 0)
                 continue;
+            double& escala = Escala[EsTraslacion(d) ? 0 : 1];
             for (int o = 0; o < n->NumGDL[d]; ++o)
-                mayor = std::max(mayor, std::fabs(LeeValor(*Hipotesis, n->Indice[d] + o)));
+                escala = std::max(escala, std::fabs(LeeValor(*Hipotesis, n->Indice[d] + o)));
         }
-    return mayor;
 }
 
 void CDialogResultadosNudo::OnChangeNudo()
@@ -121,6 +122,7 @@ void CDialogResultadosNudo::OnChangeNudo()
         return;
     }
     Hipotesis = hipotesis;
+    MideEscalas();
     NudoActual = nudo;
     for (int direccion : Traslaciones())
         Valor(direccion) = static_cast<float>(ValorDe(direccion, 0));

@@ -64,9 +64,11 @@ private:
     // The value of order 'orden' of a kind at the node shown: 0 when the
     // node has no such degree of freedom.
     double ValorDe(int direccion, int orden) const;
-    // The largest value of the load case in the directions of the same kind
-    // (translations or rotations) over every node.
-    double MayorDelMismoTipo(int direccion) const;
+    bool EsTraslacion(int direccion) const;
+    // The largest value of the load case over every node, translations and
+    // rotations apart: what tells the solution's round-off from a value.
+    void MideEscalas();
+    double Escala[2] = {0.0, 0.0};
 };
 
 class CDialogDeforNudo : public CDialogResultadosNudo {
