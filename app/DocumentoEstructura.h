@@ -27,6 +27,7 @@ class DeforImp;
 class CCmdUI;
 class CPropertyPage;
 class CPropertySheet;
+class CDialogCargaElemento;
 class CDialogEnvolvente;
 class CDialogTensiones;
 class CDialogTensionesCombinadas;
@@ -278,6 +279,12 @@ public:
     // invalid, the numbering rebuilt when elements or their ends changed,
     // the panes rebuilt, and the load-case box refilled when cases changed.
     void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
+    // Presets an element-load dialog with the model, the active case, the
+    // selected element and the mode; false, after the message 'incorrecta',
+    // when a context command names an element the dialog does not offer, so
+    // the load never lands on another element.
+    static bool PreparaDialogoElemento(CDialogCargaElemento& d, ::Estructura* estructura, Hipotesis* activa,
+                                       Elemento* seleccionado, int modo, const char* incorrecta);
 
     // Deletion commands both programs have (DocumentoEstructuraBorrar.cpp):
     // from the "Borrar" menu through a choice dialog (the space form in the

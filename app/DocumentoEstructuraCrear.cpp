@@ -13,6 +13,7 @@
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/CmdTarget.h"
+#include "ui/DialogCargas.h"
 #include "ui/DialogCrearMaterial.h"
 #include "ui/DialogHipotesis.h"
 #include "ui/MarcoEstructura.h"
@@ -140,4 +141,18 @@ void CDocumentoEstructura::AnadeResorte(std::unique_ptr<Elemento> resorte, int n
     Estructura->ListaElementos.push_back(std::move(resorte));
     ++SiguienteElemento;
     TrasCambioModelo(PanelNudos | PanelElementos, true);
+}
+
+bool CDocumentoEstructura::PreparaDialogoElemento(CDialogCargaElemento& d, ::Estructura* estructura, Hipotesis* activa,
+                                                  Elemento* seleccionado, int modo, const char* incorrecta)
+{
+    d.Estructura = estructura;
+    d.Hipotesis = activa;
+    d.ElementoSeleccionado = seleccionado;
+    d.Modo = modo;
+    if (modo == 1 && seleccionado && !d.Ofrece(*seleccionado)) {
+        AfxMessageBox(incorrecta);
+        return false;
+    }
+    return true;
 }

@@ -68,30 +68,13 @@ bool DentroDeBarra(float distancia, double longitud)
 
 }  // namespace
 
-// Presets an element-load dialog; false, with the message, when a context
-// command names an element the dialog does not offer, so the load never
-// lands on another bar.
-static bool PreparaDialogoElemento(CDialogCargaElemento& d, Estructura* estructura, Hipotesis* activa,
-                                   Elemento* seleccionado, int modo)
-{
-    d.Estructura = estructura;
-    d.Hipotesis = activa;
-    d.ElementoSeleccionado = seleccionado;
-    d.Modo = modo;
-    if (modo == 1 && seleccionado && !d.Ofrece(*seleccionado)) {
-        AfxMessageBox(CargaIncorrecta);
-        return false;
-    }
-    return true;
-}
-
 // Runs a lack-of-fit or pretension dialog (end values from zero): the six
 // values as typed and the parameters packed for the bar's kind; false when
 // cancelled, or, with the message, when the bar's kind takes no such load.
 static bool PideExtremos(CDialogCrearFuerzaError& d, Estructura* estructura, Hipotesis* activa,
                          Elemento* seleccionado, int modo, float v[6], double param[12])
 {
-    if (!PreparaDialogoElemento(d, estructura, activa, seleccionado, modo))
+    if (!CDocumentoEstructura::PreparaDialogoElemento(d, estructura, activa, seleccionado, modo, CargaIncorrecta))
         return false;
     d.X1 = d.Y1 = d.GiroZ1 = d.X2 = d.Y2 = d.GiroZ2 = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
@@ -130,7 +113,7 @@ void CFrazolDoc::CreaFuerzaNodal(int modo)
 void CFrazolDoc::CreaCargaPuntual(int modo)
 {
     CDialogCrearFuerzaPuntual d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Distancia = d.Fuerza = 0.0f;
     d.Ejes = -1;
@@ -147,7 +130,7 @@ void CFrazolDoc::CreaCargaPuntual(int modo)
 void CFrazolDoc::CreaMomentoPuntual(int modo)
 {
     CDialogCrearMomentoBarra d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Distancia = d.Momento = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
@@ -163,7 +146,7 @@ void CFrazolDoc::CreaMomentoPuntual(int modo)
 void CFrazolDoc::CreaCargaDistribuida(int modo)
 {
     CDialogCrearFuerzaDist d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Q1 = d.Q2 = 0.0f;
     d.Ejes = -1;
@@ -178,7 +161,7 @@ void CFrazolDoc::CreaCargaDistribuida(int modo)
 void CFrazolDoc::CreaCargaTermica(int modo)
 {
     CDialogCrearFuerzaTerm d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo)) {
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta)) {
         ElementoSeleccionado = nullptr;
         return;
     }
@@ -222,7 +205,7 @@ void CFrazolDoc::CreaPretension(int modo)
 void CFrazolDoc::CreaMomentoPretension(int modo)
 {
     CDialogCrearMomentoPretResorteGZ d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Momento1 = d.Momento2 = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis || d.Elemento->GetTipo() != "REGZ")

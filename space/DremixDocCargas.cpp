@@ -103,29 +103,12 @@ bool DentroDeBarra(double d, double longitud)
     return d >= -margen && d <= longitud + margen;
 }
 
-// Presets an element-load dialog; false, with the message, when a context
-// command names an element the dialog does not offer, so the load never
-// lands on another element.
-bool PreparaDialogoElemento(CDialogCargaElemento& d, Estructura* estructura, Hipotesis* activa,
-                            Elemento* seleccionado, int modo)
-{
-    d.Estructura = estructura;
-    d.Hipotesis = activa;
-    d.ElementoSeleccionado = seleccionado;
-    d.Modo = modo;
-    if (modo == 1 && seleccionado && !d.Ofrece(*seleccionado)) {
-        AfxMessageBox(CargaIncorrecta);
-        return false;
-    }
-    return true;
-}
-
 // Runs a shape error or prestress dialog from zero values; false when it was
 // cancelled.
 bool PideExtremos(CDialogCrearFuerzaError& d, Estructura* estructura, Hipotesis* activa, Elemento* seleccionado,
                   int modo, double v[12])
 {
-    if (!PreparaDialogoElemento(d, estructura, activa, seleccionado, modo))
+    if (!CDocumentoEstructura::PreparaDialogoElemento(d, estructura, activa, seleccionado, modo, CargaIncorrecta))
         return false;
     d.X1 = d.Y1 = d.Z1 = d.GiroX1 = d.GiroY1 = d.GiroZ1 = 0.0f;
     d.X2 = d.Y2 = d.Z2 = d.GiroX2 = d.GiroY2 = d.GiroZ2 = 0.0f;
@@ -172,7 +155,7 @@ void CDremixDoc::CreaFuerzaNodal(int modo)
 void CDremixDoc::CreaCargaPuntual(int modo)
 {
     CDialogCrearFuerzaPuntual d(true);
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Distancia = d.Fuerza = 0.0f;
     d.EnCentro = 0;
@@ -190,7 +173,7 @@ void CDremixDoc::CreaCargaPuntual(int modo)
 void CDremixDoc::CreaCargaDistribuida(int modo)
 {
     CDialogCrearFuerzaDist d(true);
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Q1 = d.Q2 = 0.0f;
     d.Ejes = -1;
@@ -205,7 +188,7 @@ void CDremixDoc::CreaCargaDistribuida(int modo)
 void CDremixDoc::CreaCargaTermica(int modo)
 {
     CDialogCrearFuerzaTerm d(true);
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Media = d.GradienteY = d.GradienteZ = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
@@ -258,7 +241,7 @@ void CDremixDoc::CreaPretension(int modo)
 void CDremixDoc::CreaMomentoPretension(int modo)
 {
     CDialogCrearMomentoMuelle d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo))
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
         return;
     d.Momento1 = d.Momento2 = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
