@@ -23,8 +23,10 @@
 #include "ui/DialogSelecHipo.h"
 #include "ui/DialogUnidades.h"
 #include "ui/MarcoEstructura.h"
+#include "ui/PropertyPageMaterial.h"
 #include "ui/PropertyPageOpcionesCalculo.h"
 #include "ui/PropertyPageOpcionesPandeo.h"
+#include "ui/PropertyPagePerfil.h"
 #include "view/VistaEstructura.h"
 #include "xml/XmlUtil.h"
 
@@ -884,4 +886,20 @@ void CDocumentoEstructura::PreparaHoja(CPropertySheet& hoja, std::initializer_li
         p->m_psp.dwFlags &= ~PSP_HASHELP;
         hoja.AddPage(p);
     }
+}
+
+void CDocumentoEstructura::PreparaPaginasBarra(CPropertyPagePerfil& perfil, CPropertyPageMaterial& material,
+                                               bool defectos) const
+{
+    perfil.Estructura = Estructura.get();
+    material.Estructura = Estructura.get();
+    if (defectos) {
+        perfil.Perfil = Estructura->PerfilDefecto;
+        perfil.FamiliaPerfil = Estructura->FamiliaPerfilDefecto;
+        material.Material = Estructura->MaterialDefecto;
+    }
+    perfil.PorDefecto = 0;
+    material.PorDefecto = 0;
+    perfil.CopiaPerfiles();
+    material.CopiaMateriales();
 }

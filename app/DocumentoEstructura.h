@@ -28,6 +28,8 @@ class CCmdUI;
 class CPropertyPage;
 class CPropertySheet;
 class CDialogCargaElemento;
+class CPropertyPagePerfil;
+class CPropertyPageMaterial;
 class CDialogEnvolvente;
 class CDialogTensiones;
 class CDialogTensionesCombinadas;
@@ -321,6 +323,10 @@ protected:
     // A sheet of the documents: no Apply button, no Help on the sheet or its
     // pages, which are added in order.
     static void PreparaHoja(CPropertySheet& hoja, std::initializer_list<CPropertyPage*> paginas);
+    // The profile and material pages of a bar sheet on working copies of the
+    // model's own profiles and materials; with defectos, starting on the
+    // defaults of new bars.
+    void PreparaPaginasBarra(CPropertyPagePerfil& perfil, CPropertyPageMaterial& material, bool defectos) const;
     // Appends to case h a load of kind tipo and direction dir on e, its first
     // parameters the values given (the rest zero); and the imposed
     // displacement valor of the support's degree of freedom gdl.

@@ -95,16 +95,8 @@ void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
     general.BetaXZ = Estructura->BetaXZ;
     general.UsarBetaPropios = 0;
     general.PaginaPerfil = &perfil;
-    perfil.Estructura = Estructura.get();
-    perfil.Perfil = Estructura->PerfilDefecto;
-    perfil.FamiliaPerfil = Estructura->FamiliaPerfilDefecto;
+    PreparaPaginasBarra(perfil, material, true);
     perfil.Orientacion = Estructura->OrientacionDefecto;
-    perfil.PorDefecto = 0;
-    perfil.CopiaPerfiles();
-    material.Estructura = Estructura.get();
-    material.Material = Estructura->MaterialDefecto;
-    material.PorDefecto = 0;
-    material.CopiaMateriales();
     if (hoja.DoModal() != IDOK)
         return;
 

@@ -139,12 +139,7 @@ void CFrazolDoc::EditaBarra(int modo)
     general.Modo = modo;
     general.PaginaPerfil = &perfil;
     general.PaginaMaterial = &material;
-    perfil.Estructura = Estructura.get();
-    perfil.PorDefecto = 0;
-    perfil.CopiaPerfiles();
-    material.Estructura = Estructura.get();
-    material.PorDefecto = 0;
-    material.CopiaMateriales();
+    PreparaPaginasBarra(perfil, material, false);
     if (hoja.DoModal() != IDOK || !general.Elemento)
         return;
 

@@ -69,15 +69,7 @@ void CDremixDoc::CreaBarra(bool articulada)
     general.BetaXY = Estructura->BetaXY;
     general.BetaXZ = Estructura->BetaXZ;
     general.PaginaPerfil = &perfil;
-    perfil.Estructura = Estructura.get();
-    perfil.Perfil = Estructura->PerfilDefecto;
-    perfil.FamiliaPerfil = Estructura->FamiliaPerfilDefecto;
-    perfil.PorDefecto = 0;
-    perfil.CopiaPerfiles();
-    material.Estructura = Estructura.get();
-    material.Material = Estructura->MaterialDefecto;
-    material.PorDefecto = 0;
-    material.CopiaMateriales();
+    PreparaPaginasBarra(perfil, material, true);
     if (hoja.DoModal() != IDOK)
         return;
 
@@ -144,12 +136,7 @@ void CDremixDoc::EditaBarra(int modo)
     general.Modo = modo;
     general.PaginaPerfil = &perfil;
     general.PaginaMaterial = &material;
-    perfil.Estructura = Estructura.get();
-    perfil.PorDefecto = 0;
-    perfil.CopiaPerfiles();
-    material.Estructura = Estructura.get();
-    material.PorDefecto = 0;
-    material.CopiaMateriales();
+    PreparaPaginasBarra(perfil, material, false);
     if (hoja.DoModal() != IDOK || !general.Elemento)
         return;
 
