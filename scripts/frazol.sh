@@ -12,10 +12,10 @@ if [ "${1:-}" = dremix ] || [ "${1:-}" = frazol ]; then
   shift
 fi
 if [ "$programa" = dremix ]; then
-  ejecutable=build/space/dremix
+  ejecutable=build/dremix/dremix
   modelo=${1:-examples/espacial.xml}
 else
-  ejecutable=build/app/frazol
+  ejecutable=build/frazol/frazol
   modelo=${1:-examples/portico.xml}
 fi
 [ -f "$modelo" ] || modelo=""

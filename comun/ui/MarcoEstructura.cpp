@@ -1,0 +1,138 @@
+#include "comun/ui/MarcoEstructura.h"
+
+#include "comun/app/DocumentoEstructura.h"
+#include "platform/core/ErrorFatal.h"
+#include "platform/core/Mensajes.h"
+#include "platform/qt/WinAppEx.h"
+#include "resources/IdsMarco.h"
+#include "comun/ui/PaneArbol.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+#include <QToolBar>
+
+int CMarcoEstructura::IdCombo = 0;
+std::string CMarcoEstructura::ErrorCombo;
+
+CMarcoEstructura::CMarcoEstructura(const Recursos& recursos, int idResultados, int idCombo,
+                                   std::string errorCombo)
+    : CFrameWndEx(recursos), IdResultados(idResultados)
+{
+    IdCombo = idCombo;
+    ErrorCombo = std::move(errorCombo);
+}
+
+void CMarcoEstructura::OnResetToolBar(int idBarra)
+{
+    if (idBarra != IdResultados)
+        return;
+    const int id = IdCombo;
+    ToolBarResultados.ReplaceButton(id, [id] { return std::make_unique<CMFCToolBarComboBoxButton>(id, 320); });
+    if (Doc)
+        Doc->UpdateComboBoxHipo();
+}
+
+CMFCToolBarComboBoxButton* CMarcoEstructura::GetComboBoxListaHipotesis()
+{
+    if (CFrameWndEx* marco = AfxGetMainWnd())
+        for (CMFCToolBarButton* b : marco->GetCommandButtons(IdCombo))
+            if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b))
+                return combo;
+    ErrorFatal(ErrorCombo);
+}
+
+CMFCToolBarButton* CMarcoEstructura::ResetComboBoxListaHipotesis()
+{
+    CMFCToolBarButton* encontrado = nullptr;
+    for (int i = 0; i < ToolBarResultados.GetCount(); ++i)
+        if (ToolBarResultados.GetButton(i)->m_nID == IdCombo)
+            encontrado = ToolBarResultados.GetButton(i);
+    if (!encontrado) {
+        AfxMessageBox("Error en CMainFrame::ResetComboBoxListaHipotesis\n"
+                      "No se encuentra el button ID_LIST_HIPO_MAIN");
+        return nullptr;
+    }
+    if (QToolBar* barra = ToolBarResultados.Barra())
+        barra->update();
+    return encontrado;
+}
+
+bool CMarcoEstructura::CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles, int ancho)
+{
+    const Recursos& r = GetRecursos();
+    for (std::size_t i = 0; i < paneles.size(); ++i) {
+        const PanelArbol& p = paneles[i];
+        if (!p.Pane->Create(r.Cadena(p.IdTitulo), this, p.Id)) {
+            AfxMessageBox(r.Cadena(p.IdError), MB_OK);
+            return false;
+        }
+        p.Pane->Dock()->resize(200, 400);
+        DockPane(p.Pane);
+        p.Pane->SetIcon(IconoRecurso(p.Icono));
+        Arboles[i] = p.Pane;
+    }
+    // One tab group on the left: supports, loads, elements, nodes; nodes in front.
+    CPaneArbol* ligaduras = Arboles[2];
+    AttachToTab(ligaduras, Arboles[3]);
+    AttachToTab(ligaduras, Arboles[1]);
+    AttachToTab(ligaduras, Arboles[0]);
+    Ventana()->resizeDocks({Arboles[0]->Dock()}, {ancho}, Qt::Horizontal);
+    return true;
+}
+
+void CMarcoEstructura::VaciaPaneles()
+{
+    for (CPaneArbol* pane : Arboles)
+        if (pane)
+            pane->Arbol.DeleteAllItems();
+}
+
+void CMarcoEstructura::ActualizaPaneles(CDocumentoEstructura* doc, bool cargasAntesQueLigaduras)
+{
+    using P = CDocumentoEstructura::Paneles;
+    ActualizaPanel(doc, P::PanelNudos);
+    ActualizaPanel(doc, P::PanelElementos);
+    if (cargasAntesQueLigaduras)
+        ActualizaPanel(doc, P::PanelCargas);
+    ActualizaPanel(doc, P::PanelLigaduras);
+    if (!cargasAntesQueLigaduras)
+        ActualizaPanel(doc, P::PanelCargas);
+}
+
+void CMarcoEstructura::ActualizaPanel(CDocumentoEstructura* doc, unsigned paneles)
+{
+    // In the order the bits name them: nodes, elements, supports, loads.
+    const unsigned bits[4] = {CDocumentoEstructura::PanelNudos, CDocumentoEstructura::PanelElementos,
+                              CDocumentoEstructura::PanelLigaduras, CDocumentoEstructura::PanelCargas};
+    for (int i = 0; i < 4; ++i)
+        if ((paneles & bits[i]) && Arboles[i]) {
+            Arboles[i]->Rellena(doc->Estructura.get());
+            Arboles[i]->Doc = doc;
+        }
+}
+
+bool CMarcoEstructura::CreaVentana(int ancho, int alto, const std::string& icono, int idMenu,
+                                   const std::vector<BarraHerramientas>& colecciones,
+                                   const std::vector<int>& anchosEstado)
+{
+    QMainWindow* ventana = Ventana();
+    ventana->resize(ancho, alto);
+    ventana->setWindowIcon(IconoRecurso(icono));
+    if (!CreaMenuPrincipal(idMenu))
+        return false;
+    if (!ToolBarEstandar.Create(this, idMenu) || !ToolBarEstandar.LoadToolBar(idMenu))
+        return false;
+    ToolBarEstandar.SetWindowText("Estándar");
+    ventana->addToolBarBreak();
+    if (!ToolBarResultados.Create(this, IdResultados) || !ToolBarResultados.LoadToolBar(IdResultados))
+        return false;
+    ToolBarResultados.SetWindowText("Resultados");
+    AgregaImagenes(colecciones);
+    const int paneles = static_cast<int>(anchosEstado.size());
+    if (!StatusBar.Create(this, AFX_IDW_STATUS_BAR) || !StatusBar.SetIndicators(paneles))
+        return false;
+    for (int i = 1; i < paneles; ++i)
+        StatusBar.SetPaneWidth(i, anchosEstado[static_cast<std::size_t>(i)]);
+    return true;
+}

@@ -1,0 +1,172 @@
+#include "comun/ui/PropertyPageBarra.h"
+
+#include "elements/Elemento.h"
+#include "elements/Viga2Elas.h"
+#include "entities/Codigos.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
+#include "model/Estructura.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+#include "resources/IdsDialogos.h"
+#include "comun/ui/DialogBetaPandeo.h"
+#include "comun/ui/PropertyPagePerfil.h"
+
+#include <algorithm>
+
+CPropertyPageBarra::CPropertyPageBarra(int idPlantilla) : CPropertyPage(idPlantilla)
+{
+    m_psp.dwFlags &= ~PSP_HASHELP;
+}
+
+std::string CPropertyPageBarra::TextoNudo(const Nudo& nudo)
+{
+    return Formatea("%d - X=%*.*f Y=%*.*f", nudo.ID, 5, 2, nudo.X, 5, 2, nudo.Y);
+}
+
+int CPropertyPageBarra::GirosNudo(const ::Estructura& estructura, const Nudo* nudo)
+{
+    return GirosNudo(estructura, nudo, GZ, nullptr);
+}
+
+int CPropertyPageBarra::GirosNudo(const ::Estructura& estructura, const Nudo* nudo, int direccion,
+                                  const ::Elemento* excluido)
+{
+    // As the registration counts them: one more than the highest order any
+    // element uses for a rotation of that kind at the node.
+    int giros = 0;
+    for (const auto& e : estructura.ListaElementos) {
+        if (e.get() == excluido || (e->N1 != nudo && e->N2 != nudo))
+            continue;
+        const Vec<int> gdl = e->GetGDLNudo(nudo);
+        for (int i = 0; i < gdl.Terminos; ++i)
+            if (gdl[i] == direccion)
+                giros = std::max(giros, e->GetOrdenGDL(nudo, i) + 1);
+    }
+    return giros;
+}
+
+void CPropertyPageBarra::RellenaNudos(CComboBox& combo, bool espacial) const
+{
+    combo.ResetContent();
+    if (!Estructura)
+        return;
+    for (const auto& n : Estructura->ListaNudos)
+        combo.SetItemDataPtr(combo.AddString(espacial ? n->GetTexto() : TextoNudo(*n)), n.get());
+}
+
+Nudo* CPropertyPageBarra::NudoElegido(const CComboBox& combo)
+{
+    const int i = combo.GetCurSel();
+    return i >= 0 ? static_cast<Nudo*>(combo.GetItemDataPtr(i)) : nullptr;
+}
+
+void CPropertyPageBarra::OnPandeo()
+{
+    CDialogBetaPandeo d;
+    d.BetaXY = BetaXY;
+    d.BetaXZ = BetaXZ;
+    d.UsarBetaPropios = UsarBetaPropios;
+    if (d.DoModal() != IDOK)
+        return;
+    BetaXY = d.BetaXY;
+    BetaXZ = d.BetaXZ;
+    UsarBetaPropios = d.UsarBetaPropios;
+}
+
+bool CPropertyPageBarra::CompruebaNudos(int idCombo)
+{
+    // The stiffness of a bar divides by its length.
+    std::string error;
+    if (!Nudo1 || !Nudo2)
+        error = "Defina los dos nudos de la barra";
+    else if (Nudo1 == Nudo2)
+        error = "Los dos nudos deben ser diferentes";
+    else if (Nudo1->X == Nudo2->X && Nudo1->Y == Nudo2->Y && Nudo1->Z == Nudo2->Z)
+        error = Formatea("Los nudos %d y %d están en el mismo punto\nLa barra tendría longitud nula", Nudo1->ID,
+                         Nudo2->ID);
+    if (error.empty())
+        return true;
+    AfxMessageBox(error);
+    GetDlgItem(idCombo)->SetFocus();
+    return false;
+}
+
+bool CPropertyPageBarra::CompruebaGiro(const Nudo* nudo, int numero, int idEdit)
+{
+    // An order may name a rotation the node has, or add the next one.
+    const int giros = nudo && Estructura ? GirosNudo(*Estructura, nudo) : 0;
+    if (!nudo || (numero >= 0 && numero <= giros))
+        return true;
+    AfxMessageBox(Formatea("El giro indicado (%d) no es correcto\nEl nudo %d tiene %d giro(s): "
+                           "indique un número de 0 a %d",
+                           numero, nudo->ID, giros, giros));
+    GetDlgItem(idEdit)->SetFocus();
+    return false;
+}
+
+bool CPropertyPageBarra::CompruebaInerciaFlexion()
+{
+    const PerfilEstruc* perfil = PaginaPerfil ? PaginaPerfil->Perfil : nullptr;
+    if (!perfil || CPropertyPagePerfil::InerciaFlexion(*perfil, PaginaPerfil->Orientacion) != 0.0)
+        return true;
+    AfxMessageBox(Formatea("El perfil %s no tiene inercia a flexión en el plano de la estructura\n"
+                           "Sólo puede usarse en barras biarticuladas",
+                           perfil->Nombre.c_str()));
+    return false;
+}
+
+bool CPropertyPageBarra::CompruebaBalasto(float coeficiente, int idEdit)
+{
+    if (Viga2Elas::BalastoValido(coeficiente))
+        return true;
+    AfxMessageBox("El coeficiente de balasto no puede ser negativo");
+    GetDlgItem(idEdit)->SetFocus();
+    return false;
+}
+
+bool CPropertyPageBarra::CompruebaGirosEspacio(const Nudo* nudo, const int numeros[3], const int ids[3],
+                                               const ::Elemento* excluido)
+{
+    if (!nudo || !Estructura)
+        return true;
+    static const char* const ejes[3] = {"X", "Y", "Z"};
+    for (int k = 0; k < 3; ++k) {
+        const int giros = GirosNudo(*Estructura, nudo, GX + k, excluido);
+        if (numeros[k] >= 0 && numeros[k] <= giros)
+            continue;
+        AfxMessageBox(Formatea("El giro indicado (%d) no es correcto\nEl nudo %d tiene %d giro(s) alrededor de %s: "
+                               "indique un número de 0 a %d",
+                               numeros[k], nudo->ID, giros, ejes[k], giros));
+        GetDlgItem(ids[k])->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+bool CPropertyPageBarra::CompruebaInerciasEspacio()
+{
+    const PerfilEstruc* perfil = PaginaPerfil ? PaginaPerfil->Perfil : nullptr;
+    if (!perfil || (perfil->Iy > 0.0 && perfil->Iz > 0.0))
+        return true;
+    AfxMessageBox(Formatea("El perfil %s tiene algún momento de inercia nulo\n"
+                           "Sólo puede usarse en barras biarticuladas",
+                           perfil->Nombre.c_str()));
+    return false;
+}
+
+void CPropertyPageBarra::HabilitaOrientacion(bool porPunto)
+{
+    GetDlgItem(IDC_B3_ANGULO)->EnableWindow(!porPunto);
+    for (int id : {IDC_B3_PUNTO_X, IDC_B3_PUNTO_Y, IDC_B3_PUNTO_Z})
+        GetDlgItem(id)->EnableWindow(porPunto);
+}
+
+void CPropertyPageBarra::PonOrdenesGiro(::Elemento& e, const Nudo* nudo, const int giros[3])
+{
+    const Vec<int> gdl = e.GetGDLNudo(nudo);
+    int ordenes[6] = {};
+    for (int i = 0; i < gdl.Terminos && i < 6; ++i)
+        ordenes[i] = gdl[i] >= GX && gdl[i] <= GZ ? giros[gdl[i] - GX] : 0;
+    e.SetOrdenGDL(nudo, ordenes);
+}

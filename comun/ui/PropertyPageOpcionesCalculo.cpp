@@ -1,0 +1,40 @@
+#include "comun/ui/PropertyPageOpcionesCalculo.h"
+
+#include "model/Opciones.h"
+#include "platform/qt/DataExchange.h"
+#include "resources/IdsDialogos.h"
+
+CPropertyPageOpcionesCalculo::CPropertyPageOpcionesCalculo(bool espacial)
+    : CPropertyPage(IDD_OPCIONES_CALCULO), Espacial(espacial)
+{
+}
+
+void CPropertyPageOpcionesCalculo::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SPIN_PUNTOS_ESFUERZOS, SpinEsfuerzos);
+    DDX_Control(pDX, IDC_SPIN_PUNTOS_DEFORMADA, SpinDeformada);
+    DDX_Control(pDX, IDC_SPIN_MAX_ITERACIONES, SpinIteraciones);
+    // Each value within what the model holds.
+    DDX_Text(pDX, IDC_PUNTOS_ESFUERZOS, PuntosEsfuerzos);
+    DDV_MinMaxInt(pDX, PuntosEsfuerzos, MinPuntosCalculo, MaxPuntosCalculo);
+    DDX_Text(pDX, IDC_PUNTOS_DEFORMADA, PuntosDeformada);
+    DDV_MinMaxInt(pDX, PuntosDeformada, MinPuntosCalculo, MaxPuntosCalculo);
+    DDX_Text(pDX, Espacial ? IDC_TOLER_PIVOT_ESPACIO : IDC_TOLER_PIVOT, TolerPivot);
+    DDV_MinMaxFloat(pDX, TolerPivot, static_cast<float>(MinTolerancia), static_cast<float>(MaxTolerancia));
+    DDX_Text(pDX, IDC_TOLER_ESTABILIDAD, TolerEstabilidad);
+    DDV_MinMaxFloat(pDX, TolerEstabilidad, static_cast<float>(MinTolerancia), static_cast<float>(MaxTolerancia));
+    DDX_Text(pDX, IDC_MAX_ITERACIONES, MaxIteraciones);
+    DDV_MinMaxInt(pDX, MaxIteraciones, MinIteracionesEstabilidad, MaxIteracionesEstabilidad);
+}
+
+bool CPropertyPageOpcionesCalculo::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    // The spins bound the arrows only; a typed value is checked against what
+    // the model holds when the sheet is accepted.
+    SpinEsfuerzos.SetRange(2, 999);
+    SpinDeformada.SetRange(2, 999);
+    SpinIteraciones.SetRange(1, 999);
+    return true;
+}

@@ -1,0 +1,34 @@
+#include "comun/ui/PropertyPageOpcionesPandeo.h"
+
+#include "platform/qt/DataExchange.h"
+#include "resources/IdsDialogos.h"
+
+CPropertyPageOpcionesPandeo::CPropertyPageOpcionesPandeo() : CPropertyPage(IDD_OPCIONES_PANDEO)
+{
+    // The beta edits are usable only with "Definir beta:".
+    for (int id : {IDC_PANDEO_XY_NO, IDC_PANDEO_XY_TRASLACIONAL, IDC_PANDEO_XY_NO_TRASLACIONAL})
+        Conecta(BN_CLICKED, id, [this] { if (CWnd* e = GetDlgItem(IDC_BETA_XY)) e->EnableWindow(false); });
+    Conecta(BN_CLICKED, IDC_PANDEO_XY_BETA, [this] { if (CWnd* e = GetDlgItem(IDC_BETA_XY)) e->EnableWindow(true); });
+    for (int id : {IDC_PANDEO_XZ_NO, IDC_PANDEO_XZ_TRASLACIONAL, IDC_PANDEO_XZ_NO_TRASLACIONAL})
+        Conecta(BN_CLICKED, id, [this] { if (CWnd* e = GetDlgItem(IDC_BETA_XZ)) e->EnableWindow(false); });
+    Conecta(BN_CLICKED, IDC_PANDEO_XZ_BETA, [this] { if (CWnd* e = GetDlgItem(IDC_BETA_XZ)) e->EnableWindow(true); });
+}
+
+void CPropertyPageOpcionesPandeo::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Radio(pDX, IDC_PANDEO_XY_NO, PandeoXY);
+    DDX_Text(pDX, IDC_BETA_XY, BetaXY);
+    DDX_Radio(pDX, IDC_PANDEO_XZ_NO, PandeoXZ);
+    DDX_Text(pDX, IDC_BETA_XZ, BetaXZ);
+}
+
+bool CPropertyPageOpcionesPandeo::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    if (CWnd* e = GetDlgItem(IDC_BETA_XY))
+        e->EnableWindow(PandeoXY == 3);
+    if (CWnd* e = GetDlgItem(IDC_BETA_XZ))
+        e->EnableWindow(PandeoXZ == 3);
+    return true;
+}

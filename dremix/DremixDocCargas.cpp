@@ -1,0 +1,327 @@
+// The space document's load commands: nodal forces, bar loads, spring
+// prestress and imposed displacements. Each opens the space form of its
+// dialog on the active load case, checks what came back (asking where the
+// values look wrong), and only then pushes the undo snapshot, appends the
+// load to the chosen case and follows the common road.
+#include "dremix/DremixDoc.h"
+
+#include "elements/Carga.h"
+#include "elements/Elemento.h"
+#include "entities/Codigos.h"
+#include "entities/Nudo.h"
+#include "model/Estructura.h"
+#include "model/Hipotesis.h"
+#include "model/Ligadura.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+#include "platform/qt/CmdTarget.h"
+#include "resources/dremix/Ids.h"
+#include "comun/ui/DialogCargas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* CargaIncorrecta = "Carga sobre un elemento incorrecto !\nCarga ignorada";
+
+bool Pregunta(const char* texto)
+{
+    return AfxMessageBox(texto, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Relative precision of the values a dialog returns (single precision,
+// exchanged with six significant digits): two values closer than this, in
+// proportion to the largest of those compared, are taken as equal.
+constexpr double Precision = 1e-5;
+
+double MayorValor(std::initializer_list<double> valores)
+{
+    double mayor = 0.0;
+    for (double v : valores)
+        mayor = std::max(mayor, std::fabs(v));
+    return mayor;
+}
+
+bool Iguales(double a, double b, double escala)
+{
+    return std::fabs(a - b) <= Precision * escala;
+}
+
+// The twelve end values of a shape error or prestress dialog in the order of
+// a space beam's end vector: X, Y, Z, rotations X, Y, Z at node 1, then at
+// node 2.
+void ValoresExtremos(const CDialogCrearFuerzaError& d, double v[12])
+{
+    const double valores[12] = {d.X1,     d.Y1,     d.Z1,     d.GiroX1, d.GiroY1, d.GiroZ1,
+                                d.X2,     d.Y2,     d.Z2,     d.GiroX2, d.GiroY2, d.GiroZ2};
+    std::copy(valores, valores + 12, v);
+}
+
+// The end values packed in the order of the element's degrees of freedom:
+// all twelve for a beam, the translations for a pin-jointed bar, the two
+// rotations about its axis for a spring; false for any other kind.
+bool Empaqueta(const std::string& tipo, const double v[12], double param[12])
+{
+    std::fill(param, param + 12, 0.0);
+    if (tipo == "VI3EE") {
+        std::copy(v, v + 12, param);
+    } else if (tipo == "BA3") {
+        std::copy(v, v + 3, param);
+        std::copy(v + 6, v + 9, param + 3);
+    } else if (tipo == "REGX" || tipo == "REGY" || tipo == "REGZ") {
+        const int giro = tipo == "REGX" ? 3 : tipo == "REGY" ? 4 : 5;
+        param[0] = v[giro];
+        param[1] = v[6 + giro];
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// End forces of a prestress in balance: the axial forces opposite, and, on a
+// pin-jointed bar, no transverse force at all.
+bool EnEquilibrio(const std::string& tipo, const double v[12])
+{
+    const double x1 = v[0], y1 = v[1], z1 = v[2], x2 = v[6], y2 = v[7], z2 = v[8];
+    if (tipo == "BA3") {
+        const double escala = MayorValor({x1, y1, z1, x2, y2, z2});
+        return Iguales(x1, -x2, escala) && Iguales(y1, 0.0, escala) && Iguales(z1, 0.0, escala) &&
+               Iguales(y2, 0.0, escala) && Iguales(z2, 0.0, escala);
+    }
+    return Iguales(x1, -x2, MayorValor({x1, x2}));
+}
+
+// A point at distance d from node 1 of a bar of length L lies on it; the
+// ends count as inside whatever the rounding of the typed value.
+bool DentroDeBarra(double d, double longitud)
+{
+    const double margen = Precision * longitud;
+    return d >= -margen && d <= longitud + margen;
+}
+
+// Runs a shape error or prestress dialog from zero values; false when it was
+// cancelled.
+bool PideExtremos(CDialogCrearFuerzaError& d, Estructura* estructura, Hipotesis* activa, Elemento* seleccionado,
+                  int modo, double v[12])
+{
+    if (!CDocumentoEstructura::PreparaDialogoElemento(d, estructura, activa, seleccionado, modo, CargaIncorrecta))
+        return false;
+    d.X1 = d.Y1 = d.Z1 = d.GiroX1 = d.GiroY1 = d.GiroZ1 = 0.0f;
+    d.X2 = d.Y2 = d.Z2 = d.GiroX2 = d.GiroY2 = d.GiroZ2 = 0.0f;
+    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
+        return false;
+    ValoresExtremos(d, v);
+    return true;
+}
+
+}  // namespace
+
+void CDremixDoc::CreaFuerzaNodal(int modo)
+{
+    CDialogCrearFuerzaNodal d(true);
+    d.Estructura = Estructura.get();
+    d.Hipotesis = HipotesisActiva;
+    d.NudoSeleccionado = NudoSeleccionado;
+    d.Modo = modo;
+    d.FX = d.FY = d.FZ = d.MX = d.MY = d.MZ = 0.0f;
+    d.NumeroGiroX = d.NumeroGiroY = d.NumeroGiroZ = 0;
+    if (d.DoModal() != IDOK || !d.Nudo || !d.Hipotesis)
+        return;
+    AlmacenaEstado("crear fuerza en el nudo ", d.Nudo->ID);
+    auto f = std::make_unique<FuerzaNodal>();
+    f->Nudo = d.Nudo;
+    f->Valor[DX] = d.FX;
+    f->Valor[DY] = d.FY;
+    f->Valor[DZ] = d.FZ;
+    // A moment only about an axis the node turns about.
+    const struct {
+        int gdl;
+        float momento;
+        int numero;
+    } momentos[3] = {{GX, d.MX, d.NumeroGiroX}, {GY, d.MY, d.NumeroGiroY}, {GZ, d.MZ, d.NumeroGiroZ}};
+    for (const auto& m : momentos)
+        if (m.numero >= 0) {
+            f->Valor[m.gdl] = m.momento;
+            f->Orden[m.gdl] = m.numero;
+        }
+    d.Hipotesis->ListaFuerzasNodales.push_back(std::move(f));
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::CreaCargaPuntual(int modo)
+{
+    CDialogCrearFuerzaPuntual d(true);
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+        return;
+    d.Distancia = d.Fuerza = 0.0f;
+    d.EnCentro = 0;
+    d.Ejes = -1;
+    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
+        return;
+    if (!DentroDeBarra(d.Distancia, d.Elemento->GetLongitud()) &&
+        !Pregunta("La fuerza está fuera de la barra !!\nDesea crear la fuerza?"))
+        return;
+    AlmacenaEstado("crear fuerza en la barra ", d.Elemento->ID);
+    AnadeCarga(d.Hipotesis, d.Elemento, PUN, d.Direccion, {d.Fuerza, d.Distancia});
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::CreaCargaDistribuida(int modo)
+{
+    CDialogCrearFuerzaDist d(true);
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+        return;
+    d.Q1 = d.Q2 = 0.0f;
+    d.Ejes = -1;
+    d.CargaUniforme = 0;
+    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
+        return;
+    AlmacenaEstado("crear carga distribuida en la barra ", d.Elemento->ID);
+    AnadeCarga(d.Hipotesis, d.Elemento, d.CargaUniforme ? UNI : TRA, d.Direccion, {d.Q1, d.Q2});
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::CreaCargaTermica(int modo)
+{
+    CDialogCrearFuerzaTerm d(true);
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+        return;
+    d.Media = d.GradienteY = d.GradienteZ = 0.0f;
+    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
+        return;
+    // A pin-jointed bar does not bend: only the mean temperature acts.
+    if (d.Elemento->GetTipo() == "BA3" && (d.GradienteY != 0.0f || d.GradienteZ != 0.0f)) {
+        AfxMessageBox(Formatea("Elemento %d es de tipo barra articulada 3D\n"
+                               "No soporta gradientes térmicos - Se ignoran",
+                               d.Elemento->ID));
+        d.GradienteY = d.GradienteZ = 0.0f;
+    }
+    AlmacenaEstado("crear carga termica en la barra ", d.Elemento->ID);
+    AnadeCarga(d.Hipotesis, d.Elemento, TER, SIN_DIRECCION, {d.Media, d.GradienteY, d.GradienteZ});
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::CreaErrorForma(int modo)
+{
+    CDialogCrearFuerzaError d(true);
+    double v[12], param[12];
+    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v))
+        return;
+    if (!Empaqueta(d.Elemento->GetTipo(), v, param)) {
+        AfxMessageBox("Error: tipo de elemento desconocido");
+        return;
+    }
+    AlmacenaEstado("crear error en la viga ", d.Elemento->ID);
+    AnadeCarga(d.Hipotesis, d.Elemento, ERR, SIN_DIRECCION, param, 12);
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::CreaPretension(int modo)
+{
+    CDialogCrearFuerzaPret d(true);
+    double v[12], param[12];
+    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v))
+        return;
+    const std::string tipo = d.Elemento->GetTipo();
+    if ((tipo != "VI3EE" && tipo != "BA3") || !Empaqueta(tipo, v, param)) {
+        AfxMessageBox(CargaIncorrecta);
+        return;
+    }
+    if (!EnEquilibrio(tipo, v) && !Pregunta("Las fuerzas no están en equilibrio !!\nDesea crear la carga?"))
+        return;
+    AlmacenaEstado("crear fuerza de pretension en la barra ", d.Elemento->ID);
+    AnadeCarga(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, param, 12);
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::CreaMomentoPretension(int modo)
+{
+    CDialogCrearMomentoMuelle d;
+    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+        return;
+    d.Momento1 = d.Momento2 = 0.0f;
+    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
+        return;
+    if (!EsResorteGiro(*d.Elemento)) {
+        AfxMessageBox(CargaIncorrecta);
+        return;
+    }
+    if (!Iguales(d.Momento1, -d.Momento2, MayorValor({d.Momento1, d.Momento2})) &&
+        !Pregunta("Los momentos no están en equilibrio !!\nDesea crear la carga?"))
+        return;
+    AlmacenaEstado("crear pretensión en el muelle ", d.Elemento->ID);
+    AnadeCarga(d.Hipotesis, d.Elemento, PRET, SIN_DIRECCION, {d.Momento1, d.Momento2});
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::CreaDeformacion(int modo)
+{
+    CDialogCrearDeformacion d(true);
+    d.Estructura = Estructura.get();
+    d.Hipotesis = HipotesisActiva;
+    d.Ligadura = LigaduraSeleccionada;
+    d.Modo = modo;
+    d.Valor = 0.0f;
+    d.Direccion = -1;
+    d.NumeroGiroX = d.NumeroGiroY = d.NumeroGiroZ = 0;
+    if (d.DoModal() != IDOK || !d.Ligadura || !d.Hipotesis || !d.Ligadura->Nudo)
+        return;
+    // The dialog accepts only a kind the support fixes; a displacement in
+    // any other would not survive the model file.
+    if (d.Direccion < DX || d.Direccion > GZ || d.Ligadura->Tipo[d.Direccion] != 1)
+        return;
+    AlmacenaEstado("crear deformación en el nudo ", d.Ligadura->Nudo->ID);
+    AnadeDeformacion(d.Hipotesis, d.Ligadura, d.Valor, d.Direccion);
+    TrasCambioModelo(PanelCargas);
+}
+
+void CDremixDoc::OnUpdateAplicarCargaViga(CCmdUI* ui)
+{
+    ui->Enable(!Estructura->ListaElementos.empty() && !Estructura->ListaHipotesis.empty() &&
+               ElementoSeleccionado && ElementoSeleccionado->GetTipo() == "VI3EE");
+}
+
+void CDremixDoc::RegistraComandosCargas()
+{
+    CDocumentoEstructura* comun = this;
+    const struct {
+        int menu, contexto;
+        void (CDremixDoc::*crea)(int);
+        void (CDremixDoc::*habilitaContexto)(CCmdUI*);
+    } cargasElemento[] = {
+        {ID_CREAR_CARGA_PUNTUAL, ID_APLICAR_CARGA_PUNTUAL, &CDremixDoc::CreaCargaPuntual,
+         &CDremixDoc::OnUpdateAplicarCargaViga},
+        {ID_CREAR_CARGA_DISTRIBUIDA, ID_APLICAR_CARGA_DISTRIBUIDA, &CDremixDoc::CreaCargaDistribuida,
+         &CDremixDoc::OnUpdateAplicarCargaViga},
+        {ID_CREAR_CARGA_TERMICA, ID_APLICAR_CARGA_TERMICA, &CDremixDoc::CreaCargaTermica,
+         &CDremixDoc::OnUpdateCrearCargaBarra},
+        {ID_CREAR_ERROR_FORMA, ID_APLICAR_ERROR_FORMA, &CDremixDoc::CreaErrorForma,
+         &CDremixDoc::OnUpdateCrearCargaBarra},
+        {ID_CREAR_PRETENSION, ID_APLICAR_PRETENSION, &CDremixDoc::CreaPretension,
+         &CDremixDoc::OnUpdateCrearCargaBarra},
+        // The spring's own context menu is always open.
+        {ID_CREAR_MOMENTO_PRETENSION, ID_APLICAR_MOMENTO_PRETENSION, &CDremixDoc::CreaMomentoPretension, nullptr},
+    };
+    for (const auto& c : cargasElemento) {
+        auto crea = c.crea;
+        OnCommand(c.menu, [this, crea] { (this->*crea)(0); });
+        OnCommand(c.contexto, [this, crea] { (this->*crea)(1); });
+        OnUpdateCommandUI(c.menu, comun, &CDocumentoEstructura::OnUpdateCrearCargaBarra);
+        if (c.habilitaContexto)
+            OnUpdateCommandUI(c.contexto, this, c.habilitaContexto);
+        else
+            OnUpdateCommandUI(c.contexto, [](CCmdUI* ui) { ui->Enable(true); });
+    }
+    OnCommand(ID_CREAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(0); });
+    OnCommand(ID_APLICAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(1); });
+    for (int id : {ID_CREAR_FUERZA_NODAL, ID_APLICAR_FUERZA_NODAL})
+        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearFuerzaNodal);
+    OnCommand(ID_CREAR_DEFORMACION, [this] { CreaDeformacion(0); });
+    OnCommand(ID_IMPONER_DEFORMACION, [this] { CreaDeformacion(1); });
+    for (int id : {ID_CREAR_DEFORMACION, ID_IMPONER_DEFORMACION})
+        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearDeformacion);
+}

@@ -1,0 +1,225 @@
+// The space view's state, its initialisation file, the initial update, the
+// drawing pipeline and the node symbol sizes computed before every drawing.
+#include "dremix/DremixView.h"
+
+#include "comun/app/DocumentoEstructura.h"
+#include "elements/Elemento.h"
+#include "entities/Codigos.h"
+#include "entities/Globales.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
+#include "model/Estructura.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+#include "platform/core/Programa.h"
+#include "platform/qt/CDC.h"
+#include "platform/qt/FrameWndEx.h"
+#include "xml/XmlUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+
+using namespace Gdiplus;
+
+CDremixView::CDremixView()
+{
+    CambiaTamanoLetra(40.0f);
+    XMin = YMin = 0.0f;
+    XMax = YMax = 1000.0f;
+    CargaCursores();
+    RegistraComandos();
+    RegistraComandosRaton();
+    CalculaMatrizGiro();
+    LeeIni(CarpetaPrograma() + "dremix_ini.xml");
+}
+
+CDremixView::~CDremixView() = default;
+
+CDocumentoEstructura* CDremixView::GetDocument() const
+{
+    return dynamic_cast<CDocumentoEstructura*>(CView::GetDocument());
+}
+
+Estructura* CDremixView::Modelo() const
+{
+    CDocumentoEstructura* doc = GetDocument();
+    return doc ? doc->Estructura.get() : nullptr;
+}
+
+bool CDremixView::ResultadosEstaticos() const
+{
+    CDocumentoEstructura* doc = GetDocument();
+    return doc && doc->CalculoEstatico;
+}
+
+bool CDremixView::ResultadosEstabilidad() const
+{
+    CDocumentoEstructura* doc = GetDocument();
+    return doc && doc->CalculoEstabilidad;
+}
+
+CMarcoVistaEspacial* CDremixView::MarcoEspacial() const
+{
+    return dynamic_cast<CMarcoVistaEspacial*>(MainFrame);
+}
+
+void CDremixView::LeeIni(const std::string& ruta)
+{
+    // The document reads the same file first and reports what is wrong with
+    // it; the view takes its keys from a sound file and says nothing more.
+    if (!std::ifstream(ruta))
+        return;   // the file is optional
+    try {
+        XMLUTIL::Parser parser;
+        parser.ParseFile(ruta);
+        XMLUTIL::NodeRef raiz = parser.GetRoot();
+        if (!raiz || raiz->GetName() != "DREMIX_INI")
+            return;
+        if (XMLUTIL::AttributeRef a = raiz->GetAttribute("Font")) {
+            FamiliaFuente = a->GetValue();
+            CambiaTamanoLetra(FuenteTexto->GetSize());
+        }
+        float angulos[3] = {Acimut, Elevacion, Tilt};
+        const char* nombres[3] = {"Acimut", "Elevacion", "Tilt"};
+        for (int i = 0; i < 3; ++i)
+            if (XMLUTIL::AttributeRef a = raiz->GetAttribute(nombres[i]))
+                angulos[i] = static_cast<float>(std::strtod(a->GetValue().c_str(), nullptr));
+        // Through the one entry, so that the angles are those the dialog takes.
+        SetPuntoVista(angulos[0], angulos[1], angulos[2]);
+        LeeColores(raiz);
+        LeeAppLook(raiz);
+    } catch (const std::exception&) {
+        return;
+    }
+}
+
+void CDremixView::OnInitialUpdate()
+{
+    CVistaEstructura::OnInitialUpdate();
+    MainFrame = GetParentFrame();
+    if (CMarcoVistaEspacial* marco = MarcoEspacial())
+        marco->MuestraPuntoVista(static_cast<int>(Acimut), static_cast<int>(Elevacion), static_cast<int>(Tilt));
+    TipoCentroGiro = 1;
+    CalculaCentroGiro();
+    CalculaMatrizGiro();
+    UpdatePanelUnidades();
+}
+
+// ---------------------------------------------------------------------------
+// Drawing pipeline
+
+void CDremixView::OnDraw(CDC* pDC)
+{
+    if (!MainFrame)
+        return;
+    Graphics g(pDC);
+    if (pDC->IsPrinting()) {
+        Imprimiendo = 1;
+        AnchoImpresora = pDC->GetDeviceCaps(HORZRES);
+        AltoImpresora = pDC->GetDeviceCaps(VERTRES);
+        EscalaImpresora = pDC->GetDeviceCaps(LOGPIXELSX) / 100.0f;
+        AnchoCliente = AltoCliente = 0;
+    } else {
+        Imprimiendo = 0;
+        AnchoCliente = pDC->GetDeviceCaps(HORZRES);
+        AltoCliente = pDC->GetDeviceCaps(VERTRES);
+        AnchoImpresora = AltoImpresora = 0;
+    }
+    if (!Modelo())
+        return;
+    // The node numbering is the editing road's business: a paint never
+    // renumbers, so what a drawing shows is the model as last registered.
+    PreparaNudos();
+    CalculaEscalas();
+    AjustaTransformacion(&g);
+
+    if (DibujoRapido) {
+        DibujaBarrasRapido(&g);
+        if (VerEjesGenerales)
+            DibujaEjesGenerales(&g);
+        if (VerApoyos)
+            DibujaApoyos(&g);
+        return;
+    }
+    if (VerEjesGenerales)
+        DibujaEjesGenerales(&g);
+    if (VerBarras) {
+        DibujaFormaPerfiles(&g);
+        DibujaBarras(&g);
+        if (VerEjesLocales)
+            DibujaEjesLocales(&g);
+        DibujaNudos(&g);
+        DibujaResortes(&g);
+    }
+    if (VerApoyos)
+        DibujaApoyos(&g);
+    if (VerFuerzasNudos)
+        DibujaFuerzasNodales(&g);
+    if (VerCargasBarras)
+        DibujaCargasBarras(&g);
+    if (ResultadosEstaticos()) {
+        if (VerDiagramaAxial || VerDiagramaTorsor || VerDiagramaCortanteY || VerDiagramaCortanteZ ||
+            VerDiagramaFlectorY || VerDiagramaFlectorZ)
+            DibujaDiagramas(&g);
+        if (VerDeformada)
+            DibujaDeformada(&g);
+        if (VerReacciones)
+            DibujaReacciones(&g);
+    }
+    if (ResultadosEstabilidad() && VerModoColapso)
+        DibujaModoPandeo(&g);
+}
+
+void CDremixView::PreparaNudos()
+{
+    Estructura* E = Modelo();
+    if (!E)
+        return;
+    for (const auto& n : E->ListaNudos)
+        n->TamanoSimbolo = 0;
+    for (const auto& e : E->ListaElementos) {
+        if (e->Tipo != TipoVI3EE && e->Tipo != TipoBA3)
+            continue;
+        const float g = e->Perfil ? static_cast<float>(0.5 * e->Perfil->GetCanto(e->OrientacionPerfil)) : 0.0f;
+        for (Nudo* n : {e->N1, e->N2})
+            if (n)
+                n->TamanoSimbolo = std::max(n->TamanoSimbolo, static_cast<double>(g));
+    }
+    // Only the count of GZ rotations is looked at.
+    for (const auto& n : E->ListaNudos) {
+        if (n->NumGDL[DX] <= 0)
+            continue;
+        if (n->NumGDL[GZ] == 0)
+            n->TamanoSimbolo *= 2.0;
+        else if (n->NumGDL[GZ] == 1)
+            n->TamanoSimbolo *= 1.02;
+    }
+    double suma = 0;
+    int cuantos = 0;
+    for (const auto& n : E->ListaNudos)
+        if (n->TamanoSimbolo > 0) {
+            suma += n->TamanoSimbolo;
+            ++cuantos;
+        }
+    const float d = cuantos > 0 ? static_cast<float>(suma / cuantos) : TamanoSimboloDefecto;
+    for (const auto& n : E->ListaNudos)
+        if (n->NumGDL[DX] <= 0)
+            n->TamanoSimbolo = 0.6 * d;
+    TamanoSimbolo = d;
+
+    suma = 0;
+    cuantos = 0;
+    for (const auto& e : E->ListaElementos) {
+        const double l = e->GetLongitud();
+        if (l > 0) {
+            suma += l;
+            ++cuantos;
+        }
+    }
+    if (cuantos > 0)
+        LongitudMedia = static_cast<float>(suma / cuantos);
+    else
+        LongitudMedia = 0.5f * ((XMax - XMin) + (YMax - YMin));
+}

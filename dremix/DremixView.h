@@ -1,0 +1,236 @@
+// The space-frame program's drawing view. It draws the model as an
+// orthographic projection seen from a viewpoint (azimuth, elevation and a
+// tilt about the line of sight): every model point has the rotation centre
+// subtracted and is turned by MatrizGiro, whose first two rows give the
+// point of the projected plane. That plane then goes through the shared
+// world window, zoom history and world transform, so zoom, pan and centring
+// work on projected coordinates. No perspective, no hidden lines.
+#pragma once
+
+#include "platform/qt/Gdiplus.h"
+#include "comun/view/VistaEstructura.h"
+
+#include <QCursor>
+
+#include <string>
+
+class CDC;
+class CDocumentoEstructura;
+class Estructura;
+class Elemento;
+class Nudo;
+class Esfuerzo;
+class Deformada;
+namespace XMLUTIL { class NodeRef; }
+
+// What the space view asks of its main frame: the viewpoint panes show its
+// angles and the tree panes select what the mouse picked.
+class CMarcoVistaEspacial {
+public:
+    virtual ~CMarcoVistaEspacial() = default;
+    // Whole degrees, already truncated toward zero.
+    virtual void MuestraPuntoVista(int acimut, int elevacion, int inclinacion) = 0;
+    virtual void SeleccionaNudoEnArbol(Nudo* n) = 0;
+    virtual void SeleccionaElementoEnArbol(Elemento* e) = 0;
+};
+
+// Mouse tools of the space view.
+enum ModoRatonEspacial {
+    MODO_CURSOR = 0,
+    MODO_ZOOM = 1,
+    MODO_TRASLADAR = 2,
+    MODO_BARRA_ARTICULADA = 3,
+    MODO_BARRA_EMPOTRADA = 4,
+    MODO_APOYO = 5,
+    MODO_ARTICULACION_X = 6,
+    MODO_ARTICULACION_Y = 7,
+    MODO_ARTICULACION_Z = 8,
+    MODO_EMPOTRAMIENTO = 9,
+};
+
+class CDremixView : public CVistaEstructura {
+public:
+    CDremixView();
+    ~CDremixView() override;
+
+    CDocumentoEstructura* GetDocument() const;
+
+    // --- Drawing pipeline and node sizes (DremixView.cpp) ---
+    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    // Node symbol sizes, TamanoSimbolo and LongitudMedia.
+    void PreparaNudos();
+    void LeeIni(const std::string& ruta);
+
+    // --- Viewpoint (DremixViewPuntoVista.cpp) ---
+    // The rows of the rotation: screen x, screen y, depth toward the viewer.
+    void CalculaMatrizGiro();
+    // The point of the projected plane of a model point.
+    Gdiplus::PointF Proyecta(double x, double y, double z) const;
+    Gdiplus::PointF Proyecta(const Nudo* n) const;
+    // The one entry that changes the viewpoint: the angles brought into the
+    // ranges the dialog and the panes accept, the matrix, a repaint and the
+    // panes. The window is kept.
+    void SetPuntoVista(float acimut, float elevacion, float inclinacion);
+    // Azimuth and tilt into [-180, 180), elevation into [-90, 90].
+    static void NormalizaPuntoVista(float& acimut, float& elevacion, float& inclinacion);
+    // The view along an axis: a command of "Ver desde..." (false for any other).
+    bool VistaDesdeEje(int comando);
+    // Bounding box of the nodes (six zeros without nodes).
+    void CalculaLimitesEstructura(float& xmin, float& xmax, float& ymin, float& ymax, float& zmin,
+                                  float& zmax) const;
+    void CalculaCentroGiro();
+    void Centra() override;
+    void OnPuntoVista();
+
+    // --- Model layers and symbols (DremixViewModelo.cpp) ---
+    void DibujaBarrasRapido(Gdiplus::Graphics* g);
+    void DibujaEjesGenerales(Gdiplus::Graphics* g);
+    void DibujaFormaPerfiles(Gdiplus::Graphics* g);
+    void DibujaBarras(Gdiplus::Graphics* g);
+    void DibujaEjesLocales(Gdiplus::Graphics* g);
+    void DibujaNudos(Gdiplus::Graphics* g);
+    void DibujaResortes(Gdiplus::Graphics* g);
+    void DibujaApoyos(Gdiplus::Graphics* g);
+    // An arrow in the projected plane from (x0, y0) to the tip (x1, y1);
+    // alfa 0 means AnguloFlecha.
+    void DibujaFlecha(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float x0,
+                      float y0, float x1, float y1, float cabeza, float alfa, bool doble, bool verValor,
+                      float valor, bool cerrada);
+    // Zig-zag spring of a total length from a model point along +X (1), +Y (2) or +Z (3).
+    void DibujaResorte(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, double x, double y, double z,
+                       float longitud, int eje);
+    // Coil about an axis through a model point: 1, 2, 3 for X, Y, Z, negative the other way.
+    void DibujaHelice(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, double x, double y, double z, float tallo,
+                      float longitud, float radio, int eje, int vueltas);
+
+    // --- Load and result layers (DremixViewResultados.cpp) ---
+    void CalculaEscalas();
+    void DibujaFuerzasNodales(Gdiplus::Graphics* g);
+    void DibujaCargasBarras(Gdiplus::Graphics* g);
+    void DibujaDiagramas(Gdiplus::Graphics* g);
+    void DibujaDiagramaBarra(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Esfuerzo* esfuerzo,
+                             int componente, const Elemento* e, float escala);
+    void DibujaDeformada(Gdiplus::Graphics* g);
+    void DibujaBarraDeformada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Deformada* deformada,
+                              const Elemento* e, float factor);
+    void DibujaReacciones(Gdiplus::Graphics* g);
+    void DibujaModoPandeo(Gdiplus::Graphics* g);
+    // The factor that makes the largest displacement of every load case
+    // (static or buckling) a fifth of the longest element; 0 without any.
+    float FactorDeformadaAutomatico(bool pandeo) const;
+
+    // --- Mouse (DremixViewRaton.cpp) ---
+    void OnModo(int modo);
+    void OnLButtonDown(unsigned flags, QPoint punto) override;
+    void OnMouseMove(unsigned flags, QPoint punto) override;
+    void OnLButtonUp(unsigned flags, QPoint punto) override;
+    void OnContextMenu(QPoint pantalla) override;
+    bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override;
+    // The point of the projected plane under a device point of the window.
+    Gdiplus::PointF PuntoMundo(QPoint punto);
+    // The node whose projection is nearest a projected point; null without nodes.
+    Nudo* BuscaNudoMasCercano(float x, float y) const;
+    // The document's selected node or bar at a projected point.
+    void SeleccionaEnPunto(float x, float y);
+    // One turning step of a drag with the selection cursor by the world
+    // displacement (dx, dy): half a degree of azimuth or elevation.
+    void GiraPorArrastre(float dx, float dy);
+
+    // --- Graphic options and toggles (DremixViewOpciones.cpp) ---
+    void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza) override;
+    void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
+    void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
+    void LeeColores(XMLUTIL::NodeRef nodo);
+    void UpdatePanelUnidades() override;
+    void UpdatePanelPerfil() override;
+    void OnAmpliar();
+    void OnReducir();
+    // "Opciones de dibujo": the window, zoom step, mouse tool, line widths,
+    // scales and colours; OK keeps a zoom step when the window changed and
+    // marks the document modified.
+    void OnOpcionesDibujo();
+
+    // Viewpoint, degrees; the rotation and its centre.
+    float Acimut = -30.0f, Elevacion = 30.0f, Tilt = 0.0f;
+    float MatrizGiro[3][3] = {};
+    float CentroGiro[3] = {};
+    int TipoCentroGiro = 1;   // 0 the origin, 1 the centre of the nodes' box
+
+    // Sizes, model length units.
+    float TamanoSimbolo = 10.0f;
+    float TamanoSimboloDefecto = 10.0f;
+    float LongitudEjes = 100.0f;
+    float LongitudMedia = 0.0f;
+    float AnguloFlecha = 0.3926991f;
+    float EspesorRelativoAla = 0.2f;
+    float EspesorRelativoAlma = 0.3f;
+    float Pi = 3.14159274f;
+
+    // Mouse and interaction.
+    int ModoRaton = MODO_CURSOR;
+    QPoint PuntoInicio, PuntoActual;
+    float PuntoInicioMundoX = 0.0f, PuntoInicioMundoY = 0.0f;
+    float PuntoActualMundoX = 0.0f, PuntoActualMundoY = 0.0f;
+    float PuntoMenuX = 0.0f, PuntoMenuY = 0.0f;
+    int DibujoRapido = 0;
+    int MantenerHerramienta = 1;
+    QCursor Cursores[MODO_EMPOTRAMIENTO + 1];
+
+    // Display toggles.
+    int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
+    int VerEjesLocales = 0, VerEjesGenerales = 1;
+    int VerDiagramaAxial = 0, VerDiagramaTorsor = 0, VerDiagramaCortanteY = 0, VerDiagramaCortanteZ = 0;
+    int VerDiagramaFlectorY = 0, VerDiagramaFlectorZ = 0;
+    int VerDeformada = 0, VerModoColapso = 0, VerReacciones = 0, VerPesoPropio = 1;
+    int VerNumerosBarras = 0, VerNumerosNudos = 0, VerValoresFuerzas = 0, VerValoresReacciones = 0;
+    int VerTiposPerfiles = 0, VerValorAxial = 1;
+
+    // Scales (moments scale torsion and bending) and their automatic flags.
+    float EscalaFuerzas = 0.05f;
+    float EscalaMomentos = 0.001f;
+    float FactorDeformada = 0.001f;
+    int EscalaFuerzasAuto = 1, EscalaMomentosAuto = 1, FactorDeformadaAuto = 1;
+    float UmbralFuerzas = 1e-6f, UmbralMomentos = 1e-6f;
+    float UmbralReaccionFuerza = 1e-4f, UmbralReaccionMomento = 1e-4f;
+
+    // Colours, ARGB (the text colours are the base's).
+    Gdiplus::ARGB ColorEstructura = 0xFF000000;
+    Gdiplus::ARGB ColorApoyos = 0xFFF002AE;
+    Gdiplus::ARGB ColorFuerzas = 0xFFFF0000;
+    Gdiplus::ARGB ColorDeformada = 0xFFFF8000;
+    Gdiplus::ARGB ColorDiagramaQX = 0xFFFF00FF;
+    Gdiplus::ARGB ColorDiagramaQY = 0xFF008000;
+    Gdiplus::ARGB ColorDiagramaQZ = 0xFF00FF00;
+    Gdiplus::ARGB ColorDiagramaMX = 0xFF800000;
+    Gdiplus::ARGB ColorDiagramaMY = 0xFF0000FF;
+    Gdiplus::ARGB ColorDiagramaMZ = 0xFF8000FF;
+
+    float GruesoLineaEstru = 1.0f;
+    float GruesoLineaDefor = 3.0f;
+
+private:
+    void RegistraComandos();
+    void RegistraComandosRaton();
+    void CargaCursores();
+    void Toggle(int id, int& bandera, int habilitacion);
+    ::Estructura* Modelo() const;
+    bool ResultadosEstaticos() const;
+    bool ResultadosEstabilidad() const;
+    CMarcoVistaEspacial* MarcoEspacial() const;
+    void FinHerramienta();
+    void Selecciona(float x, float y);
+    void FinZoom(QPoint punto, Gdiplus::PointF mundo);
+    void FinBarra(QPoint punto);
+    void CreaApoyo(float x, float y);
+    void MuestraMenu(int idMenu, QPoint pantalla, int idComando = 0, const std::string& texto = {});
+    void BorraBanda();
+    bool BandaDibujada = false;
+    // A line between two projected points of model points.
+    void Linea(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, double x0, double y0, double z0, double x1,
+               double y1, double z1) const;
+    // A text along a projected segment, never upside down.
+    void TextoAlineado(Gdiplus::Graphics* g, const std::string& texto, Gdiplus::PointF a, Gdiplus::PointF b,
+                       const Gdiplus::Brush* brocha, bool caja);
+    void DibujaFormaDeformada(Gdiplus::Graphics* g, bool pandeo, float factor);
+};

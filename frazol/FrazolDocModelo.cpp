@@ -1,0 +1,102 @@
+// The plane-frame document's steps that both its creation commands and the
+// view's mouse tools take: finding a node at a point, appending a node or a
+// bar, and the checks that keep a node off another and a bar off one point.
+#include "frazol/FrazolDoc.h"
+
+#include "elements/Barra2.h"
+#include "elements/Viga2.h"
+#include "elements/Viga2EA.h"
+#include "elements/Viga2Elas.h"
+#include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
+#include "model/Estructura.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Two points closer than this fraction of the model's size are one point.
+bool MismoPunto(double x1, double y1, double x2, double y2)
+{
+    const double escala = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2), 1.0});
+    return std::hypot(x2 - x1, y2 - y1) <= 1e-9 * escala;
+}
+
+}  // namespace
+
+Nudo* CFrazolDoc::NudoEnPunto(double x, double y) const
+{
+    for (const auto& n : Estructura->ListaNudos)
+        if (MismoPunto(n->X, n->Y, x, y))
+            return n.get();
+    return nullptr;
+}
+
+Nudo* CFrazolDoc::AnadeNudo(double x, double y)
+{
+    auto nudo = std::make_unique<Nudo>(SiguienteNudo++, x, y, 0.0);
+    nudo->BorraNumeracion();
+    Nudo* n = nudo.get();
+    Estructura->ListaNudos.push_back(std::move(nudo));
+    return n;
+}
+
+bool CFrazolDoc::PuedeCrearNudo(double x, double y) const
+{
+    if (const Nudo* otro = NudoEnPunto(x, y)) {
+        AfxMessageBox(Formatea("Ya existe el nudo %d en ese punto\nNudo no creado", otro->ID),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
+void CFrazolDoc::CreaNudo(double x, double y)
+{
+    if (!PuedeCrearNudo(x, y))
+        return;
+    AlmacenaEstado("crear nudo ", SiguienteNudo);
+    AnadeNudo(x, y);
+    TrasCambioModelo(PanelNudos);
+}
+
+std::string CFrazolDoc::CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil,
+                                        int orientacion, bool flexion) const
+{
+    if (!n1 || !n2 || n1 == n2)
+        return "Los dos nudos deben ser diferentes\nElemento no creado";
+    if (MismoPunto(n1->X, n1->Y, n2->X, n2->Y))
+        return Formatea("Los nudos %d y %d están en el mismo punto\nElemento no creado", n1->ID, n2->ID);
+    if (!perfil)
+        return "No se ha elegido un perfil\nElemento no creado";
+    const double inercia = orientacion == 0 ? perfil->Iz : perfil->Iy;
+    if (flexion && !(inercia > 0.0))
+        return Formatea("El perfil %s no tiene momento de inercia en el plano\n"
+                        "Una viga necesita rigidez a flexión\nElemento no creado", perfil->Nombre.c_str());
+    return {};
+}
+
+Elemento* CFrazolDoc::AnadeBarra(int extremo1, int extremo2, int fundacion, double balasto, Nudo* n1, Nudo* n2,
+                                 PerfilEstruc* perfil, Material* material)
+{
+    std::unique_ptr<Elemento> e;
+    const int id = SiguienteElemento;
+    if (extremo1 == 0 && extremo2 == 0)
+        e = std::make_unique<Barra2>(id, n1, n2, perfil, material);
+    else if (extremo1 == 1 && extremo2 == 0)
+        e = std::make_unique<Viga2EA>(id, n1, n2, perfil, material);
+    else if (fundacion == 0)
+        e = std::make_unique<Viga2>(id, n1, n2, perfil, material);
+    else {
+        e = std::make_unique<Viga2Elas>(id, n1, n2, perfil, material);
+        e->Rigidez = balasto;
+        e->BetaXY = e->BetaXZ = 0.5;
+    }
+    Elemento* nueva = e.get();
+    Estructura->ListaElementos.push_back(std::move(e));
+    ++SiguienteElemento;
+    return nueva;
+}

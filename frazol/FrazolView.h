@@ -1,0 +1,233 @@
+// The plane-frame program's drawing view. It draws the model in its own length
+// units (y upwards) with the GDI+ façade: pen widths, symbol sizes and the
+// font are model lengths too and scale with the zoom. Before every drawing the
+// node symbols are sized from the depth of the profiles that meet at them.
+// It keeps the world window, its zoom history, the display toggles and the
+// graphic options that travel with the model file.
+#pragma once
+
+#include "platform/qt/Gdiplus.h"
+#include "comun/view/VistaEstructura.h"
+
+#include <QCursor>
+
+#include <list>
+#include <memory>
+#include <string>
+
+class CDC;
+class CFrazolDoc;
+class CFrameWndEx;
+class Estructura;
+class Elemento;
+class Ligadura;
+class Nudo;
+class Esfuerzo;
+class Deformada;
+namespace XMLUTIL { class NodeRef; }
+
+// Mouse tools of the view.
+enum {
+    MODO_CURSOR = 0,
+    MODO_ZOOM = 1,
+    MODO_TRASLADAR = 2,
+    MODO_CREAR_NUDO = 3,
+    MODO_BARRA_ARTICULADA = 4,
+    MODO_BARRA_EMPOTRADA = 5,
+    MODO_BARRA_EMPOTRADA_ARTICULADA = 6,
+    MODO_APOYO = 7,
+    MODO_DESLIZADERA_X = 8,
+    MODO_DESLIZADERA_Y = 9,
+    MODO_EMPOTRAMIENTO = 10,
+};
+
+class CFrazolView : public CVistaEstructura {
+public:
+    CFrazolView();
+    ~CFrazolView() override;
+
+    CFrazolDoc* GetDocument() const;
+
+    // --- Drawing ---
+    // The whole picture on a device context: screen, printer, file or recording.
+    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    // Node symbol sizes, arrow size, mean element length and hinge groups.
+    void PreparaNudos();
+    void DibujaMalla(Gdiplus::Graphics* g);
+    void DibujaEjesGenerales(Gdiplus::Graphics* g);
+    void DibujaBarras(Gdiplus::Graphics* g);
+    void DibujaEjesLocales(Gdiplus::Graphics* g);
+    void DibujaNudos(Gdiplus::Graphics* g);
+    void DibujaApoyos(Gdiplus::Graphics* g);
+    void DibujaApoyo(Gdiplus::Graphics* g, const Ligadura* ligadura, const Gdiplus::Pen* pluma, float x, float y);
+    void DibujaFormaPerfiles(Gdiplus::Graphics* g);
+
+    // Shared symbol routines (model units, radians counter-clockwise from X).
+    void DibujaArco(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, float cx, float cy, float r, float a0,
+                    float a1);
+    void DibujaFlecha(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float x,
+                      float y, float longitud, float angulo, float cabeza, float alfa, bool verValor,
+                      float valor, bool cerrada);
+    void DibujaMomento(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float x,
+                       float y, float arco, float r, float cabeza, float alfa, bool verValor, float valor);
+    void DibujaSectorGiro(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float cx,
+                          float cy, float R, float a0, float a1, float r0, float h0, float h1);
+    void DibujaResorteGiro(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha,
+                           float cx, float cy, float r, float a0, float a1);
+    static int Redondea(float valor);
+
+    // --- Load layers of the active load case (FrazolViewCargas.cpp) ---
+    // Nodal forces and moments; loads on bars of every kind and self weight.
+    void DibujaFuerzasNodales(Gdiplus::Graphics* g);
+    void DibujaCargasBarras(Gdiplus::Graphics* g);
+    // Symbols of a thermal load, a lack of fit and a pretension on one bar.
+    void DibujaCargaTermica(Gdiplus::Graphics* g, const Elemento* e, float x1, float y1, float x2, float y2,
+                            bool verValor, float tm, float tg);
+    void DibujaErrorForma(Gdiplus::Graphics* g, const Elemento* e, float x1, float y1, float x2, float y2,
+                          bool verValor);
+    void DibujaPretensado(Gdiplus::Graphics* g, const Elemento* e, float x1, float y1, float x2, float y2,
+                          bool verValor);
+    // A distributed load between the ends of a bar: end arrows, base and top
+    // lines, and the value text (empty: none) along the top line.
+    void DibujaCargaRepartida(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha,
+                              float x1, float y1, float x2, float y2, float len1, float len2, float angulo,
+                              const std::string& texto);
+    // --- End of the load layers ---
+
+    // --- Result layers of the active load case and automatic scales ---
+    // Scales for loads, forces, moments and moment arcs from the largest values.
+    void CalculaEscalas();
+    void DibujaDiagramas(Gdiplus::Graphics* g);
+    void DibujaDiagramaBarra(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Esfuerzo* esfuerzo,
+                             int componente, float x1, float y1, float th, float escala);
+    void DibujaTensiones(Gdiplus::Graphics* g);
+    void DibujaDeformada(Gdiplus::Graphics* g);
+    void DibujaBarraDeformada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Deformada* deformada,
+                              float x1, float y1, float th, float factor, const Esfuerzo* esfuerzo,
+                              float mitadCanto);
+    void DibujaApoyosDeformada(Gdiplus::Graphics* g);
+    void DibujaReacciones(Gdiplus::Graphics* g);
+    void DibujaModoPandeo(Gdiplus::Graphics* g);
+    // --- End of the result layers ---
+
+    // --- Zoom, centring, status panes ---
+    void Centra() override;
+    void OnAmpliar();
+    void OnReducir();
+    void OnAmpliarImagen();
+    void OnReducirImagen();
+    bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override;
+    void UpdatePanelPerfil() override;
+    void UpdatePanelUnidades() override;
+
+    // --- Mouse modes, creation with the mouse, picking, context menus ---
+    // The mode commands: the mode, its cursor and status pane 3.
+    void OnModo(int modo);
+    void OnLButtonDown(unsigned flags, QPoint punto) override;
+    void OnMouseMove(unsigned flags, QPoint punto) override;
+    void OnLButtonUp(unsigned flags, QPoint punto) override;
+    void OnContextMenu(QPoint pantalla) override;
+    // The world point under a device point of the window.
+    Gdiplus::PointF PuntoMundo(QPoint punto);
+    // The node nearest to a world point; null without nodes.
+    Nudo* BuscaNudoMasCercano(float x, float y) const;
+    // The bar under a world point (springs left out), with the station along
+    // it and the foot of the perpendicular; null when none.
+    Elemento* BuscaBarraEnPunto(float x, float y, float* estacion, float* pieX, float* pieY) const;
+    // The document's selected node or bar at a world point, and the point
+    // where the pick cross belongs.
+    void SeleccionaEnPunto(float x, float y, float* marcaX, float* marcaY);
+    void SeleccionaElementoEnArbol(Elemento* e);
+    void SeleccionaNudoEnArbol(Nudo* n);
+    // A coordinate snapped to the nearest line of a grid of spacing |malla|
+    // (a tie goes away from zero); unchanged with a spacing of 0.
+    static float AjustaAMalla(float c, float malla);
+    // --- End of the mouse ---
+
+    // --- Graphic options ---
+    void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza) override;
+    void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
+    void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
+    void LeeColores(XMLUTIL::NodeRef nodo);
+    void LeeIni(const std::string& ruta);
+    void OnOpcionesDibujo();
+    void OnTamanoLetra();
+
+    // World window and sizes.
+    float TamanoSimbolo = 10.0f;
+    float TamanoFlecha = 10.0f;
+    float AnguloFlecha = 0.3926991f;
+    float LongitudMedia = 0.0f;
+    float EspesorRelativoAla = 0.2f;
+    float EspesorRelativoAlma = 0.3f;
+    float TamanoSimboloDefecto = 10.0f;
+    float Pi = 3.14159274f;
+
+    // Mouse and interaction.
+    int ModoRaton = MODO_CURSOR;
+    int ModoValores = 0;
+    QPoint PuntoInicio, PuntoActual;   // device pixels of a gesture
+    float PuntoInicioMundoX = 0.0f, PuntoInicioMundoY = 0.0f;
+    float PuntoActualMundoX = 0.0f, PuntoActualMundoY = 0.0f;
+    float PuntoMenuX = 0.0f, PuntoMenuY = 0.0f;
+    int MarcaPunto = 0;
+    float PuntoMarcaX = 0.0f, PuntoMarcaY = 0.0f;
+    int DibujoRapido = 0;
+    int MantenerHerramienta = 1;
+    int VerMalla = 1;
+    int AjustarMalla = 1;
+    QCursor Cursores[MODO_EMPOTRAMIENTO + 1];     // one per mouse mode
+
+    // Display toggles.
+    int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
+    int VerEjesLocales = 0, VerEjesGenerales = 0, VerDeformada = 0;
+    int VerDiagramaAxial = 0, VerDiagramaCortante = 0, VerDiagramaFlector = 0, VerModoColapso = 0;
+    int VerReacciones = 0, VerPuntosInflexion = 1, VerTensionMaxima = 0, VerTensionVonMises = 0;
+    int VerFormaPerfiles = 0, VerPesoPropio = 1, VerNumerosBarras = 0, VerNumerosNudos = 0;
+    int VerValoresFuerzas = 0, VerValoresReacciones = 0, VerTiposPerfiles = 0, VerValorAxial = 1;
+
+    // Scales.
+    float EscalaFuerzas = 0.05f;
+    float EscalaMomentos = 0.001f;
+    float FactorDeformada = 0.001f;
+    float EscalaArcoMomento = 0.01570796f;
+    int EscalaFuerzasAuto = 1, EscalaMomentosAuto = 1, FactorDeformadaAuto = 1;
+    float UmbralFuerzas = 1e-6f, UmbralMomentos = 1e-6f;
+    float UmbralReaccionFuerza = 1e-4f, UmbralReaccionMomento = 1e-4f;
+
+    // Colours, ARGB.
+    Gdiplus::ARGB ColorEstructura = 0xFF000000;
+    Gdiplus::ARGB ColorApoyos = 0xFFF002AE;
+    Gdiplus::ARGB ColorFuerzas = 0xFFFF0000;
+    Gdiplus::ARGB ColorDeformada = 0xFFFF8000;
+    Gdiplus::ARGB ColorDiagramaQX = 0xFFFF00FF;
+    Gdiplus::ARGB ColorDiagramaQY = 0xFF008000;
+    Gdiplus::ARGB ColorDiagramaMZ = 0xFF0000FF;
+
+    float GruesoLineaEstru = 1.0f;
+    float GruesoLineaDefor = 3.0f;
+
+
+private:
+    void RegistraComandos();
+    void RegistraComandosRaton();
+    // The mouse tool back to the arrow unless the tool is kept.
+    void FinHerramienta();
+    void PickValores(float x, float y);
+    void Selecciona(float x, float y);
+    void FinZoom(QPoint punto, Gdiplus::PointF mundo);
+    void FinBarra(QPoint punto);
+    void CreaApoyo(float x, float y);
+    void MuestraMenu(int idMenu, QPoint pantalla, int idComando = 0, const std::string& texto = {});
+    // Erases the rubber band of the gesture, when one is on the window.
+    void BorraBanda();
+    bool BandaDibujada = false;
+    void Toggle(int id, int& bandera, int habilitacion);
+    ::Estructura* Modelo() const;
+    bool ResultadosEstaticos() const;
+    std::string TextoValor(float valor) const;
+    const Gdiplus::StringFormat* FormatoPorAngulo(float d) const;
+    void DibujaLineaDesplazada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Nudo* a, const Nudo* b,
+                               float k);
+};

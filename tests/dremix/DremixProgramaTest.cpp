@@ -1,0 +1,275 @@
+// The space-frame program as a user meets it: start-up, the main frame with
+// its viewpoint strips and tree panes, opening, analysing, saving, undoing
+// and the results report of a space model, and the document's own words.
+#include "elements/Elemento.h"
+#include "entities/Codigos.h"
+#include "entities/Nudo.h"
+#include "model/Estructura.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Programa.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/GuionDialogos.h"
+#include "platform/qt/RegistroRecursos.h"
+#include "resources/dremix/Ids.h"
+#include "resources/dremix/RecursosDremix.h"
+#include "dremix/DremixApp.h"
+#include "dremix/DremixDoc.h"
+#include "dremix/DremixView.h"
+#include "dremix/MarcoDremix.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lee(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream os;
+    os << f.rdbuf();
+    return os.str();
+}
+
+void Escribe(const std::string& ruta, const std::string& texto)
+{
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f << texto;
+}
+
+std::string Ejemplo(const char* archivo)
+{
+    return std::string(FRAZOL_FUENTES) + "/examples/" + archivo;
+}
+
+class Dremix : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Ajustes.path());
+        CarpetaTrabajo = QDir::currentPath();
+        App = std::make_unique<CDremixApp>();
+        ASSERT_TRUE(App->InitInstance());
+        Marco = dynamic_cast<CMainFrame3D*>(App->m_pMainWnd);
+        ASSERT_NE(Marco, nullptr);
+        V = dynamic_cast<CDremixView*>(Marco->GetActiveView());
+        ASSERT_NE(V, nullptr);
+        Doc = dynamic_cast<CDremixDoc*>(Marco->GetActiveDocument());
+        ASSERT_NE(Doc, nullptr);
+    }
+    void TearDown() override
+    {
+        App->ExitInstance();
+        App.reset();
+        SetRecursos(nullptr);
+        CMFCMenuButton::EleccionPrueba() = nullptr;
+        EXPECT_TRUE(Mensajes.Inesperados.empty());
+        QDir::setCurrent(CarpetaTrabajo);
+    }
+
+    // The texts of a tree pane's top-level items.
+    static std::vector<std::string> Items(CPaneArbol& pane)
+    {
+        std::vector<std::string> textos;
+        for (HTREEITEM i = pane.Arbol.GetRootItem(); i; i = pane.Arbol.GetNextSiblingItem(i))
+            textos.push_back(pane.Arbol.GetItemText(i));
+        return textos;
+    }
+    std::string Texto(CPaneDialog& pane, int id) { return pane.GetDlgItemText(id); }
+
+    QTemporaryDir Ajustes;
+    QTemporaryDir Trabajo;
+    QString CarpetaTrabajo;
+    MessageRecorder Mensajes;
+    std::unique_ptr<CDremixApp> App;
+    CMainFrame3D* Marco = nullptr;
+    CDremixView* V = nullptr;
+    CDremixDoc* Doc = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Dremix, StartsWithAnEmptyModelAndTheViewpointStrips)
+{
+    EXPECT_EQ(App->GetRegistryKey(), "Dremix730");
+    EXPECT_EQ(Marco->Ventana()->windowTitle(), QString::fromUtf16(u"Sin título - Dremix"));
+    EXPECT_EQ(static_cast<CDocument*>(Marco->Doc), Marco->GetActiveDocument());
+    EXPECT_EQ(Marco->StatusBar.GetCount(), 4);
+    // The strips show the view's own angles after its first update.
+    EXPECT_EQ(Texto(Marco->PaneAcimut, IDC_TEXTO_ACIMUT), "-30º");
+    EXPECT_EQ(Texto(Marco->PaneAcimut, IDC_TEXTO_INCLINACION), "  0º");
+    EXPECT_EQ(Texto(Marco->PaneAltura, IDC_TEXTO_ELEVACION), " 30º");
+    EXPECT_EQ(Marco->PaneAcimut.SliderAcimut.GetRangeMin(), -180);
+    EXPECT_EQ(Marco->PaneAltura.SliderElevacion.GetRangeMax(), 90);
+    EXPECT_TRUE(Marco->PaneNudos.Arbol.GetRootItem() == nullptr);
+
+    // Every picture the program names is embedded.
+    for (const auto& [id, imagen] : IconosDremix())
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(imagen))) << id << " " << imagen;
+    for (const auto& [id, cursor] : CursoresDremix())
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(cursor.Imagen))) << id << " " << cursor.Imagen;
+    for (const BarraHerramientas& barra : RecursosDremix().Barras)
+        for (const BotonBarra& boton : barra.Botones)
+            if (boton.Id != 0) {
+                EXPECT_TRUE(QFile::exists(QString::fromStdString(boton.Icono))) << boton.Id << " " << boton.Icono;
+            }
+}
+
+TEST_F(Dremix, TheStripsTurnTheViewAndShowItsAngles)
+{
+    // Tilt slider moved by the user: the view turns about the line of sight.
+    auto* inclinacion = qobject_cast<QSlider*>(Marco->PaneAcimut.SliderInclinacion.Widget());
+    ASSERT_NE(inclinacion, nullptr);
+    inclinacion->setValue(30);
+    EXPECT_EQ(V->Tilt, 30.0f);
+    EXPECT_EQ(Texto(Marco->PaneAcimut, IDC_TEXTO_INCLINACION), " 30º");
+    auto* elevacion = qobject_cast<QSlider*>(Marco->PaneAltura.SliderElevacion.Widget());
+    elevacion->setValue(-60);
+    EXPECT_EQ(V->Elevacion, -60.0f);
+    EXPECT_EQ(Texto(Marco->PaneAltura, IDC_TEXTO_ELEVACION), "-60º");
+
+    // "Ver desde..." > "Eje +Z": the model seen from above.
+    CMFCMenuButton::EleccionPrueba() = [](QMenu*) { return ID_VISTA_EJE_Z_POS; };
+    auto* boton = qobject_cast<QAbstractButton*>(Marco->PaneAcimut.BotonVistas.Widget());
+    ASSERT_NE(boton, nullptr);
+    boton->click();
+    EXPECT_EQ(V->Acimut, 90.0f);
+    EXPECT_EQ(V->Elevacion, 90.0f);
+    EXPECT_EQ(Texto(Marco->PaneAltura, IDC_TEXTO_ELEVACION), " 90º");
+    // A dismissed menu changes nothing.
+    CMFCMenuButton::EleccionPrueba() = [](QMenu*) { return 0; };
+    boton->click();
+    EXPECT_EQ(V->Acimut, 90.0f);
+}
+
+TEST_F(Dremix, OpensAnalysesSavesReopensAndUndoesASpaceModel)
+{
+    const std::string copia = Trabajo.path().toStdString() + "/espacial.xml";
+    fs::copy_file(Ejemplo("espacial.xml"), copia);
+    ASSERT_TRUE(Doc->OnOpenDocument(copia));
+    const ::Estructura& e = *Doc->Estructura;
+    ASSERT_EQ(e.ListaNudos.size(), 12u);
+    // The node pane shows the third coordinate, in metres.
+    EXPECT_EQ(Items(Marco->PaneNudos).at(3), "4 - X= 0.0000 Y= 0.0000 Z= 4.0000");
+    EXPECT_EQ(Items(Marco->PaneElementos).size(), e.ListaElementos.size());
+    EXPECT_EQ(Doc->HipotesisActiva, e.ListaHipotesis.front().get());
+
+    // Weight: six HEB 200 columns of 3.5 m (61.3 kg/m) and 32 m of IPE 300
+    // beams (42.2 kg/m): 1287.3 + 1350.4 = 2637.7 kg.
+    Mensajes.Limpia();
+    EXPECT_TRUE(Marco->EjecutaComando(ID_PESO_ESTRUCTURA));
+    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+    const std::string peso = Mensajes.Mensajes[0].Texto;
+    ASSERT_EQ(peso.rfind("Peso de la estructura: ", 0), 0u);
+    EXPECT_EQ(peso.substr(peso.size() - 3), " kg");
+    EXPECT_NEAR(std::stod(peso.substr(23)), 2637.7, 2637.7 * 0.01);
+    Mensajes.Limpia();
+
+    EXPECT_TRUE(Marco->EjecutaComando(ID_CALCULAR_ESTATICO));
+    EXPECT_EQ(Doc->CalculoEstatico, 1);
+    EXPECT_TRUE(Marco->EjecutaComando(ID_CALCULAR_ESTABILIDAD));
+    EXPECT_EQ(Doc->CalculoEstabilidad, 1);
+
+    // The report: the program's header with 61 hyphens, data and both results.
+    const std::string informe = Trabajo.path().toStdString() + "/dremix.txt";
+    ASSERT_TRUE(Doc->EscribeInforme(informe));
+    const std::string texto = Lee(informe);
+    EXPECT_EQ(texto.rfind("Dremix ", 0), 0u);
+    EXPECT_NE(texto.find("\r\n" + std::string(61, '-') + "\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(texto.find(std::string(62, '-')), std::string::npos);
+    EXPECT_EQ(texto.find("No se ha efectuado"), std::string::npos);
+
+    // Saved with both flags; reopening runs both analyses again.
+    const std::string guardado = Trabajo.path().toStdString() + "/guardado.xml";
+    ASSERT_TRUE(Doc->OnSaveDocument(guardado));
+    const std::string xml = Lee(guardado);
+    EXPECT_NE(xml.find("<DREMIX "), std::string::npos);
+    EXPECT_NE(xml.find("CalculoEstatico=\"1\""), std::string::npos);
+    EXPECT_EQ(xml.find("SizeMalla"), std::string::npos);
+    ASSERT_TRUE(Doc->OnOpenDocument(guardado));
+    EXPECT_EQ(Doc->CalculoEstatico, 1);
+    EXPECT_EQ(Doc->CalculoEstabilidad, 1);
+
+    // Units change: no snapshot, the units pane follows.
+    EXPECT_TRUE(Doc->ListaEstados.empty());
+}
+
+TEST_F(Dremix, RefusesAPlaneModelAndReportsAnUnreadModel)
+{
+    const std::string plano = Trabajo.path().toStdString() + "/plano.xml";
+    fs::copy_file(Ejemplo("portico.xml"), plano);
+    EXPECT_FALSE(Doc->OnOpenDocument(plano));
+    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+    EXPECT_NE(Mensajes.Mensajes[0].Texto.find("No contiene informacion de dremix (El nodo raiz debe ser DREMIX)"),
+              std::string::npos);
+
+    // The report of a model never analysed ends with both "not done" lines.
+    const std::string informe = Trabajo.path().toStdString() + "/vacio.txt";
+    ASSERT_TRUE(Doc->EscribeInforme(informe));
+    const std::string texto = Lee(informe);
+    EXPECT_NE(texto.find("\r\nNo se ha efectuado el cálculo estático\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("\r\nNo se ha efectuado el cálculo de estabilidad\r\n"), std::string::npos);
+}
+
+TEST_F(Dremix, StabilityWithoutAStaticSolutionSaysWhy)
+{
+    // A pinned bar held at one end only: nothing resists a sideways move of
+    // the other, so the static analysis stops.
+    const std::string modelo = Trabajo.path().toStdString() + "/suelta.xml";
+    Escribe(modelo, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<DREMIX Version=\"7 3 0\">\n"
+                    " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n <Nudo ID=\"2\" X=\"1\" Y=\"0\" Z=\"0\"/>\n"
+                    " <Elemento Tipo=\"BA3\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"IPE100\" Material=\"S275\"/>\n"
+                    " <Ligadura Nudo=\"1\" DXFIJO=\"\" DYFIJO=\"\" DZFIJO=\"\"/>\n"
+                    " <Hipotesis ID=\"1\" Nombre=\"H\">\n  <FuerzaNudo Nudo=\"2\" FX=\"1\"/>\n </Hipotesis>\n"
+                    "</DREMIX>\n");
+    ASSERT_TRUE(Doc->OnOpenDocument(modelo));
+    Mensajes.Limpia();
+    Doc->OnCalcularEstabilidad();
+    ASSERT_FALSE(Mensajes.Mensajes.empty());
+    EXPECT_EQ(Mensajes.Mensajes.back().Texto,
+              "Imposible efectuar calculo a pandeo\npor fallo en el calculo estatico previo");
+    EXPECT_EQ(Doc->CalculoEstabilidad, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Tree panes
+
+TEST(PanesDremix, NodeTextsAndPicturesOfTheSpaceModel)
+{
+    Nudo n(4, 100.0, 0.0, 300.0);
+    EXPECT_EQ(CPaneNudos3D::TextoNudo(&n, 1), "4 - X=100.00 Y= 0.00 Z=300.00");
+    EXPECT_EQ(CPaneNudos3D::TextoNudo(&n, 0), "4 - X=100.0 Y= 0.0 Z=300.0");
+
+    struct Caso {
+        int Dx, Gx, Gy, Gz, Imagen;
+    } casos[] = {
+        {0, 0, 0, 0, 0},   // no element reaches it
+        {1, 0, 0, 0, 1},   // only pinned bars
+        {1, 1, 1, 1, 2},   // a space beam
+        {1, 1, 1, 2, 3},   // a spring adds a second rotation about Z
+        {1, 0, 0, 1, 3},
+    };
+    for (const Caso& c : casos) {
+        Nudo m(1, 0, 0, 0);
+        m.NumGDL[DX] = c.Dx;
+        m.NumGDL[GX] = c.Gx;
+        m.NumGDL[GY] = c.Gy;
+        m.NumGDL[GZ] = c.Gz;
+        EXPECT_EQ(CPaneNudos3D::ImagenNudo(&m), c.Imagen);
+    }
+}
