@@ -68,20 +68,20 @@ public:
     void OnBorrarElementoSeleccionado();
 
     // ----- The space forms of the results dialogs.
-    // Element and node results, critical load (DremixDocResultados1.cpp).
+    // Element and node results, critical load (DremixDocResultados.cpp).
     std::unique_ptr<CDialogDeforNudo> NuevoDialogoDeforNudo() override;
     std::unique_ptr<CDialogReacNudo> NuevoDialogoReacNudo() override;
     std::unique_ptr<CDialogEsfuElem> NuevoDialogoEsfuElem() override;
     std::unique_ptr<CDialogDeforElem> NuevoDialogoDeforElem() override;
     std::unique_ptr<CDialogCargaPandeo> NuevoDialogoCargaPandeo() override;
-    // Envelopes, stresses, combined stresses (DremixDocResultados2.cpp).
+    // Envelopes, stresses, combined stresses (DremixDocResultados.cpp).
     std::unique_ptr<CDialogEnvolvente> NuevoDialogoEnvolvente() override;
     std::unique_ptr<CDialogTensiones> NuevoDialogoTensiones() override;
     std::unique_ptr<CDialogTensionesCombinadas> NuevoDialogoTensionesCombinadas() override;
     // The file the combined-stress dialog rewrites with the combination on
     // show, as the user chose it; "" until chosen.
     std::string RutaListadoTensiones;
-    // Combined deflections, node extremes, combinations, design (DremixDocResultados3.cpp).
+    // Combined deflections, node extremes, combinations, design (DremixDocResultados.cpp).
     std::unique_ptr<CDialogDeformacionesCombinadas> NuevoDialogoDeformacionesCombinadas() override;
     std::unique_ptr<CDialogDeformacionesMinMax> NuevoDialogoDeformacionesMinMax() override;
     std::unique_ptr<CDialogDimensionar> NuevoDialogoDimensionar() override;

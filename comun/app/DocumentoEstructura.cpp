@@ -142,8 +142,8 @@ CDocumentoEstructura::CDocumentoEstructura(DatosPrograma datos) : Datos(std::mov
     OnCommand(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnCrearSumaHipotesis);
     OnUpdateCommandUI(id.CrearSumaHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
     RegistraComandosEdicion();
-    RegistraComandosResultados3();
-    RegistraComandosResultados2();
+    RegistraComandosResultadosCombinados();
+    RegistraComandosEnvolventesTensiones();
     OnCommand(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnCrearGruposHipotesis);
     OnUpdateCommandUI(id.CrearGruposHipotesis, this, &CDocumentoEstructura::OnUpdateHipotesisActiva);
     RegistraResultadosNudosElementos();

@@ -214,7 +214,7 @@ public:
     void SetComboBoxHipo();
     void OnUpdateHipotesisActiva(CCmdUI* ui);
 
-    // Results combined over the load combinations (DocumentoEstructuraResultados3.cpp):
+    // Results combined over the load combinations (DocumentoEstructuraResultadosCombinados.cpp):
     // deflections of a bar, extreme displacements of the nodes, and the
     // design of new profiles, which gives the marked bars their proposals.
     void OnDeformacionesCombinadasBarra();
@@ -227,7 +227,7 @@ public:
     // Results: envelopes of internal forces (marks the document modified when
     // the cases taking part changed), stiffness and fixed-end forces of the
     // bars, stresses of a bar (modo 1: the selected bar fixed), combined
-    // stresses (DocumentoEstructuraResultados2.cpp).
+    // stresses (DocumentoEstructuraEnvolventesTensiones.cpp).
     void OnEnvolventes();
     void OnRigidezFuerzas();
     void OnTensionesBarra();
@@ -313,7 +313,7 @@ public:
     void OnUpdateBorrarLigaduraSeleccionada(CCmdUI* ui);
 
 protected:
-    void RegistraComandosResultados2();
+    void RegistraComandosEnvolventesTensiones();
     // The frame of the combined results: the combinations are generated, the
     // dialog runs (or, without any, the message ends with the command's own
     // lines), and they are deleted again whatever ends the dialog.
@@ -344,7 +344,7 @@ protected:
     // Called by each program's constructor, so that its own keys are read.
     void Inicializa();
     void RegistraComandosEdicion();
-    void RegistraComandosResultados3();
+    void RegistraComandosResultadosCombinados();
 
     // The steps of the deletions (DocumentoEstructuraBorrar.cpp). Each
     // Borra... runs once the user said yes: the undo snapshot, the selection

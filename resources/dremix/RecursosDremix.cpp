@@ -689,9 +689,9 @@ Recursos Construye()
     AnadePlantillasBarras(r);
     AnadePlantillasCargas(r);
     AnadePlantillasBorrar(r);
-    AnadePlantillasResultados1(r);
-    AnadePlantillasResultados2(r);
-    AnadePlantillasResultados3(r);
+    AnadePlantillasResultadosNudoElemento(r);
+    AnadePlantillasEnvolventesTensiones(r);
+    AnadePlantillasResultadosCombinados(r);
     return r;
 }
 

@@ -9,9 +9,9 @@
 #include "resources/frazol/PlantillasCargas.h"
 #include "resources/frazol/PlantillasGrupos.h"
 #include "resources/frazol/PlantillasNudosLigaduras.h"
-#include "resources/frazol/PlantillasResultados3.h"
-#include "resources/frazol/PlantillasResultados2.h"
-#include "resources/frazol/PlantillasResultados1.h"
+#include "resources/frazol/PlantillasResultadosCombinados.h"
+#include "resources/frazol/PlantillasEnvolventesTensiones.h"
+#include "resources/frazol/PlantillasResultadosNudoElemento.h"
 
 namespace {
 
@@ -870,13 +870,13 @@ Recursos Construye()
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasCargas())
         r.Dialogos.emplace(d.Id, std::move(d));
-    for (PlantillaDialogo& d : PlantillasResultados3())
+    for (PlantillaDialogo& d : PlantillasResultadosCombinados())
         r.Dialogos.emplace(d.Id, std::move(d));
-    for (PlantillaDialogo& d : PlantillasResultados2())
+    for (PlantillaDialogo& d : PlantillasEnvolventesTensiones())
         r.Dialogos.emplace(d.Id, std::move(d));
     for (PlantillaDialogo& d : PlantillasGrupos())
         r.Dialogos.emplace(d.Id, std::move(d));
-    for (PlantillaDialogo& d : PlantillasResultados1())
+    for (PlantillaDialogo& d : PlantillasResultadosNudoElemento())
         r.Dialogos.emplace(d.Id, std::move(d));
     return r;
 }

@@ -90,7 +90,7 @@ PlantillaDialogo Dimensionar()
 
 }  // namespace
 
-void AnadePlantillasResultados3(Recursos& r)
+void AnadePlantillasResultadosCombinados(Recursos& r)
 {
     for (PlantillaDialogo d : {DeformacionesCombinadas(), Dimensionar()})
         r.Dialogos[d.Id] = std::move(d);

@@ -6,4 +6,4 @@
 
 #include <vector>
 
-std::vector<PlantillaDialogo> PlantillasResultados1();
+std::vector<PlantillaDialogo> PlantillasResultadosNudoElemento();

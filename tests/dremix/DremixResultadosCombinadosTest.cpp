@@ -73,7 +73,7 @@ namespace {
 // H4} 1.5 / 0; the deflections take a nonzero factor as 1: (1, 1) and
 // (1, 0). Combinations, the first group varying fastest: 0 (H1, H3), 1 (H2,
 // H3), 2 (H1, H4), 3 (H2, H4).
-class Resultados3 : public testing::Test {
+class ResultadosCombinados : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -269,7 +269,7 @@ protected:
 // combination 1, mode 1: local z is the worse direction. Its companion in y
 // takes each case's factor by the sign of its z value: H2's -1 and H3's 0,
 // both unfavourable, -1.0. Global axes: X = -z, Y = y, Z = x.
-TEST_F(Resultados3, DeformacionCombinadaEnLaPeorDireccionLateral)
+TEST_F(ResultadosCombinados, DeformacionCombinadaEnLaPeorDireccionLateral)
 {
     Guion.Registra(IDD_DEFORMACIONES_COMBINADAS, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDeformacionesCombinadasEspacio>();
@@ -358,7 +358,7 @@ TEST_F(Resultados3, DeformacionCombinadaEnLaPeorDireccionLateral)
 //   X: 0: 0 / -1;  1: -0.2 / -1.2;  2: 0.4 / 0;  3: 0.2 / -0.2 (mode 1 / -1)
 //   Y: 0: -0.5 / -0.5;  1: -1 / -1;  2: -0.25 / -0.5;  3: -0.75 / -1
 //   Z at node 5: 1.28 in combinations 0 and 2, 0 in 1 and 3.
-TEST_F(Resultados3, ExtremosDeLosNudosEnLasTresDirecciones)
+TEST_F(ResultadosCombinados, ExtremosDeLosNudosEnLasTresDirecciones)
 {
     Guion.Registra(IDD_DEFORMACIONES_MIN_MAX, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDeformacionesMinMax>();
@@ -405,7 +405,7 @@ TEST_F(Resultados3, ExtremosDeLosNudosEnLasTresDirecciones)
 
 // Without the column's force nothing moves along Z: the search says so, as
 // an answer and not as an internal error, and keeps the node.
-TEST_F(Resultados3, BuscarMaximoEnZSinDesplazamientos)
+TEST_F(ResultadosCombinados, BuscarMaximoEnZSinDesplazamientos)
 {
     H(0)->ListaFuerzasNodales.clear();
     Calcula();
@@ -426,7 +426,7 @@ TEST_F(Resultados3, BuscarMaximoEnZSinDesplazamientos)
 // ---------------------------------------------------------------------------
 // "Ver combinaciones de hipótesis posibles..."
 
-TEST_F(Resultados3, ListaDeCombinaciones)
+TEST_F(ResultadosCombinados, ListaDeCombinaciones)
 {
     Doc->CalculoEstatico = 0;   // needs no results
     Guion.Registra(IDD_VER_COMBINACIONES, [&](DialogoGuion& d) {
@@ -462,7 +462,7 @@ TEST_F(Resultados3, ListaDeCombinaciones)
 // no limit; stress 1.35 x 41.67 = 56, R1's 225 passes.
 // Weights (A x 0.01 x L): now 72 x 0.01 x 720 = 518.4; proposals R4 (112.5
 // x 240) for the beam and R1 (18 x 480) for the rest: 270 + 86.4 = 356.4.
-TEST_F(Resultados3, DimensionarAlAbrir)
+TEST_F(ResultadosCombinados, DimensionarAlAbrir)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDimensionarEspacio>();
@@ -509,7 +509,7 @@ TEST_F(Resultados3, DimensionarAlAbrir)
 // (447, 1.2): R2 passes with fy 1100 and L / 30 = 4; a strength just below
 // its stress, or a limit just below its deflection (L / 32 = 3.75), leaves
 // the current R3. The column and the pinned bar keep R1 throughout.
-TEST_F(Resultados3, DimensionarPropuestaDeLaVigaAlrededorDeLosValoresDeR2)
+TEST_F(ResultadosCombinados, DimensionarPropuestaDeLaVigaAlrededorDeLosValoresDeR2)
 {
     struct Caso {
         double fy;

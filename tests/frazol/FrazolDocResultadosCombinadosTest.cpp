@@ -55,7 +55,7 @@ namespace {
 // so node 2 in Y: largest 8 (combination 3, "+D-F"), smallest -30 (0, "-D+F").
 // Node 4 in X (+10, 0, +20, 0): 0: 30 / 10; 1: 20 / 0; 2: 10 / 10; 3: 0 / 0,
 // largest 30 (0, "+D-F"), smallest 0 (1, "-D+F").
-class Resultados3 : public ProgramaDePrueba {
+class ResultadosCombinados : public ProgramaDePrueba {
 protected:
     void SetUp() override
     {
@@ -170,7 +170,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Resultados3, HabilitadosConGruposYResultados)
+TEST_F(ResultadosCombinados, HabilitadosConGruposYResultados)
 {
     const int comandos[] = {ID_DEFORMACIONES_COMBINADAS_BARRA, ID_DEFORMACIONES_COMBINADAS_NUDO,
                             ID_DIMENSIONAR_PERFILES};
@@ -187,7 +187,7 @@ TEST_F(Resultados3, HabilitadosConGruposYResultados)
 
 // Groups that are all inactive make no combination: each command shows its
 // own lines and opens nothing.
-TEST_F(Resultados3, SinCombinacionesCadaComandoDaSuMensaje)
+TEST_F(ResultadosCombinados, SinCombinacionesCadaComandoDaSuMensaje)
 {
     Permanente->Activo = Variable->Activo = 0;
     const std::pair<int, const char*> casos[] = {
@@ -208,7 +208,7 @@ TEST_F(Resultados3, SinCombinacionesCadaComandoDaSuMensaje)
     EXPECT_TRUE(Guion.Abiertos.empty());
 }
 
-TEST_F(Resultados3, DeformacionCombinadaDeLaBarraHorizontal)
+TEST_F(ResultadosCombinados, DeformacionCombinadaDeLaBarraHorizontal)
 {
     Guion.Registra(IDD_DEFORMACIONES_COMBINADAS, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDeformacionesCombinadas>();
@@ -257,7 +257,7 @@ TEST_F(Resultados3, DeformacionCombinadaDeLaBarraHorizontal)
 // The column's local y is global -X: a tip pushed along +X deflects by -30
 // locally and +30 in the general axes. H2 and H4 leave it at rest: a zero
 // takes the unfavourable factor in mode -1 and the favourable one in mode 1.
-TEST_F(Resultados3, DeformacionCombinadaDelPilarEnEjesGenerales)
+TEST_F(ResultadosCombinados, DeformacionCombinadaDelPilarEnEjesGenerales)
 {
     Guion.Registra(IDD_DEFORMACIONES_COMBINADAS, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDeformacionesCombinadas>();
@@ -282,7 +282,7 @@ TEST_F(Resultados3, DeformacionCombinadaDelPilarEnEjesGenerales)
 }
 
 // A preselected bar in mode 1 is locked; the combination can still change.
-TEST_F(Resultados3, BarraPreseleccionadaBloqueada)
+TEST_F(ResultadosCombinados, BarraPreseleccionadaBloqueada)
 {
     Guion.Registra(IDD_DEFORMACIONES_COMBINADAS, [&](DialogoGuion& d) {
         EXPECT_FALSE(d.Habilitado(IDC_DC_BARRA));
@@ -300,7 +300,7 @@ TEST_F(Resultados3, BarraPreseleccionadaBloqueada)
     E->BorraCombinaciones();
 }
 
-TEST_F(Resultados3, ExtremosDeLosNudos)
+TEST_F(ResultadosCombinados, ExtremosDeLosNudos)
 {
     Guion.Registra(IDD_DEFORMACIONES_MIN_MAX, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDeformacionesMinMax>();
@@ -344,7 +344,7 @@ TEST_F(Resultados3, ExtremosDeLosNudos)
 }
 
 // Without loads every node stays put: the search says so and keeps the node.
-TEST_F(Resultados3, BuscarMaximoSinDesplazamientos)
+TEST_F(ResultadosCombinados, BuscarMaximoSinDesplazamientos)
 {
     for (auto& h : E->ListaHipotesis)
         h->ListaFuerzasNodales.clear();
@@ -366,7 +366,7 @@ TEST_F(Resultados3, BuscarMaximoSinDesplazamientos)
 // check and the family's last profile is proposed with what it fails. Bar 1
 // deflects -30 (limit 300 / 250 = 1.2), ratio 300 / 30 = 10; the column is
 // no beam, so its deflection passes. Weights: 2 x 20 x 0.01 x 300 = 120.
-TEST_F(Resultados3, DimensionarAlAbrir)
+TEST_F(ResultadosCombinados, DimensionarAlAbrir)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDimensionar>();
@@ -406,7 +406,7 @@ TEST_F(Resultados3, DimensionarAlAbrir)
 // column takes the family's first profile. New weights 60 x 3 + 40 x 3 =
 // 300; marking bar 1 selects 180 + 60 = 240. Yes gives bar 1 its profile as
 // one undo step and invalidates the results.
-TEST_F(Resultados3, DimensionarPorDeformacionYCambiarUnaBarra)
+TEST_F(ResultadosCombinados, DimensionarPorDeformacionYCambiarUnaBarra)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDimensionar>();
@@ -455,7 +455,7 @@ TEST_F(Resultados3, DimensionarPorDeformacionYCambiarUnaBarra)
     EXPECT_EQ(Doc->Estructura->BuscaElemento(1)->Perfil->Nombre, "P450");
 }
 
-TEST_F(Resultados3, DimensionarTodasYResponderNo)
+TEST_F(ResultadosCombinados, DimensionarTodasYResponderNo)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         d.Pulsa(IDC_DIM_MARCAR_TODAS);
@@ -473,7 +473,7 @@ TEST_F(Resultados3, DimensionarTodasYResponderNo)
 
 // Two marked bars, one without a proposal (as the routine leaves a bar it
 // cannot design): one question for one bar, and only that bar changes.
-TEST_F(Resultados3, DimensionarSoloLasMarcadasConPropuesta)
+TEST_F(ResultadosCombinados, DimensionarSoloLasMarcadasConPropuesta)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         d.Marca(IDC_DIM_TENSION, false);
@@ -493,7 +493,7 @@ TEST_F(Resultados3, DimensionarSoloLasMarcadasConPropuesta)
 // A refresh without criteria empties the list and drops the proposals it
 // no longer shows: the marked bars have nothing to take, and the weights
 // count them with their own profiles.
-TEST_F(Resultados3, DimensionarSinCriteriosNoAplicaPropuestasAnteriores)
+TEST_F(ResultadosCombinados, DimensionarSinCriteriosNoAplicaPropuestasAnteriores)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDimensionar>();
@@ -520,7 +520,7 @@ TEST_F(Resultados3, DimensionarSinCriteriosNoAplicaPropuestasAnteriores)
 
 // A ratio of 0 or less gives no deflection limit: refused on "Actualizar"
 // and on "Modificar barras", the list kept.
-TEST_F(Resultados3, DimensionarRelacionNoPositivaRechazada)
+TEST_F(ResultadosCombinados, DimensionarRelacionNoPositivaRechazada)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         for (const char* relacion : {"0", "-250"}) {
@@ -538,7 +538,7 @@ TEST_F(Resultados3, DimensionarRelacionNoPositivaRechazada)
 }
 
 // Bars that do not deflect have no span / deflection ratio.
-TEST_F(Resultados3, DimensionarSinDeformacionSinLimite)
+TEST_F(ResultadosCombinados, DimensionarSinDeformacionSinLimite)
 {
     for (auto& h : E->ListaHipotesis)
         h->ListaFuerzasNodales.clear();

@@ -1,4 +1,4 @@
-#include "resources/frazol/PlantillasResultados3.h"
+#include "resources/frazol/PlantillasResultadosCombinados.h"
 
 #include "platform/core/Mensajes.h"
 #include "resources/IdsDialogos.h"
@@ -99,7 +99,7 @@ PlantillaDialogo Dimensionar()
 
 }  // namespace
 
-std::vector<PlantillaDialogo> PlantillasResultados3()
+std::vector<PlantillaDialogo> PlantillasResultadosCombinados()
 {
     return {DeformacionesCombinadas(), DeformacionesMinMax(), Dimensionar()};
 }

@@ -1,4 +1,4 @@
-#include "resources/frazol/PlantillasResultados1.h"
+#include "resources/frazol/PlantillasResultadosNudoElemento.h"
 
 #include "platform/core/Mensajes.h"
 #include "resources/frazol/Ids.h"
@@ -150,7 +150,7 @@ PlantillaDialogo VerCombinaciones()
 
 }  // namespace
 
-std::vector<PlantillaDialogo> PlantillasResultados1()
+std::vector<PlantillaDialogo> PlantillasResultadosNudoElemento()
 {
     return {
         EsfuElem(),

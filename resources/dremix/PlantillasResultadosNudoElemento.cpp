@@ -152,7 +152,7 @@ PlantillaDialogo CargaPandeo()
 
 }  // namespace
 
-void AnadePlantillasResultados1(Recursos& r)
+void AnadePlantillasResultadosNudoElemento(Recursos& r)
 {
     for (PlantillaDialogo d : {EsfuElem(), DeforElem(), SentidosEsfuerzos(),
                                ResultadoNudo(IDD_DEFOR_NUDO, "Deformaciones de los nudos", "Nudo",

@@ -5,4 +5,4 @@
 
 #include <vector>
 
-std::vector<PlantillaDialogo> PlantillasResultados3();
+std::vector<PlantillaDialogo> PlantillasResultadosCombinados();

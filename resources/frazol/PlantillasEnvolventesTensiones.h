@@ -6,4 +6,4 @@
 
 #include <vector>
 
-std::vector<PlantillaDialogo> PlantillasResultados2();
+std::vector<PlantillaDialogo> PlantillasEnvolventesTensiones();

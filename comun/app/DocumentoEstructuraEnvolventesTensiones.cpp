@@ -14,7 +14,7 @@
 
 #include <string>
 
-void CDocumentoEstructura::RegistraComandosResultados2()
+void CDocumentoEstructura::RegistraComandosEnvolventesTensiones()
 {
     const IdsDocumento& id = Datos.Ids;
     auto registra = [this](int comando, void (CDocumentoEstructura::*manejador)(),

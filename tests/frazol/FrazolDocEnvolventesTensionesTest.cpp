@@ -20,7 +20,7 @@
 
 namespace {
 
-class Resultados2Documento : public ProgramaDePrueba {
+class EnvolventesTensionesDocumento : public ProgramaDePrueba {
 protected:
     void SetUp() override
     {
@@ -65,7 +65,7 @@ protected:
     GuionDialogos Guion;
 };
 
-TEST_F(Resultados2Documento, EachCommandIsEnabledByItsCondition)
+TEST_F(EnvolventesTensionesDocumento, EachCommandIsEnabledByItsCondition)
 {
     const int resultados[] = {ID_ENVOLVENTES, ID_TENSIONES_BARRA, ID_TENSIONES_BARRA_SELECCIONADA};
     for (int id : resultados)
@@ -88,7 +88,7 @@ TEST_F(Resultados2Documento, EachCommandIsEnabledByItsCondition)
     EXPECT_FALSE(Habilitado(ID_RIGIDEZ_FUERZAS));
 }
 
-TEST_F(Resultados2Documento, StressesOpenOnTheSelectedBarAndActiveCase)
+TEST_F(EnvolventesTensionesDocumento, StressesOpenOnTheSelectedBarAndActiveCase)
 {
     Doc->ElementoSeleccionado = E->ListaElementos[1].get();
     Doc->HipotesisActiva = H(1);
@@ -106,7 +106,7 @@ TEST_F(Resultados2Documento, StressesOpenOnTheSelectedBarAndActiveCase)
     }
 }
 
-TEST_F(Resultados2Documento, TheBarSheetStartsOnTheFirstBarAndTheFirstCase)
+TEST_F(EnvolventesTensionesDocumento, TheBarSheetStartsOnTheFirstBarAndTheFirstCase)
 {
     Doc->ElementoSeleccionado = E->ListaElementos[1].get();
     Guion.RegistraHoja("Propiedades de las barras", [this](HojaGuion& h) {
@@ -125,7 +125,7 @@ TEST_F(Resultados2Documento, TheBarSheetStartsOnTheFirstBarAndTheFirstCase)
     EXPECT_FALSE(Doc->IsModified());
 }
 
-TEST_F(Resultados2Documento, OnlyAChangeOfTheEnvelopeCasesMarksTheDocumentModified)
+TEST_F(EnvolventesTensionesDocumento, OnlyAChangeOfTheEnvelopeCasesMarksTheDocumentModified)
 {
     Doc->CalculoEstatico = 1;
     Doc->HipotesisActiva = H(0);
@@ -155,7 +155,7 @@ TEST_F(Resultados2Documento, OnlyAChangeOfTheEnvelopeCasesMarksTheDocumentModifi
     EXPECT_EQ(Doc->CalculoEstatico, 1);             // the results stand
 }
 
-TEST_F(Resultados2Documento, CombinedStressesNeedACombinationAndDeleteThemAfterwards)
+TEST_F(EnvolventesTensionesDocumento, CombinedStressesNeedACombinationAndDeleteThemAfterwards)
 {
     Doc->CalculoEstatico = 1;
     GrupoHipotesis* g = Grupo({H(0), H(1)});

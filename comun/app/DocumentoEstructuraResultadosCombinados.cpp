@@ -15,7 +15,7 @@
 
 #include <functional>
 
-void CDocumentoEstructura::RegistraComandosResultados3()
+void CDocumentoEstructura::RegistraComandosResultadosCombinados()
 {
     const IdsDocumento& id = Datos.Ids;
     auto combinados = [this](CCmdUI* ui) { OnUpdateResultadosCombinados(ui); };

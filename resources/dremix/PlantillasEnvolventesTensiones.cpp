@@ -122,7 +122,7 @@ PlantillaDialogo TensionesCombinadas()
 
 }  // namespace
 
-void AnadePlantillasResultados2(Recursos& r)
+void AnadePlantillasEnvolventesTensiones(Recursos& r)
 {
     for (PlantillaDialogo d : {Envolvente(), HipotesisEnEnvolvente(), Tensiones(), PuntosTensiones(),
                                TensionesCombinadas()})

@@ -1,4 +1,4 @@
-#include "resources/frazol/PlantillasResultados2.h"
+#include "resources/frazol/PlantillasEnvolventesTensiones.h"
 
 #include "platform/core/Mensajes.h"
 #include "resources/IdsDialogos.h"
@@ -152,7 +152,7 @@ PlantillaDialogo TensionesCombinadas()
 
 }  // namespace
 
-std::vector<PlantillaDialogo> PlantillasResultados2()
+std::vector<PlantillaDialogo> PlantillasEnvolventesTensiones()
 {
     return {Envolvente(), HipotesisEnEnvolvente(), PaginaRigidez(), PaginaFuerzas(),
             Tensiones(), PuntosTensiones(), TensionesCombinadas()};
