@@ -1,5 +1,6 @@
-// The space view's state, its initialisation file, the initial update, the
-// drawing pipeline and the node symbol sizes computed before every drawing.
+// The space view's state, its keys of the initialisation file, the initial
+// update, the drawing pipeline and the node symbol sizes computed before
+// every drawing.
 #include "dremix/DremixView.h"
 
 #include "comun/app/DocumentoEstructura.h"
@@ -14,16 +15,38 @@
 #include "platform/core/Programa.h"
 #include "platform/qt/CDC.h"
 #include "platform/qt/FrameWndEx.h"
+#include "resources/dremix/Ids.h"
 #include "xml/XmlUtil.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
-#include <fstream>
 
 using namespace Gdiplus;
 
-CDremixView::CDremixView()
+namespace {
+
+// The space view's words and numbers for the shared view. The document
+// reads the initialisation file first and reports what is wrong with it;
+// the view takes its keys from a sound file and says nothing more.
+DatosVista DatosDremix()
+{
+    DatosVista d;
+    d.Espacial = true;
+    d.RaizIni = "DREMIX_INI";
+    d.AvisosIni = false;
+    d.PanelHerramienta = 2;
+    d.PanelUnidades = 3;
+    d.MenuNudo = IDR_MENU_NUDO;
+    d.MenuBarra = IDR_MENU_BARRA;
+    d.MenuVista = IDR_MENU_VISTA;
+    d.EditarNudo = ID_EDITAR_NUDO_SELECCIONADO;
+    d.EditarBarra = ID_EDITAR_BARRA_SELECCIONADA;
+    return d;
+}
+
+}  // namespace
+
+CDremixView::CDremixView() : CVistaEstructura(DatosDremix())
 {
     CambiaTamanoLetra(40.0f);
     XMin = YMin = 0.0f;
@@ -42,57 +65,20 @@ CDocumentoEstructura* CDremixView::GetDocument() const
     return dynamic_cast<CDocumentoEstructura*>(CView::GetDocument());
 }
 
-Estructura* CDremixView::Modelo() const
-{
-    CDocumentoEstructura* doc = GetDocument();
-    return doc ? doc->Estructura.get() : nullptr;
-}
-
-bool CDremixView::ResultadosEstaticos() const
-{
-    CDocumentoEstructura* doc = GetDocument();
-    return doc && doc->CalculoEstatico;
-}
-
-bool CDremixView::ResultadosEstabilidad() const
-{
-    CDocumentoEstructura* doc = GetDocument();
-    return doc && doc->CalculoEstabilidad;
-}
-
 CMarcoVistaEspacial* CDremixView::MarcoEspacial() const
 {
     return dynamic_cast<CMarcoVistaEspacial*>(MainFrame);
 }
 
-void CDremixView::LeeIni(const std::string& ruta)
+void CDremixView::LeeClavesIni(XMLUTIL::NodeRef raiz)
 {
-    // The document reads the same file first and reports what is wrong with
-    // it; the view takes its keys from a sound file and says nothing more.
-    if (!std::ifstream(ruta))
-        return;   // the file is optional
-    try {
-        XMLUTIL::Parser parser;
-        parser.ParseFile(ruta);
-        XMLUTIL::NodeRef raiz = parser.GetRoot();
-        if (!raiz || raiz->GetName() != "DREMIX_INI")
-            return;
-        if (XMLUTIL::AttributeRef a = raiz->GetAttribute("Font")) {
-            FamiliaFuente = a->GetValue();
-            CambiaTamanoLetra(FuenteTexto->GetSize());
-        }
-        float angulos[3] = {Acimut, Elevacion, Tilt};
-        const char* nombres[3] = {"Acimut", "Elevacion", "Tilt"};
-        for (int i = 0; i < 3; ++i)
-            if (XMLUTIL::AttributeRef a = raiz->GetAttribute(nombres[i]))
-                angulos[i] = static_cast<float>(std::strtod(a->GetValue().c_str(), nullptr));
-        // Through the one entry, so that the angles are those the dialog takes.
-        SetPuntoVista(angulos[0], angulos[1], angulos[2]);
-        LeeColores(raiz);
-        LeeAppLook(raiz);
-    } catch (const std::exception&) {
-        return;
-    }
+    float angulos[3] = {Acimut, Elevacion, Tilt};
+    const char* nombres[3] = {"Acimut", "Elevacion", "Tilt"};
+    for (int i = 0; i < 3; ++i)
+        if (XMLUTIL::AttributeRef a = raiz->GetAttribute(nombres[i]))
+            angulos[i] = static_cast<float>(std::strtod(a->GetValue().c_str(), nullptr));
+    // Through the one entry, so that the angles are those the dialog takes.
+    SetPuntoVista(angulos[0], angulos[1], angulos[2]);
 }
 
 void CDremixView::OnInitialUpdate()

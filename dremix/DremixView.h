@@ -10,8 +10,6 @@
 #include "platform/qt/Gdiplus.h"
 #include "comun/view/VistaEstructura.h"
 
-#include <QCursor>
-
 #include <string>
 
 class CDC;
@@ -34,11 +32,8 @@ public:
     virtual void SeleccionaElementoEnArbol(Elemento* e) = 0;
 };
 
-// Mouse tools of the space view.
+// Mouse tools of the space view, after the shared three.
 enum ModoRatonEspacial {
-    MODO_CURSOR = 0,
-    MODO_ZOOM = 1,
-    MODO_TRASLADAR = 2,
     MODO_BARRA_ARTICULADA = 3,
     MODO_BARRA_EMPOTRADA = 4,
     MODO_APOYO = 5,
@@ -60,7 +55,6 @@ public:
     void OnInitialUpdate() override;
     // Node symbol sizes, TamanoSimbolo and LongitudMedia.
     void PreparaNudos();
-    void LeeIni(const std::string& ruta);
 
     // --- Viewpoint (DremixViewPuntoVista.cpp) ---
     // The rows of the rotation: screen x, screen y, depth toward the viewer.
@@ -120,36 +114,17 @@ public:
     // (static or buckling) a fifth of the longest element; 0 without any.
     float FactorDeformadaAutomatico(bool pandeo) const;
 
-    // --- Mouse (DremixViewRaton.cpp) ---
-    void OnModo(int modo);
+    // --- Mouse (DremixViewRaton.cpp): world points are points of the
+    // projected plane; the selection tool selects at button down.
     void OnLButtonDown(unsigned flags, QPoint punto) override;
-    void OnMouseMove(unsigned flags, QPoint punto) override;
-    void OnLButtonUp(unsigned flags, QPoint punto) override;
-    void OnContextMenu(QPoint pantalla) override;
-    bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override;
-    // The point of the projected plane under a device point of the window.
-    Gdiplus::PointF PuntoMundo(QPoint punto);
-    // The node whose projection is nearest a projected point; null without nodes.
-    Nudo* BuscaNudoMasCercano(float x, float y) const;
     // The document's selected node or bar at a projected point.
-    void SeleccionaEnPunto(float x, float y);
+    void SeleccionaEnPunto(float x, float y) override;
     // One turning step of a drag with the selection cursor by the world
     // displacement (dx, dy): half a degree of azimuth or elevation.
     void GiraPorArrastre(float dx, float dy);
 
     // --- Graphic options and toggles (DremixViewOpciones.cpp) ---
     void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza) override;
-    void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
-    void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
-    void LeeColores(XMLUTIL::NodeRef nodo);
-    void UpdatePanelUnidades() override;
-    void UpdatePanelPerfil() override;
-    void OnAmpliar();
-    void OnReducir();
-    // "Opciones de dibujo": the window, zoom step, mouse tool, line widths,
-    // scales and colours; OK keeps a zoom step when the window changed and
-    // marks the document modified.
-    void OnOpcionesDibujo();
 
     // Viewpoint, degrees; the rotation and its centre.
     float Acimut = -30.0f, Elevacion = 30.0f, Tilt = 0.0f;
@@ -167,16 +142,6 @@ public:
     float EspesorRelativoAlma = 0.3f;
     float Pi = 3.14159274f;
 
-    // Mouse and interaction.
-    int ModoRaton = MODO_CURSOR;
-    QPoint PuntoInicio, PuntoActual;
-    float PuntoInicioMundoX = 0.0f, PuntoInicioMundoY = 0.0f;
-    float PuntoActualMundoX = 0.0f, PuntoActualMundoY = 0.0f;
-    float PuntoMenuX = 0.0f, PuntoMenuY = 0.0f;
-    int DibujoRapido = 0;
-    int MantenerHerramienta = 1;
-    QCursor Cursores[MODO_EMPOTRAMIENTO + 1];
-
     // Display toggles.
     int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
     int VerEjesLocales = 0, VerEjesGenerales = 1;
@@ -186,46 +151,33 @@ public:
     int VerNumerosBarras = 0, VerNumerosNudos = 0, VerValoresFuerzas = 0, VerValoresReacciones = 0;
     int VerTiposPerfiles = 0, VerValorAxial = 1;
 
-    // Scales (moments scale torsion and bending) and their automatic flags.
-    float EscalaFuerzas = 0.05f;
-    float EscalaMomentos = 0.001f;
-    float FactorDeformada = 0.001f;
-    int EscalaFuerzasAuto = 1, EscalaMomentosAuto = 1, FactorDeformadaAuto = 1;
-    float UmbralFuerzas = 1e-6f, UmbralMomentos = 1e-6f;
-    float UmbralReaccionFuerza = 1e-4f, UmbralReaccionMomento = 1e-4f;
-
-    // Colours, ARGB (the text colours are the base's).
-    Gdiplus::ARGB ColorEstructura = 0xFF000000;
-    Gdiplus::ARGB ColorApoyos = 0xFFF002AE;
-    Gdiplus::ARGB ColorFuerzas = 0xFFFF0000;
-    Gdiplus::ARGB ColorDeformada = 0xFFFF8000;
-    Gdiplus::ARGB ColorDiagramaQX = 0xFFFF00FF;
-    Gdiplus::ARGB ColorDiagramaQY = 0xFF008000;
+    // The space view's diagram colours (moments scale torsion and bending;
+    // the other scales and colours are the base's), ARGB.
     Gdiplus::ARGB ColorDiagramaQZ = 0xFF00FF00;
     Gdiplus::ARGB ColorDiagramaMX = 0xFF800000;
     Gdiplus::ARGB ColorDiagramaMY = 0xFF0000FF;
     Gdiplus::ARGB ColorDiagramaMZ = 0xFF8000FF;
 
-    float GruesoLineaEstru = 1.0f;
-    float GruesoLineaDefor = 3.0f;
+protected:
+    bool EsModoBarra(int modo) const override;
+    const std::vector<ApoyoRaton>& ApoyosRaton() const override;
+    Gdiplus::PointF PuntoDibujo(const Nudo* n) const override;
+    void CreaBarra(Nudo* n1, Nudo* n2) override;
+    // The end of a drag with the selection tool.
+    void FinClic(Gdiplus::PointF mundo, bool captura) override;
+    // Turns the viewpoint.
+    void ArrastraCursor(QPoint punto, Gdiplus::PointF mundo) override;
+    // The three angles of the viewpoint.
+    void LeeClavesIni(XMLUTIL::NodeRef raiz) override;
+    std::vector<float*> EscalasArchivo() override;
+    std::vector<std::pair<const char*, Gdiplus::ARGB*>> ColoresArchivo() override;
 
 private:
     void RegistraComandos();
     void RegistraComandosRaton();
     void CargaCursores();
-    void Toggle(int id, int& bandera, int habilitacion);
-    ::Estructura* Modelo() const;
-    bool ResultadosEstaticos() const;
-    bool ResultadosEstabilidad() const;
     CMarcoVistaEspacial* MarcoEspacial() const;
-    void FinHerramienta();
     void Selecciona(float x, float y);
-    void FinZoom(QPoint punto, Gdiplus::PointF mundo);
-    void FinBarra(QPoint punto);
-    void CreaApoyo(float x, float y);
-    void MuestraMenu(int idMenu, QPoint pantalla, int idComando = 0, const std::string& texto = {});
-    void BorraBanda();
-    bool BandaDibujada = false;
     // A line between two projected points of model points.
     void Linea(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, double x0, double y0, double z0, double x1,
                double y1, double z1) const;

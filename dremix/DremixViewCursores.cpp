@@ -12,6 +12,7 @@ void CDremixView::CargaCursores()
         0, IDC_CURSOR_ZOOM, IDC_CURSOR_TRASLADAR, IDC_CURSOR_BARRA_ARTICULADA, IDC_CURSOR_BARRA_EMPOTRADA,
         IDC_CURSOR_APOYO, IDC_CURSOR_ARTICULACION_X, IDC_CURSOR_ARTICULACION_Y, IDC_CURSOR_ARTICULACION_Z,
         IDC_CURSOR_EMPOTRAMIENTO};
+    Cursores.resize(MODO_EMPOTRAMIENTO + 1);
     for (int modo = 0; modo <= MODO_EMPOTRAMIENTO; ++modo) {
         auto c = CursoresDremix().find(ids[modo]);
         Cursores[modo] = c == CursoresDremix().end() ? CargaCursor(IDC_ARROW)

@@ -1,8 +1,8 @@
-// The space view's mouse: the mode commands, selection and turning the
-// viewpoint by dragging with the selection cursor, the zoom box, panning,
-// bars and supports made with the mouse on the projected nodes, and the
-// context menus. Every change of the model pushes an undo snapshot first and
-// then follows the document's common road.
+// What the space view's mouse does alone: its mode commands, selection and
+// turning the viewpoint by dragging with the selection cursor, its bars and
+// its supports with articulations, all on the projected nodes. The shared
+// tools (zoom box, panning, the bar and support gestures, context menus) are
+// the base's.
 #include "dremix/DremixView.h"
 
 #include "comun/app/DocumentoEstructura.h"
@@ -13,17 +13,12 @@
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
-#include "model/Ligadura.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
-#include "platform/qt/CDC.h"
-#include "platform/qt/ContextMenuManager.h"
-#include "platform/qt/WinAppEx.h"
 #include "resources/dremix/Ids.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 using namespace Gdiplus;
@@ -32,30 +27,15 @@ namespace {
 
 const std::string PanelVacio(65, ' ');
 
-constexpr int ArrastreMinimo = 3;
-
-bool EsModoBarra(int modo) { return modo == MODO_BARRA_ARTICULADA || modo == MODO_BARRA_EMPOTRADA; }
-
 bool EsResorte(const Elemento* e) { return e->Tipo == TipoREGX || e->Tipo == TipoREGY || e->Tipo == TipoREGZ; }
-
-bool CambiaTexto(std::vector<ElementoMenu>& elementos, int idComando, const std::string& texto)
-{
-    for (ElementoMenu& e : elementos) {
-        if (e.Hijos.empty() && e.Id == idComando) {
-            e.Texto = texto;
-            return true;
-        }
-        if (CambiaTexto(e.Hijos, idComando, texto))
-            return true;
-    }
-    return false;
-}
 
 }  // namespace
 
 void CDremixView::RegistraComandosRaton()
 {
-    static const std::pair<int, int> modos[] = {
+    // The document enables the creation tools by what the model holds (a
+    // bar needs two nodes, a support one).
+    RegistraModos({
         {ID_MODO_CURSOR, MODO_CURSOR},
         {ID_MODO_ZOOM, MODO_ZOOM},
         {ID_MODO_TRASLADAR, MODO_TRASLADAR},
@@ -66,87 +46,35 @@ void CDremixView::RegistraComandosRaton()
         {ID_MODO_ARTICULACION_Y, MODO_ARTICULACION_Y},
         {ID_MODO_ARTICULACION_Z, MODO_ARTICULACION_Z},
         {ID_MODO_EMPOTRAMIENTO, MODO_EMPOTRAMIENTO},
+    });
+}
+
+bool CDremixView::EsModoBarra(int modo) const
+{
+    return modo == MODO_BARRA_ARTICULADA || modo == MODO_BARRA_EMPOTRADA;
+}
+
+const std::vector<ApoyoRaton>& CDremixView::ApoyosRaton() const
+{
+    constexpr unsigned desplazamientos = 1u << DX | 1u << DY | 1u << DZ;
+    constexpr unsigned todo = desplazamientos | 1u << GX | 1u << GY | 1u << GZ;
+    static const std::vector<ApoyoRaton> apoyos = {
+        {MODO_APOYO, "crear apoyo en nudo ", desplazamientos},
+        {MODO_ARTICULACION_X, "crear artic. X en nudo ", todo & ~(1u << GX)},
+        {MODO_ARTICULACION_Y, "crear artic. Y en nudo ", todo & ~(1u << GY)},
+        {MODO_ARTICULACION_Z, "crear artic. Z en nudo ", todo & ~(1u << GZ)},
+        {MODO_EMPOTRAMIENTO, "crear empotramiento en nudo ", todo},
     };
-    // The document enables the creation tools by what the model holds (a
-    // bar needs two nodes, a support one); the view checks the tool in use.
-    for (const auto& [id, modo] : modos) {
-        OnCommand(id, [this, modo = modo] { OnModo(modo); });
-        OnUpdateCommandUI(id, [this, id = id, modo = modo](CCmdUI* ui) {
-            ui->Enable(true);
-            if (CDocumentoEstructura* doc = GetDocument())
-                doc->OnCmdMsg(id, CN_COMMAND, ui);
-            ui->SetCheck(ModoRaton == modo ? 1 : 0);
-        });
-    }
+    return apoyos;
 }
 
-void CDremixView::OnModo(int modo)
+PointF CDremixView::PuntoDibujo(const Nudo* n) const
 {
-    BorraBanda();
-    if (GetCapture() == this)
-        ReleaseCapture();
-    DibujoRapido = 0;
-    ModoRaton = modo;
-    SetCursor(modo >= 0 && modo <= MODO_EMPOTRAMIENTO ? Cursores[modo] : Cursores[MODO_CURSOR]);
-    if (EsModoBarra(modo))
-        UpdatePanelPerfil();
-    else
-        SetPanel(2, PanelVacio);
-}
-
-void CDremixView::BorraBanda()
-{
-    if (!BandaDibujada)
-        return;
-    CDC dc(Widget());
-    if (ModoRaton == MODO_ZOOM)
-        DibujaRectanguloXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-    else
-        DibujaLineaXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-    BandaDibujada = false;
-}
-
-void CDremixView::FinHerramienta()
-{
-    if (!MantenerHerramienta) {
-        ModoRaton = MODO_CURSOR;
-        SetCursor(Cursores[MODO_CURSOR]);
-    }
-}
-
-PointF CDremixView::PuntoMundo(QPoint punto)
-{
-    CDC dc(Widget());
-    Imprimiendo = 0;
-    AnchoCliente = dc.GetDeviceCaps(HORZRES);
-    AltoCliente = dc.GetDeviceCaps(VERTRES);
-    Graphics g(&dc);
-    AjustaTransformacion(&g);
-    PointF p(static_cast<REAL>(punto.x()), static_cast<REAL>(punto.y()));
-    g.TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, &p, 1);
-    return p;
+    return Proyecta(n);
 }
 
 // ---------------------------------------------------------------------------
 // Picking on the projected model
-
-Nudo* CDremixView::BuscaNudoMasCercano(float x, float y) const
-{
-    Estructura* E = Modelo();
-    if (!E)
-        return nullptr;
-    Nudo* cercano = nullptr;
-    float minimo = INFINITY;
-    for (const auto& n : E->ListaNudos) {
-        const PointF p = Proyecta(n.get());
-        const float d = std::sqrt((x - p.X) * (x - p.X) + (y - p.Y) * (y - p.Y));
-        if (d < minimo) {
-            minimo = d;
-            cercano = n.get();
-        }
-    }
-    return cercano;
-}
 
 void CDremixView::SeleccionaEnPunto(float x, float y)
 {
@@ -254,247 +182,48 @@ void CDremixView::OnLButtonDown(unsigned flags, QPoint punto)
         PuntoInicioMundoX = w.X;
         PuntoInicioMundoY = w.Y;
         SetCapture();
-    } else if (ModoRaton == MODO_ZOOM || EsModoBarra(ModoRaton)) {
-        PuntoInicio = PuntoActual = punto;
-        BandaDibujada = false;
-        SetCapture();
-    } else if (ModoRaton == MODO_TRASLADAR) {
-        DibujoRapido = 1;
-        PuntoInicio = punto;
-        const PointF w = PuntoMundo(punto);
-        PuntoInicioMundoX = w.X;
-        PuntoInicioMundoY = w.Y;
-        SetCapture();
     }
     CVistaEstructura::OnLButtonDown(flags, punto);
 }
 
-void CDremixView::OnMouseMove(unsigned flags, QPoint punto)
+void CDremixView::ArrastraCursor(QPoint punto, PointF w)
 {
-    const PointF w = PuntoMundo(punto);
-    SetPanel(1, Formatea("X: %.1f  Y: %.1f", w.X, w.Y));
-    const bool captura = GetCapture() == this;
-    if (captura && ModoRaton == MODO_CURSOR && (flags & MK_LBUTTON)) {
-        PuntoActual = punto;
-        PuntoActualMundoX = w.X;
-        PuntoActualMundoY = w.Y;
-        GiraPorArrastre(w.X - PuntoInicioMundoX, w.Y - PuntoInicioMundoY);
-        PuntoInicio = PuntoActual;
-        PuntoInicioMundoX = PuntoActualMundoX;
-        PuntoInicioMundoY = PuntoActualMundoY;
-    } else if (captura && (ModoRaton == MODO_ZOOM || EsModoBarra(ModoRaton))) {
-        CDC dc(Widget());
-        auto dibuja = ModoRaton == MODO_ZOOM ? &DibujaRectanguloXor : &DibujaLineaXor;
-        if (BandaDibujada)
-            dibuja(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-        dibuja(&dc, PuntoInicio.x(), PuntoInicio.y(), punto.x(), punto.y());
-        BandaDibujada = true;
-        PuntoActual = punto;
-    } else if (captura && ModoRaton == MODO_TRASLADAR && (flags & MK_LBUTTON)) {
-        PuntoActual = punto;
-        const float dx = w.X - PuntoInicioMundoX, dy = w.Y - PuntoInicioMundoY;
-        XMin -= dx;
-        XMax -= dx;
-        YMin -= dy;
-        YMax -= dy;
-        Invalidate();
-    }
-    CVistaEstructura::OnMouseMove(flags, punto);
-}
-
-void CDremixView::OnLButtonUp(unsigned flags, QPoint punto)
-{
-    const PointF w = PuntoMundo(punto);
-    CDocumentoEstructura* doc = GetDocument();
-    const bool captura = GetCapture() == this;
-    switch (ModoRaton) {
-    case MODO_CURSOR:
-    case MODO_TRASLADAR:
-        if (captura) {
-            ReleaseCapture();
-            DibujoRapido = 0;
-            FinHerramienta();
-            Invalidate();
-        }
-        break;
-    case MODO_ZOOM:
-        if (captura)
-            FinZoom(punto, w);
-        break;
-    case MODO_BARRA_ARTICULADA:
-    case MODO_BARRA_EMPOTRADA:
-        if (captura)
-            FinBarra(punto);
-        break;
-    default:
-        CreaApoyo(w.X, w.Y);
-        break;
-    }
-    if (doc) {
-        doc->NudoSeleccionado = nullptr;
-        doc->ElementoSeleccionado = nullptr;
-    }
-    CVistaEstructura::OnLButtonUp(flags, punto);
-}
-
-void CDremixView::FinZoom(QPoint punto, PointF mundo)
-{
-    ReleaseCapture();
-    AlmacenaZoom();
-    BorraBanda();
-    const bool arrastre = std::abs(punto.x() - PuntoInicio.x()) > ArrastreMinimo ||
-                          std::abs(punto.y() - PuntoInicio.y()) > ArrastreMinimo;
-    if (arrastre) {
-        const PointF a = PuntoMundo(PuntoInicio);
-        XMin = std::min(a.X, mundo.X);
-        XMax = std::max(a.X, mundo.X);
-        YMin = std::min(a.Y, mundo.Y);
-        YMax = std::max(a.Y, mundo.Y);
-    } else {
-        ZoomAlrededor(mundo.X, mundo.Y, true);
-    }
-    Invalidate();
-    FinHerramienta();
-}
-
-void CDremixView::FinBarra(QPoint punto)
-{
-    ReleaseCapture();
-    BorraBanda();
     PuntoActual = punto;
-    const PointF a = PuntoMundo(PuntoInicio), b = PuntoMundo(PuntoActual);
-    CDocumentoEstructura* doc = GetDocument();
-    Estructura* E = Modelo();
-    if (doc && E) {
-        Nudo* n1 = BuscaNudoMasCercano(a.X, a.Y);
-        Nudo* n2 = BuscaNudoMasCercano(b.X, b.Y);
-        if (n1 == n2) {
-            AfxMessageBox("Los nudos deben ser distintos.\nBarra no creada", MB_OK);
-        } else if (!E->PerfilDefecto) {
-            // A bar without a profile could neither be analysed nor read
-            // back from the saved file.
-            AfxMessageBox("No se ha elegido un perfil\nElemento no creado", MB_OK);
-        } else {
-            const bool articulada = ModoRaton == MODO_BARRA_ARTICULADA;
-            doc->AlmacenaEstado(articulada ? "crear barra articulada " : "crear barra empotrada ",
-                                doc->SiguienteElemento);
-            std::unique_ptr<Elemento> e;
-            if (articulada)
-                e = std::make_unique<Barra3>(doc->SiguienteElemento, n1, n2, E->PerfilDefecto, E->MaterialDefecto);
-            else
-                e = std::make_unique<Viga3>(doc->SiguienteElemento, n1, n2, E->PerfilDefecto, E->MaterialDefecto);
-            e->SetEnergiaCortante(0);
-            E->ListaElementos.push_back(std::move(e));
-            ++doc->SiguienteElemento;
-            doc->TrasCambioModelo(CDocumentoEstructura::PanelNudos | CDocumentoEstructura::PanelElementos, true);
-        }
-    }
-    FinHerramienta();
-    Invalidate();
+    PuntoActualMundoX = w.X;
+    PuntoActualMundoY = w.Y;
+    GiraPorArrastre(w.X - PuntoInicioMundoX, w.Y - PuntoInicioMundoY);
+    PuntoInicio = PuntoActual;
+    PuntoInicioMundoX = PuntoActualMundoX;
+    PuntoInicioMundoY = PuntoActualMundoY;
 }
 
-void CDremixView::CreaApoyo(float x, float y)
+void CDremixView::FinClic(PointF mundo, bool captura)
+{
+    if (ModoRaton != MODO_CURSOR)
+        CVistaEstructura::FinClic(mundo, captura);
+    else if (captura)
+        FinArrastre();
+}
+
+void CDremixView::CreaBarra(Nudo* n1, Nudo* n2)
 {
     CDocumentoEstructura* doc = GetDocument();
     Estructura* E = Modelo();
-    Nudo* n = doc && E ? BuscaNudoMasCercano(x, y) : nullptr;
-    if (!n)
+    if (!E->PerfilDefecto) {
+        // A bar without a profile could neither be analysed nor read back
+        // from the saved file.
+        AfxMessageBox("No se ha elegido un perfil\nElemento no creado", MB_OK);
         return;
-    struct Apoyo {
-        int modo;
-        const char* texto;
-        int libre;   // the free direction, -1 none, 6 the three rotations
-    };
-    static const Apoyo apoyos[] = {
-        {MODO_APOYO, "crear apoyo en nudo ", 6},
-        {MODO_ARTICULACION_X, "crear artic. X en nudo ", GX},
-        {MODO_ARTICULACION_Y, "crear artic. Y en nudo ", GY},
-        {MODO_ARTICULACION_Z, "crear artic. Z en nudo ", GZ},
-        {MODO_EMPOTRAMIENTO, "crear empotramiento en nudo ", -1},
-    };
-    const Apoyo* apoyo = std::find_if(std::begin(apoyos), std::end(apoyos),
-                                      [this](const Apoyo& a) { return a.modo == ModoRaton; });
-    if (apoyo == std::end(apoyos))
-        return;
-    doc->AlmacenaEstado(apoyo->texto, n->ID);
-    auto ligadura = std::make_unique<Ligadura>();
-    ligadura->ID = 0;
-    ligadura->Nudo = n;
-    for (int k = 0; k < 6; ++k) {
-        const bool libre = k == apoyo->libre || (apoyo->libre == 6 && k >= GX);
-        ligadura->Tipo[k] = libre ? Libre : Fijo;
     }
-    E->ListaLigaduras.push_back(std::move(ligadura));
-    doc->TrasCambioModelo(CDocumentoEstructura::PanelLigaduras);
-    FinHerramienta();
-    Invalidate();
-}
-
-// ---------------------------------------------------------------------------
-// The right button and the wheel
-
-void CDremixView::OnContextMenu(QPoint pantalla)
-{
-    QWidget* ventana = Widget();
-    if (!ventana)
-        return;
-    const QPoint cliente = ventana->mapFromGlobal(pantalla);
-    if (!ventana->rect().contains(cliente))
-        return;
-    CDocumentoEstructura* doc = GetDocument();
-    if (ModoRaton == MODO_CURSOR && doc) {
-        const PointF w = PuntoMundo(cliente);
-        PuntoMenuX = w.X;
-        PuntoMenuY = w.Y;
-        // The selection stays for the commands of the menu.
-        SeleccionaEnPunto(w.X, w.Y);
-        if (Nudo* n = doc->NudoSeleccionado)
-            MuestraMenu(IDR_MENU_NUDO, pantalla, ID_EDITAR_NUDO_SELECCIONADO, Formatea("Editar nudo %d...", n->ID));
-        else if (Elemento* e = doc->ElementoSeleccionado)
-            MuestraMenu(IDR_MENU_BARRA, pantalla, ID_EDITAR_BARRA_SELECCIONADA,
-                        Formatea("Editar barra %d...", e->ID));
-        else
-            MuestraMenu(IDR_MENU_VISTA, pantalla);
-    } else if (ModoRaton == MODO_ZOOM || ModoRaton == MODO_TRASLADAR) {
-        MuestraMenu(IDR_MENU_VISTA, pantalla);
-    }
-}
-
-void CDremixView::MuestraMenu(int idMenu, QPoint pantalla, int idComando, const std::string& texto)
-{
-    CWinAppEx* app = AfxGetApp();
-    if (!app)
-        return;
-    CContextMenuManager* menus = app->GetContextMenuManager();
-    if (const Menu* registrado = menus->GetMenuById(idMenu)) {
-        Menu menu = *registrado;
-        if (idComando != 0)
-            CambiaTexto(menu.Elementos, idComando, texto);
-        menus->ShowPopupMenu(menu, pantalla, this);
-    } else {
-        menus->ShowPopupMenu(idMenu, pantalla, this);
-    }
-}
-
-bool CDremixView::OnMouseWheel(unsigned flags, int delta, QPoint punto)
-{
-    if (flags & MK_SHIFT) {
-        float d = (XMax - XMin) / 10;
-        if (delta < 0)
-            d = -d;
-        XMin -= d;
-        XMax -= d;
-    } else if (flags & MK_CONTROL) {
-        float d = (YMax - YMin) / 10;
-        if (delta < 0)
-            d = -d;
-        YMin -= d;
-        YMax -= d;
-    } else {
-        AlmacenaZoom();
-        ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, delta > 0);
-    }
-    Invalidate();
-    CView::OnMouseWheel(flags, delta, punto);
-    return true;
+    const bool articulada = ModoRaton == MODO_BARRA_ARTICULADA;
+    doc->AlmacenaEstado(articulada ? "crear barra articulada " : "crear barra empotrada ", doc->SiguienteElemento);
+    std::unique_ptr<Elemento> e;
+    if (articulada)
+        e = std::make_unique<Barra3>(doc->SiguienteElemento, n1, n2, E->PerfilDefecto, E->MaterialDefecto);
+    else
+        e = std::make_unique<Viga3>(doc->SiguienteElemento, n1, n2, E->PerfilDefecto, E->MaterialDefecto);
+    e->SetEnergiaCortante(0);
+    E->ListaElementos.push_back(std::move(e));
+    ++doc->SiguienteElemento;
+    doc->TrasCambioModelo(CDocumentoEstructura::PanelNudos | CDocumentoEstructura::PanelElementos, true);
 }

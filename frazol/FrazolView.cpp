@@ -48,9 +48,24 @@ float AsinAcotado(float x)
     return std::asin(std::clamp(x, -1.0f, 1.0f));
 }
 
+// The plane view's words and numbers for the shared view.
+DatosVista DatosFrazol()
+{
+    DatosVista d;
+    d.RaizIni = "FRAZOL_INI";
+    d.PanelHerramienta = 3;
+    d.PanelUnidades = 4;
+    d.MenuNudo = IDR_MENU_NUDO;
+    d.MenuBarra = IDR_MENU_BARRA;
+    d.MenuVista = IDR_MENU_VISTA;
+    d.EditarNudo = ID_EDITAR_NUDO_SELECCIONADO;
+    d.EditarBarra = ID_EDITAR_BARRA_SELECCIONADA;
+    return d;
+}
+
 }  // namespace
 
-CFrazolView::CFrazolView()
+CFrazolView::CFrazolView() : CVistaEstructura(DatosFrazol())
 {
     // The arrow for the cursor mode, the pictures of the resources for the
     // others (hot spots given in 16-unit pictures, drawn 32 pixels wide).
@@ -58,6 +73,7 @@ CFrazolView::CFrazolView()
         0, IDC_CURSOR_ZOOM, IDC_CURSOR_TRASLADAR, IDC_CURSOR_CREAR_NUDO, IDC_CURSOR_BARRA_ARTICULADA,
         IDC_CURSOR_BARRA_EMPOTRADA, IDC_CURSOR_BARRA_EMPOTRADA_ARTICULADA, IDC_CURSOR_APOYO,
         IDC_CURSOR_DESLIZADERA_X, IDC_CURSOR_DESLIZADERA_Y, IDC_CURSOR_EMPOTRAMIENTO};
+    Cursores.resize(MODO_EMPOTRAMIENTO + 1);
     for (int modo = 0; modo <= MODO_EMPOTRAMIENTO; ++modo) {
         auto c = CursoresFrazol().find(idsCursor[modo]);
         Cursores[modo] = c == CursoresFrazol().end() ? CargaCursor(IDC_ARROW)
@@ -73,18 +89,6 @@ CFrazolView::~CFrazolView() = default;
 CFrazolDoc* CFrazolView::GetDocument() const
 {
     return static_cast<CFrazolDoc*>(CView::GetDocument());
-}
-
-Estructura* CFrazolView::Modelo() const
-{
-    CFrazolDoc* doc = GetDocument();
-    return doc ? doc->Estructura.get() : nullptr;
-}
-
-bool CFrazolView::ResultadosEstaticos() const
-{
-    CFrazolDoc* doc = GetDocument();
-    return doc && doc->CalculoEstatico;
 }
 
 void CFrazolView::OnInitialUpdate()

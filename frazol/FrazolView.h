@@ -9,8 +9,6 @@
 #include "platform/qt/Gdiplus.h"
 #include "comun/view/VistaEstructura.h"
 
-#include <QCursor>
-
 #include <list>
 #include <memory>
 #include <string>
@@ -26,11 +24,8 @@ class Esfuerzo;
 class Deformada;
 namespace XMLUTIL { class NodeRef; }
 
-// Mouse tools of the view.
+// Mouse tools of the plane view, after the shared three.
 enum {
-    MODO_CURSOR = 0,
-    MODO_ZOOM = 1,
-    MODO_TRASLADAR = 2,
     MODO_CREAR_NUDO = 3,
     MODO_BARRA_ARTICULADA = 4,
     MODO_BARRA_EMPOTRADA = 5,
@@ -113,31 +108,17 @@ public:
 
     // --- Zoom, centring, status panes ---
     void Centra() override;
-    void OnAmpliar();
-    void OnReducir();
     void OnAmpliarImagen();
     void OnReducirImagen();
-    bool OnMouseWheel(unsigned flags, int delta, QPoint punto) override;
-    void UpdatePanelPerfil() override;
-    void UpdatePanelUnidades() override;
 
-    // --- Mouse modes, creation with the mouse, picking, context menus ---
-    // The mode commands: the mode, its cursor and status pane 3.
-    void OnModo(int modo);
-    void OnLButtonDown(unsigned flags, QPoint punto) override;
-    void OnMouseMove(unsigned flags, QPoint punto) override;
-    void OnLButtonUp(unsigned flags, QPoint punto) override;
-    void OnContextMenu(QPoint pantalla) override;
-    // The world point under a device point of the window.
-    Gdiplus::PointF PuntoMundo(QPoint punto);
-    // The node nearest to a world point; null without nodes.
-    Nudo* BuscaNudoMasCercano(float x, float y) const;
+    // --- The plane's own mouse: the grid, nodes, value picks, picking ---
     // The bar under a world point (springs left out), with the station along
     // it and the foot of the perpendicular; null when none.
     Elemento* BuscaBarraEnPunto(float x, float y, float* estacion, float* pieX, float* pieY) const;
     // The document's selected node or bar at a world point, and the point
     // where the pick cross belongs.
     void SeleccionaEnPunto(float x, float y, float* marcaX, float* marcaY);
+    void SeleccionaEnPunto(float x, float y) override;
     void SeleccionaElementoEnArbol(Elemento* e);
     void SeleccionaNudoEnArbol(Nudo* n);
     // A coordinate snapped to the nearest line of a grid of spacing |malla|
@@ -147,11 +128,6 @@ public:
 
     // --- Graphic options ---
     void SetValoresPorDefecto(int unidadLongitud, int unidadFuerza) override;
-    void EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
-    void LeeOpcionesGraficas(XMLUTIL::NodeRef raiz) override;
-    void LeeColores(XMLUTIL::NodeRef nodo);
-    void LeeIni(const std::string& ruta);
-    void OnOpcionesDibujo();
     void OnTamanoLetra();
 
     // World window and sizes.
@@ -164,20 +140,13 @@ public:
     float TamanoSimboloDefecto = 10.0f;
     float Pi = 3.14159274f;
 
-    // Mouse and interaction.
-    int ModoRaton = MODO_CURSOR;
+    // Mouse: what the status bar shows of a bar (0 forces, 1 deflections),
+    // the pick cross, the grid.
     int ModoValores = 0;
-    QPoint PuntoInicio, PuntoActual;   // device pixels of a gesture
-    float PuntoInicioMundoX = 0.0f, PuntoInicioMundoY = 0.0f;
-    float PuntoActualMundoX = 0.0f, PuntoActualMundoY = 0.0f;
-    float PuntoMenuX = 0.0f, PuntoMenuY = 0.0f;
     int MarcaPunto = 0;
     float PuntoMarcaX = 0.0f, PuntoMarcaY = 0.0f;
-    int DibujoRapido = 0;
-    int MantenerHerramienta = 1;
     int VerMalla = 1;
     int AjustarMalla = 1;
-    QCursor Cursores[MODO_EMPOTRAMIENTO + 1];     // one per mouse mode
 
     // Display toggles.
     int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
@@ -187,45 +156,29 @@ public:
     int VerFormaPerfiles = 0, VerPesoPropio = 1, VerNumerosBarras = 0, VerNumerosNudos = 0;
     int VerValoresFuerzas = 0, VerValoresReacciones = 0, VerTiposPerfiles = 0, VerValorAxial = 1;
 
-    // Scales.
-    float EscalaFuerzas = 0.05f;
-    float EscalaMomentos = 0.001f;
-    float FactorDeformada = 0.001f;
+    // The scale of the moment arcs, and the bending diagram's colour (the
+    // other scales and colours are the base's).
     float EscalaArcoMomento = 0.01570796f;
-    int EscalaFuerzasAuto = 1, EscalaMomentosAuto = 1, FactorDeformadaAuto = 1;
-    float UmbralFuerzas = 1e-6f, UmbralMomentos = 1e-6f;
-    float UmbralReaccionFuerza = 1e-4f, UmbralReaccionMomento = 1e-4f;
-
-    // Colours, ARGB.
-    Gdiplus::ARGB ColorEstructura = 0xFF000000;
-    Gdiplus::ARGB ColorApoyos = 0xFFF002AE;
-    Gdiplus::ARGB ColorFuerzas = 0xFFFF0000;
-    Gdiplus::ARGB ColorDeformada = 0xFFFF8000;
-    Gdiplus::ARGB ColorDiagramaQX = 0xFFFF00FF;
-    Gdiplus::ARGB ColorDiagramaQY = 0xFF008000;
     Gdiplus::ARGB ColorDiagramaMZ = 0xFF0000FF;
 
-    float GruesoLineaEstru = 1.0f;
-    float GruesoLineaDefor = 3.0f;
-
+protected:
+    bool EsModoBarra(int modo) const override;
+    const std::vector<ApoyoRaton>& ApoyosRaton() const override;
+    Gdiplus::PointF PuntoDibujo(const Nudo* n) const override;
+    void CreaBarra(Nudo* n1, Nudo* n2) override;
+    // The selection tool picks values or selects; the node tool makes a node.
+    void FinClic(Gdiplus::PointF mundo, bool captura) override;
+    // MuestraFormaPerfiles.
+    void LeeClavesIni(XMLUTIL::NodeRef raiz) override;
+    std::vector<float*> EscalasArchivo() override;
+    std::vector<std::pair<const char*, Gdiplus::ARGB*>> ColoresArchivo() override;
+    float* MallaApoyos() override;
 
 private:
     void RegistraComandos();
     void RegistraComandosRaton();
-    // The mouse tool back to the arrow unless the tool is kept.
-    void FinHerramienta();
     void PickValores(float x, float y);
     void Selecciona(float x, float y);
-    void FinZoom(QPoint punto, Gdiplus::PointF mundo);
-    void FinBarra(QPoint punto);
-    void CreaApoyo(float x, float y);
-    void MuestraMenu(int idMenu, QPoint pantalla, int idComando = 0, const std::string& texto = {});
-    // Erases the rubber band of the gesture, when one is on the window.
-    void BorraBanda();
-    bool BandaDibujada = false;
-    void Toggle(int id, int& bandera, int habilitacion);
-    ::Estructura* Modelo() const;
-    bool ResultadosEstaticos() const;
     std::string TextoValor(float valor) const;
     const Gdiplus::StringFormat* FormatoPorAngulo(float d) const;
     void DibujaLineaDesplazada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Nudo* a, const Nudo* b,

@@ -1,7 +1,7 @@
-// The plane view's commands that change the world window (zoom, wheel,
-// centring, zoom history), the display toggles, the status panes, and the
-// graphic options: defaults by length unit, the model file's
-// "OpcionesGraficas", the initialisation file, the drawing-options sheet and
+// The plane view's commands that change the world window (zoom about the
+// menu's point, centring), the display toggles, and its graphic options:
+// defaults by length unit, its scales and colours in the model file, its
+// key of the initialisation file, the grid of the drawing-options sheet and
 // the font size.
 #include "frazol/FrazolView.h"
 
@@ -10,75 +10,20 @@
 #include "model/Estructura.h"
 #include "model/Opciones.h"
 #include "entities/Nudo.h"
-#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "resources/IdsMarco.h"
 #include "resources/frazol/Ids.h"
 #include "comun/ui/DialogFontSize.h"
-#include "comun/ui/PropertyPageColores.h"
-#include "comun/ui/PropertyPageEscalas.h"
-#include "comun/ui/PropertyPageOpcionesDibujo.h"
 #include "xml/XmlUtil.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <exception>
-#include <fstream>
-#include <sstream>
 
 using namespace Gdiplus;
 
-namespace {
-
-const std::string PanelVacio(65, ' ');
-
-enum Habilitacion { Siempre, ConEstatico, ConEstabilidad };
-
-std::string Valor(XMLUTIL::NodeRef nodo, const char* atributo, bool& hay)
-{
-    XMLUTIL::AttributeRef a = nodo->GetAttribute(atributo);
-    hay = static_cast<bool>(a);
-    return hay ? a->GetValue() : std::string();
-}
-
-std::string TextoColor(ARGB c)
-{
-    return Formatea("%d %d %d", static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                    static_cast<int>(c & 0xFF));
-}
-
-ARGB DesdeCOLORREF(COLORREF c)
-{
-    Color color;
-    color.SetFromCOLORREF(c);
-    return color.GetValue();
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Commands
-
-void CFrazolView::Toggle(int id, int& bandera, int habilitacion)
-{
-    if (id != ID_VER_TENSION_MAXIMA && id != ID_VER_TENSION_VON_MISES)
-        OnCommand(id, [this, &bandera] {
-            bandera = !bandera;
-            Invalidate();
-        });
-    OnUpdateCommandUI(id, [this, &bandera, habilitacion](CCmdUI* ui) {
-        CFrazolDoc* doc = GetDocument();
-        bool habilitado = true;
-        if (habilitacion == ConEstatico)
-            habilitado = doc && doc->CalculoEstatico;
-        else if (habilitacion == ConEstabilidad)
-            habilitado = doc && doc->CalculoEstabilidad;
-        ui->Enable(habilitado);
-        ui->SetCheck(bandera ? 1 : 0);
-    });
-}
 
 void CFrazolView::RegistraComandos()
 {
@@ -152,20 +97,6 @@ void CFrazolView::RegistraComandos()
 // ---------------------------------------------------------------------------
 // Zoom history, zoom and centring
 
-void CFrazolView::OnAmpliar()
-{
-    AlmacenaZoom();
-    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, true);
-    Invalidate();
-}
-
-void CFrazolView::OnReducir()
-{
-    AlmacenaZoom();
-    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, false);
-    Invalidate();
-}
-
 void CFrazolView::OnAmpliarImagen()
 {
     AlmacenaZoom();
@@ -204,49 +135,6 @@ void CFrazolView::Centra()
     ListaZoom.clear();
 }
 
-bool CFrazolView::OnMouseWheel(unsigned flags, int delta, QPoint punto)
-{
-    if (flags & MK_SHIFT) {
-        float d = (XMax - XMin) / 10;
-        if (delta < 0)
-            d = -d;
-        XMin -= d;
-        XMax -= d;
-    } else if (flags & MK_CONTROL) {
-        float d = (YMax - YMin) / 10;
-        if (delta < 0)
-            d = -d;
-        YMin -= d;
-        YMax -= d;
-    } else {
-        AlmacenaZoom();
-        ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, delta > 0);
-    }
-    Invalidate();
-    CView::OnMouseWheel(flags, delta, punto);
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// Status panes
-
-void CFrazolView::UpdatePanelPerfil()
-{
-    if (ModoRaton != MODO_BARRA_ARTICULADA && ModoRaton != MODO_BARRA_EMPOTRADA &&
-        ModoRaton != MODO_BARRA_EMPOTRADA_ARTICULADA)
-        return;
-    Estructura* E = Modelo();
-    SetPanel(3, E && E->PerfilDefecto ? E->PerfilDefecto->Nombre : std::string());
-}
-
-void CFrazolView::UpdatePanelUnidades()
-{
-    Estructura* E = Modelo();
-    if (!E)
-        return;
-    SetPanel(4, GetNombreUnidadLongitud(E->UnidadesL) + " " + GetNombreUnidadFuerza(E->UnidadesF));
-}
-
 // ---------------------------------------------------------------------------
 // Graphic options
 
@@ -271,173 +159,31 @@ void CFrazolView::SetValoresPorDefecto(int unidadLongitud, int /*unidadFuerza*/)
     CambiaTamanoLetra(d.letra);
 }
 
-void CFrazolView::EscribeOpcionesGraficas(XMLUTIL::NodeRef raiz)
+std::vector<float*> CFrazolView::EscalasArchivo()
 {
-    XMLUTIL::NodeRef nodo = raiz->LastChildOrNew("OpcionesGraficas");
-    nodo->AddAttribute("Escalas", Formatea("%e %e %e %e", static_cast<double>(EscalaFuerzas),
-                                           static_cast<double>(EscalaMomentos), static_cast<double>(FactorDeformada),
-                                           static_cast<double>(EscalaArcoMomento)));
-    nodo->AddAttribute("EscalasAuto", Formatea("%d %d %d", EscalaFuerzasAuto == 1 ? 1 : 0,
-                                               EscalaMomentosAuto == 1 ? 1 : 0, FactorDeformadaAuto == 1 ? 1 : 0));
-    nodo->AddAttribute("ColorEstructura", TextoColor(ColorEstructura));
-    nodo->AddAttribute("ColorApoyos", TextoColor(ColorApoyos));
-    nodo->AddAttribute("ColorFuerzas", TextoColor(ColorFuerzas));
-    nodo->AddAttribute("ColorDeformada", TextoColor(ColorDeformada));
-    nodo->AddAttribute("ColorTexto", TextoColor(ColorTexto));
-    nodo->AddAttribute("ColorDiagramaQX", TextoColor(ColorDiagramaQX));
-    nodo->AddAttribute("ColorDiagramaQY", TextoColor(ColorDiagramaQY));
-    nodo->AddAttribute("ColorDiagramaMZ", TextoColor(ColorDiagramaMZ));
-    nodo->AddAttribute("GruesoLineaEstru", GruesoLineaEstru);
-    nodo->AddAttribute("GruesoLineaDefor", GruesoLineaDefor);
-    nodo->AddAttribute("SizeFont", FuenteTexto->GetSize());
+    return {&EscalaFuerzas, &EscalaMomentos, &FactorDeformada, &EscalaArcoMomento};
 }
 
-void CFrazolView::LeeOpcionesGraficas(XMLUTIL::NodeRef raiz)
+std::vector<std::pair<const char*, ARGB*>> CFrazolView::ColoresArchivo()
 {
-    for (const XMLUTIL::NodeRef& nodo : raiz->GetChildren()) {
-        if (nodo->GetName() != "OpcionesGraficas")
-            continue;
-        bool hay = false;
-        std::string texto = Valor(nodo, "Escalas", hay);
-        if (hay) {
-            float* escalas[4] = {&EscalaFuerzas, &EscalaMomentos, &FactorDeformada, &EscalaArcoMomento};
-            const std::vector<std::string> v = NumerosIniciales(texto);
-            for (size_t i = 0; i < v.size() && i < 4; ++i)
-                *escalas[i] = static_cast<float>(LeeReal(v[i]));
-        }
-        texto = Valor(nodo, "EscalasAuto", hay);
-        if (hay) {
-            int* banderas[3] = {&EscalaFuerzasAuto, &EscalaMomentosAuto, &FactorDeformadaAuto};
-            const std::vector<std::string> v = NumerosIniciales(texto);
-            for (size_t i = 0; i < v.size() && i < 3; ++i)
-                *banderas[i] = LeeEntero(v[i]) > 0 ? 1 : 0;
-        }
-        LeeColores(nodo);
-        texto = Valor(nodo, "GruesoLineaEstru", hay);
-        if (hay)
-            GruesoLineaEstru = static_cast<float>(LeeReal(texto));
-        texto = Valor(nodo, "GruesoLineaDefor", hay);
-        if (hay)
-            GruesoLineaDefor = static_cast<float>(LeeReal(texto));
-        texto = Valor(nodo, "SizeFont", hay);
-        // A size no text can be drawn with keeps the current one.
-        if (hay && TamanoLetraValido(LeeReal(texto)))
-            CambiaTamanoLetra(static_cast<float>(LeeReal(texto)));
-    }
+    return {
+        {"ColorEstructura", &ColorEstructura}, {"ColorApoyos", &ColorApoyos},
+        {"ColorFuerzas", &ColorFuerzas},       {"ColorDeformada", &ColorDeformada},
+        {"ColorTexto", &ColorTexto},           {"ColorDiagramaQX", &ColorDiagramaQX},
+        {"ColorDiagramaQY", &ColorDiagramaQY}, {"ColorDiagramaMZ", &ColorDiagramaMZ},
+    };
 }
 
-void CFrazolView::LeeColores(XMLUTIL::NodeRef nodo)
-{
-    LeeColoresNodo(nodo, {
-                             {"ColorEstructura", &ColorEstructura}, {"ColorApoyos", &ColorApoyos},
-                             {"ColorFuerzas", &ColorFuerzas},       {"ColorDeformada", &ColorDeformada},
-                             {"ColorTexto", &ColorTexto},           {"ColorDiagramaQX", &ColorDiagramaQX},
-                             {"ColorDiagramaQY", &ColorDiagramaQY}, {"ColorDiagramaMZ", &ColorDiagramaMZ},
-                         });
-}
-
-void CFrazolView::LeeIni(const std::string& ruta)
-{
-    if (!std::ifstream(ruta))
-        return;   // the file is optional
-    try {
-        XMLUTIL::Parser parser;
-        parser.ParseFile(ruta);
-        XMLUTIL::NodeRef raiz = parser.GetRoot();
-        if (!raiz) {
-            AfxMessageBox(Formatea("Error en archivo %s\nNo contiene informacion", ruta.c_str()), MB_OK);
-            return;
-        }
-        if (raiz->GetName() != "FRAZOL_INI") {
-            AfxMessageBox(Formatea("Error en archivo %s\nEl nodo raiz no se llama FRAZOL_INI", ruta.c_str()),
-                          MB_OK);
-            return;
-        }
-        bool hay = false;
-        std::string texto = Valor(raiz, "Font", hay);
-        if (hay) {
-            FamiliaFuente = texto;
-            CambiaTamanoLetra(FuenteTexto->GetSize());
-        }
-        texto = Valor(raiz, "MuestraFormaPerfiles", hay);
-        if (hay)
-            VerFormaPerfiles = LeeEntero(texto);
-        LeeColores(raiz);
-        LeeAppLook(raiz);
-    } catch (const std::exception& e) {
-        AfxMessageBox(Formatea("Error en archivo %s\n%s", ruta.c_str(), e.what()), MB_OK);
-    }
-}
-
-void CFrazolView::OnOpcionesDibujo()
+float* CFrazolView::MallaApoyos()
 {
     CFrazolDoc* doc = GetDocument();
-    Estructura* E = Modelo();
-    CPropertySheet hoja("Opciones de dibujo");
-    hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    hoja.m_psh.dwFlags &= ~PSH_HASHELP;
-    CPropertyPageOpcionesDibujo general;
-    CPropertyPageEscalas escalas;
-    CPropertyPageColores colores;
-    for (CPropertyPage* p : {static_cast<CPropertyPage*>(&general), static_cast<CPropertyPage*>(&escalas),
-                             static_cast<CPropertyPage*>(&colores)}) {
-        p->m_psp.dwFlags &= ~PSP_HASHELP;
-        hoja.AddPage(p);
-    }
-    general.XMin = XMin;
-    general.XMax = XMax;
-    general.YMin = YMin;
-    general.YMax = YMax;
-    general.FactorZoom = FactorZoom;
-    general.TamanoMallaApoyo = doc ? doc->Malla : 0.0f;
-    general.MantenerHerramienta = MantenerHerramienta;
-    general.GrosorEstructura = GruesoLineaEstru;
-    general.GrosorDeformada = GruesoLineaDefor;
+    return doc ? &doc->Malla : nullptr;
+}
 
-    escalas.Escala = EscalaFuerzas;
-    escalas.EscalaMomentos = EscalaMomentos;
-    escalas.FactorDeformada = FactorDeformada;
-    escalas.AutoEscala = EscalaFuerzasAuto;
-    escalas.AutoMomentos = EscalaMomentosAuto;
-    escalas.AutoDeformada = FactorDeformadaAuto;
-    const std::string F = GetNombreUnidadFuerza(E ? E->UnidadesF : 1);
-    const std::string L = GetNombreUnidadLongitud(E ? E->UnidadesL : 1);
-    escalas.UnidadesEscala = F + "/" + L;
-    escalas.UnidadesEscalaMomentos = L + " " + F + "/" + L;
-    escalas.UnidadesFactor = L + "/" + L;
-
-    ARGB* vista[CPropertyPageColores::NumColores] = {&ColorEstructura, &ColorApoyos,     &ColorTexto,
-                                                     &ColorFuerzas,    &ColorDeformada,  &ColorDiagramaQX,
-                                                     &ColorDiagramaQY, &ColorDiagramaMZ};
-    for (int i = 0; i < CPropertyPageColores::NumColores; ++i)
-        colores.Color[i] = Color(*vista[i]).ToCOLORREF();
-
-    if (hoja.DoModal() != IDOK)
-        return;
-    if (general.XMin != XMin || general.XMax != XMax || general.YMin != YMin || general.YMax != YMax)
-        AlmacenaZoom();
-    XMin = general.XMin;
-    XMax = general.XMax;
-    YMin = general.YMin;
-    YMax = general.YMax;
-    FactorZoom = general.FactorZoom;
-    if (doc)
-        doc->Malla = general.TamanoMallaApoyo;
-    MantenerHerramienta = general.MantenerHerramienta;
-    GruesoLineaEstru = general.GrosorEstructura;
-    GruesoLineaDefor = general.GrosorDeformada;
-    for (int i = 0; i < CPropertyPageColores::NumColores; ++i)
-        if (colores.Cambiado[i])
-            *vista[i] = DesdeCOLORREF(colores.Color[i]);
-    EscalaFuerzas = escalas.Escala;
-    EscalaMomentos = escalas.EscalaMomentos;
-    FactorDeformada = escalas.FactorDeformada;
-    EscalaFuerzasAuto = escalas.AutoEscala;
-    EscalaMomentosAuto = escalas.AutoMomentos;
-    FactorDeformadaAuto = escalas.AutoDeformada;
-    Invalidate();
-    if (doc)
-        doc->SetModifiedFlag();
+void CFrazolView::LeeClavesIni(XMLUTIL::NodeRef raiz)
+{
+    if (XMLUTIL::AttributeRef a = raiz->GetAttribute("MuestraFormaPerfiles"))
+        VerFormaPerfiles = LeeEntero(a->GetValue());
 }
 
 void CFrazolView::OnTamanoLetra()

@@ -1,8 +1,7 @@
-// The plane view's mouse: the mode commands and their cursors, the zoom box,
-// panning, nodes, bars and supports made with the mouse, reading values of
-// the results at a bar, selecting a node or a bar, and the context menus.
-// Every change of the model pushes an undo snapshot first and then follows
-// the document's common road (modified, redrawn, results cleared, panes).
+// What the plane view's mouse does alone: its mode commands, nodes made on
+// the grid, its bars and supports, reading values of the results at a bar,
+// and selecting a node or a bar with the pick cross. The shared tools (zoom
+// box, panning, the bar and support gestures, context menus) are the base's.
 #include "frazol/FrazolView.h"
 
 #include "frazol/FrazolDoc.h"
@@ -14,18 +13,13 @@
 #include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
-#include "model/Ligadura.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
-#include "platform/qt/CDC.h"
-#include "platform/qt/ContextMenuManager.h"
-#include "platform/qt/WinAppEx.h"
 #include "resources/frazol/Ids.h"
 #include "frazol/MainFrame.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 using namespace Gdiplus;
@@ -33,33 +27,6 @@ using namespace Gdiplus;
 namespace {
 
 const std::string PanelVacio(65, ' ');
-
-// A drag shorter than this many pixels in both directions is a click.
-constexpr int ArrastreMinimo = 3;
-
-bool EsModoBarra(int modo)
-{
-    return modo == MODO_BARRA_ARTICULADA || modo == MODO_BARRA_EMPOTRADA || modo == MODO_BARRA_EMPOTRADA_ARTICULADA;
-}
-
-bool EsModoApoyo(int modo)
-{
-    return modo == MODO_APOYO || modo == MODO_DESLIZADERA_X || modo == MODO_DESLIZADERA_Y ||
-           modo == MODO_EMPOTRAMIENTO;
-}
-
-bool CambiaTexto(std::vector<ElementoMenu>& elementos, int idComando, const std::string& texto)
-{
-    for (ElementoMenu& e : elementos) {
-        if (e.Hijos.empty() && e.Id == idComando) {
-            e.Texto = texto;
-            return true;
-        }
-        if (CambiaTexto(e.Hijos, idComando, texto))
-            return true;
-    }
-    return false;
-}
 
 // Where a world point lies along a bar: station t from N1, distance d from
 // its line, and the length; false for a spring or a bar without both ends.
@@ -87,7 +54,7 @@ bool Proyecta(const Elemento* e, float x, float y, Proyeccion& p)
 
 void CFrazolView::RegistraComandosRaton()
 {
-    static const std::pair<int, int> modos[] = {
+    RegistraModos({
         {ID_MODO_CURSOR, MODO_CURSOR},
         {ID_MODO_ZOOM, MODO_ZOOM},
         {ID_MODO_TRASLADAR, MODO_TRASLADAR},
@@ -99,63 +66,28 @@ void CFrazolView::RegistraComandosRaton()
         {ID_MODO_DESLIZADERA_X, MODO_DESLIZADERA_X},
         {ID_MODO_DESLIZADERA_Y, MODO_DESLIZADERA_Y},
         {ID_MODO_EMPOTRAMIENTO, MODO_EMPOTRAMIENTO},
+    });
+}
+
+bool CFrazolView::EsModoBarra(int modo) const
+{
+    return modo == MODO_BARRA_ARTICULADA || modo == MODO_BARRA_EMPOTRADA || modo == MODO_BARRA_EMPOTRADA_ARTICULADA;
+}
+
+const std::vector<ApoyoRaton>& CFrazolView::ApoyosRaton() const
+{
+    static const std::vector<ApoyoRaton> apoyos = {
+        {MODO_APOYO, "crear apoyo en nudo ", 1u << DX | 1u << DY},
+        {MODO_DESLIZADERA_X, "crear deslizadera X en nudo ", 1u << DY},
+        {MODO_DESLIZADERA_Y, "crear deslizadera Y en nudo ", 1u << DX},
+        {MODO_EMPOTRAMIENTO, "crear empotramiento en nudo ", 1u << DX | 1u << DY | 1u << GZ},
     };
-    for (const auto& [id, modo] : modos) {
-        OnCommand(id, [this, modo = modo] { OnModo(modo); });
-        OnUpdateCommandUI(id, [this, modo = modo](CCmdUI* ui) {
-            ui->Enable(true);
-            ui->SetCheck(ModoRaton == modo ? 1 : 0);
-        });
-    }
+    return apoyos;
 }
 
-void CFrazolView::OnModo(int modo)
+PointF CFrazolView::PuntoDibujo(const Nudo* n) const
 {
-    // A gesture cut short by a change of tool leaves nothing behind.
-    BorraBanda();
-    if (GetCapture() == this)
-        ReleaseCapture();
-    DibujoRapido = 0;
-    ModoRaton = modo;
-    SetCursor(modo >= 0 && modo <= MODO_EMPOTRAMIENTO ? Cursores[modo] : Cursores[MODO_CURSOR]);
-    if (EsModoBarra(modo))
-        UpdatePanelPerfil();
-    else
-        SetPanel(3, PanelVacio);
-}
-
-void CFrazolView::BorraBanda()
-{
-    if (!BandaDibujada)
-        return;
-    CDC dc(Widget());
-    if (ModoRaton == MODO_ZOOM)
-        DibujaRectanguloXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-    else
-        DibujaLineaXor(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-    BandaDibujada = false;
-}
-
-void CFrazolView::FinHerramienta()
-{
-    if (!MantenerHerramienta) {
-        ModoRaton = MODO_CURSOR;
-        SetCursor(Cursores[MODO_CURSOR]);
-    }
-}
-
-PointF CFrazolView::PuntoMundo(QPoint punto)
-{
-    // The window's own sizes, whatever the last drawing was (a printout).
-    CDC dc(Widget());
-    Imprimiendo = 0;
-    AnchoCliente = dc.GetDeviceCaps(HORZRES);
-    AltoCliente = dc.GetDeviceCaps(VERTRES);
-    Graphics g(&dc);
-    AjustaTransformacion(&g);
-    PointF p(static_cast<REAL>(punto.x()), static_cast<REAL>(punto.y()));
-    g.TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, &p, 1);
-    return p;
+    return PointF(static_cast<REAL>(n->X), static_cast<REAL>(n->Y));
 }
 
 float CFrazolView::AjustaAMalla(float c, float malla)
@@ -172,24 +104,6 @@ float CFrazolView::AjustaAMalla(float c, float malla)
 
 // ---------------------------------------------------------------------------
 // Finding nodes and bars
-
-Nudo* CFrazolView::BuscaNudoMasCercano(float x, float y) const
-{
-    Estructura* E = Modelo();
-    if (!E)
-        return nullptr;
-    Nudo* cercano = nullptr;
-    float minimo = 1e30f;
-    for (const auto& n : E->ListaNudos) {
-        const float dx = x - static_cast<float>(n->X), dy = y - static_cast<float>(n->Y);
-        const float d = std::sqrt(dx * dx + dy * dy);
-        if (d < minimo) {
-            minimo = d;
-            cercano = n.get();
-        }
-    }
-    return cercano;
-}
 
 Elemento* CFrazolView::BuscaBarraEnPunto(float x, float y, float* estacion, float* pieX, float* pieY) const
 {
@@ -278,6 +192,12 @@ void CFrazolView::SeleccionaEnPunto(float x, float y, float* marcaX, float* marc
     doc->ElementoSeleccionado = barra;
 }
 
+void CFrazolView::SeleccionaEnPunto(float x, float y)
+{
+    float marcaX, marcaY;
+    SeleccionaEnPunto(x, y, &marcaX, &marcaY);
+}
+
 void CFrazolView::SeleccionaElementoEnArbol(Elemento* e)
 {
     auto* marco = dynamic_cast<CMainFrame*>(MainFrame);
@@ -307,76 +227,15 @@ void CFrazolView::SeleccionaNudoEnArbol(Nudo* n)
 // ---------------------------------------------------------------------------
 // The left button
 
-void CFrazolView::OnLButtonDown(unsigned flags, QPoint punto)
+void CFrazolView::FinClic(PointF w, bool captura)
 {
-    if (ModoRaton == MODO_ZOOM || EsModoBarra(ModoRaton)) {
-        PuntoInicio = PuntoActual = punto;
-        BandaDibujada = false;
-        SetCapture();
-    } else if (ModoRaton == MODO_TRASLADAR) {
-        DibujoRapido = 1;
-        PuntoInicio = punto;
-        const PointF w = PuntoMundo(punto);
-        PuntoInicioMundoX = w.X;
-        PuntoInicioMundoY = w.Y;
-        SetCapture();
-    }
-    CVistaEstructura::OnLButtonDown(flags, punto);
-}
-
-void CFrazolView::OnMouseMove(unsigned flags, QPoint punto)
-{
-    const PointF w = PuntoMundo(punto);
-    SetPanel(1, Formatea("X: %.1f  Y: %.1f", w.X, w.Y));
-    const bool captura = GetCapture() == this;
-    if (captura && (ModoRaton == MODO_ZOOM || EsModoBarra(ModoRaton))) {
-        CDC dc(Widget());
-        auto dibuja = ModoRaton == MODO_ZOOM ? &DibujaRectanguloXor : &DibujaLineaXor;
-        if (BandaDibujada)
-            dibuja(&dc, PuntoInicio.x(), PuntoInicio.y(), PuntoActual.x(), PuntoActual.y());
-        dibuja(&dc, PuntoInicio.x(), PuntoInicio.y(), punto.x(), punto.y());
-        BandaDibujada = true;
-        PuntoActual = punto;
-    } else if (captura && ModoRaton == MODO_TRASLADAR && (flags & MK_LBUTTON)) {
-        PuntoActual = punto;
-        PuntoActualMundoX = w.X;
-        PuntoActualMundoY = w.Y;
-        // The grabbed world point comes back under the mouse.
-        const float dx = w.X - PuntoInicioMundoX, dy = w.Y - PuntoInicioMundoY;
-        XMin -= dx;
-        XMax -= dx;
-        YMin -= dy;
-        YMax -= dy;
-        Invalidate();
-    }
-    CVistaEstructura::OnMouseMove(flags, punto);
-}
-
-void CFrazolView::OnLButtonUp(unsigned flags, QPoint punto)
-{
-    const PointF w = PuntoMundo(punto);
     CFrazolDoc* doc = GetDocument();
-    const bool captura = GetCapture() == this;
-    switch (ModoRaton) {
-    case MODO_CURSOR:
+    if (ModoRaton == MODO_CURSOR) {
         if (doc && doc->CalculoEstatico && doc->HipotesisActiva)
             PickValores(w.X, w.Y);
         else
             Selecciona(w.X, w.Y);
-        break;
-    case MODO_ZOOM:
-        if (captura)
-            FinZoom(punto, w);
-        break;
-    case MODO_TRASLADAR:
-        if (captura) {
-            ReleaseCapture();
-            DibujoRapido = 0;
-            FinHerramienta();
-            Invalidate();
-        }
-        break;
-    case MODO_CREAR_NUDO:
+    } else if (ModoRaton == MODO_CREAR_NUDO) {
         if (doc) {
             float x = w.X, y = w.Y;
             if (AjustarMalla) {
@@ -388,21 +247,9 @@ void CFrazolView::OnLButtonUp(unsigned flags, QPoint punto)
         }
         FinHerramienta();
         Invalidate();
-        break;
-    default:
-        if (EsModoBarra(ModoRaton)) {
-            if (captura)
-                FinBarra(punto);
-        } else if (EsModoApoyo(ModoRaton)) {
-            CreaApoyo(w.X, w.Y);
-        }
-        break;
+    } else {
+        CVistaEstructura::FinClic(w, captura);
     }
-    if (doc) {
-        doc->NudoSeleccionado = nullptr;
-        doc->ElementoSeleccionado = nullptr;
-    }
-    CVistaEstructura::OnLButtonUp(flags, punto);
 }
 
 void CFrazolView::PickValores(float x, float y)
@@ -472,152 +319,26 @@ void CFrazolView::Selecciona(float x, float y)
     Invalidate();
 }
 
-void CFrazolView::FinZoom(QPoint punto, PointF mundo)
+void CFrazolView::CreaBarra(Nudo* n1, Nudo* n2)
 {
-    ReleaseCapture();
-    AlmacenaZoom();
-    BorraBanda();
-    // A drag of a few pixels is a click, never a window of next to no size.
-    const bool arrastre = std::abs(punto.x() - PuntoInicio.x()) > ArrastreMinimo ||
-                          std::abs(punto.y() - PuntoInicio.y()) > ArrastreMinimo;
-    if (arrastre) {
-        const PointF a = PuntoMundo(PuntoInicio);
-        XMin = std::min(a.X, mundo.X);
-        XMax = std::max(a.X, mundo.X);
-        YMin = std::min(a.Y, mundo.Y);
-        YMax = std::max(a.Y, mundo.Y);
-    } else {
-        const float h = (XMax - XMin) / FactorZoom * 0.5f;
-        const float hh = (YMax - YMin) / FactorZoom * 0.5f;
-        XMin = mundo.X - h;
-        XMax = mundo.X + h;
-        YMin = mundo.Y - hh;
-        YMax = mundo.Y + hh;
-    }
-    Invalidate();
-    FinHerramienta();
-}
-
-void CFrazolView::FinBarra(QPoint punto)
-{
-    ReleaseCapture();
-    BorraBanda();
-    PuntoActual = punto;
-    const PointF a = PuntoMundo(PuntoInicio), b = PuntoMundo(PuntoActual);
-    PuntoInicioMundoX = a.X;
-    PuntoInicioMundoY = a.Y;
-    PuntoActualMundoX = b.X;
-    PuntoActualMundoY = b.Y;
     CFrazolDoc* doc = GetDocument();
     Estructura* E = Modelo();
-    if (!doc || !E)
-        return;
-    Nudo* n1 = BuscaNudoMasCercano(a.X, a.Y);
-    Nudo* n2 = BuscaNudoMasCercano(b.X, b.Y);
     const int modo = ModoRaton;
-    if (n1 == n2) {
-        AfxMessageBox("Los nudos deben ser distintos.\nBarra no creada", MB_OK);
-    } else {
-        // Neither two nodes at one point nor a beam whose profile cannot bend.
-        const std::string error = doc->CompruebaBarra(n1, n2, E->PerfilDefecto, E->OrientacionDefecto,
-                                                      modo != MODO_BARRA_ARTICULADA);
-        if (!error.empty()) {
-            AfxMessageBox(error, MB_OK);
-        } else {
-            const char* texto = modo == MODO_BARRA_ARTICULADA  ? "crear barra articulada "
-                                : modo == MODO_BARRA_EMPOTRADA ? "crear barra empotrada "
-                                                               : "crear barra emp-art ";
-            doc->AlmacenaEstado(texto, doc->SiguienteElemento);
-            const int extremo1 = modo == MODO_BARRA_ARTICULADA ? 0 : 1;
-            const int extremo2 = modo == MODO_BARRA_EMPOTRADA ? 1 : 0;
-            Elemento* e = doc->AnadeBarra(extremo1, extremo2, 0, 0.0, n1, n2, E->PerfilDefecto, E->MaterialDefecto);
-            e->SetEnergiaCortante(0);
-            e->OrientacionPerfil = E->OrientacionDefecto;
-            doc->TrasCambioModelo(CFrazolDoc::PanelNudos | CFrazolDoc::PanelElementos, true);
-        }
+    // Neither two nodes at one point nor a beam whose profile cannot bend.
+    const std::string error = doc->CompruebaBarra(n1, n2, E->PerfilDefecto, E->OrientacionDefecto,
+                                                  modo != MODO_BARRA_ARTICULADA);
+    if (!error.empty()) {
+        AfxMessageBox(error, MB_OK);
+        return;
     }
-    FinHerramienta();
-    Invalidate();
-}
-
-void CFrazolView::CreaApoyo(float x, float y)
-{
-    CFrazolDoc* doc = GetDocument();
-    Estructura* E = Modelo();
-    Nudo* n = doc && E ? BuscaNudoMasCercano(x, y) : nullptr;
-    if (!n)
-        return;
-    struct Apoyo {
-        int modo;
-        const char* texto;
-        bool dx, dy, gz;
-    };
-    static const Apoyo apoyos[] = {
-        {MODO_APOYO, "crear apoyo en nudo ", true, true, false},
-        {MODO_DESLIZADERA_X, "crear deslizadera X en nudo ", false, true, false},
-        {MODO_DESLIZADERA_Y, "crear deslizadera Y en nudo ", true, false, false},
-        {MODO_EMPOTRAMIENTO, "crear empotramiento en nudo ", true, true, true},
-    };
-    const Apoyo* apoyo = std::find_if(std::begin(apoyos), std::end(apoyos),
-                                      [this](const Apoyo& a) { return a.modo == ModoRaton; });
-    if (apoyo == std::end(apoyos))
-        return;
-    doc->AlmacenaEstado(apoyo->texto, n->ID);
-    auto ligadura = std::make_unique<Ligadura>();
-    ligadura->ID = 0;
-    ligadura->Nudo = n;
-    ligadura->Tipo[DX] = apoyo->dx ? Fijo : Libre;
-    ligadura->Tipo[DY] = apoyo->dy ? Fijo : Libre;
-    ligadura->Tipo[GZ] = apoyo->gz ? Fijo : Libre;
-    E->ListaLigaduras.push_back(std::move(ligadura));
-    doc->TrasCambioModelo(CFrazolDoc::PanelLigaduras);
-    FinHerramienta();
-    Invalidate();
-}
-
-// ---------------------------------------------------------------------------
-// The right button
-
-void CFrazolView::OnContextMenu(QPoint pantalla)
-{
-    QWidget* ventana = Widget();
-    if (!ventana)
-        return;
-    const QPoint cliente = ventana->mapFromGlobal(pantalla);
-    if (!ventana->rect().contains(cliente))
-        return;
-    CFrazolDoc* doc = GetDocument();
-    if (ModoRaton == MODO_CURSOR && doc) {
-        const PointF w = PuntoMundo(cliente);
-        PuntoMenuX = w.X;
-        PuntoMenuY = w.Y;
-        float mx, my;
-        // The selection stays for the commands of the menu.
-        SeleccionaEnPunto(w.X, w.Y, &mx, &my);
-        if (Nudo* n = doc->NudoSeleccionado)
-            MuestraMenu(IDR_MENU_NUDO, pantalla, ID_EDITAR_NUDO_SELECCIONADO, Formatea("Editar nudo %d...", n->ID));
-        else if (Elemento* e = doc->ElementoSeleccionado)
-            MuestraMenu(IDR_MENU_BARRA, pantalla, ID_EDITAR_BARRA_SELECCIONADA,
-                        Formatea("Editar barra %d...", e->ID));
-        else
-            MuestraMenu(IDR_MENU_VISTA, pantalla);
-    } else if (ModoRaton == MODO_ZOOM || ModoRaton == MODO_TRASLADAR) {
-        MuestraMenu(IDR_MENU_VISTA, pantalla);
-    }
-}
-
-void CFrazolView::MuestraMenu(int idMenu, QPoint pantalla, int idComando, const std::string& texto)
-{
-    CWinAppEx* app = AfxGetApp();
-    if (!app)
-        return;
-    CContextMenuManager* menus = app->GetContextMenuManager();
-    if (const Menu* registrado = menus->GetMenuById(idMenu)) {
-        Menu menu = *registrado;
-        if (idComando != 0)
-            CambiaTexto(menu.Elementos, idComando, texto);
-        menus->ShowPopupMenu(menu, pantalla, this);
-    } else {
-        menus->ShowPopupMenu(idMenu, pantalla, this);
-    }
+    const char* texto = modo == MODO_BARRA_ARTICULADA  ? "crear barra articulada "
+                        : modo == MODO_BARRA_EMPOTRADA ? "crear barra empotrada "
+                                                       : "crear barra emp-art ";
+    doc->AlmacenaEstado(texto, doc->SiguienteElemento);
+    const int extremo1 = modo == MODO_BARRA_ARTICULADA ? 0 : 1;
+    const int extremo2 = modo == MODO_BARRA_EMPOTRADA ? 1 : 0;
+    Elemento* e = doc->AnadeBarra(extremo1, extremo2, 0, 0.0, n1, n2, E->PerfilDefecto, E->MaterialDefecto);
+    e->SetEnergiaCortante(0);
+    e->OrientacionPerfil = E->OrientacionDefecto;
+    doc->TrasCambioModelo(CFrazolDoc::PanelNudos | CFrazolDoc::PanelElementos, true);
 }

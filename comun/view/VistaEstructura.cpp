@@ -1,5 +1,9 @@
 #include "comun/view/VistaEstructura.h"
 
+#include "comun/app/DocumentoEstructura.h"
+#include "elements/Unidades.h"
+#include "entities/PerfilEstruc.h"
+#include "model/Estructura.h"
 #include "platform/qt/FrameWndEx.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/StatusBar.h"
@@ -24,7 +28,7 @@ std::unique_ptr<StringFormat> Formato(StringAlignment horizontal, StringAlignmen
 
 }  // namespace
 
-CVistaEstructura::CVistaEstructura()
+CVistaEstructura::CVistaEstructura(DatosVista datos) : Datos(std::move(datos))
 {
     FormatoCentro = Formato(StringAlignmentCenter, StringAlignmentCenter);
     FormatoArriba = Formato(StringAlignmentCenter, StringAlignmentFar);
@@ -36,6 +40,62 @@ CVistaEstructura::CVistaEstructura()
 }
 
 CVistaEstructura::~CVistaEstructura() = default;
+
+CDocumentoEstructura* CVistaEstructura::Documento() const
+{
+    return dynamic_cast<CDocumentoEstructura*>(GetDocument());
+}
+
+Estructura* CVistaEstructura::Modelo() const
+{
+    CDocumentoEstructura* doc = Documento();
+    return doc ? doc->Estructura.get() : nullptr;
+}
+
+bool CVistaEstructura::ResultadosEstaticos() const
+{
+    CDocumentoEstructura* doc = Documento();
+    return doc && doc->CalculoEstatico;
+}
+
+bool CVistaEstructura::ResultadosEstabilidad() const
+{
+    CDocumentoEstructura* doc = Documento();
+    return doc && doc->CalculoEstabilidad;
+}
+
+void CVistaEstructura::Toggle(int id, int& bandera, Habilitacion habilitacion)
+{
+    OnCommand(id, [this, &bandera] {
+        bandera = !bandera;
+        Invalidate();
+    });
+    OnUpdateCommandUI(id, [this, &bandera, habilitacion](CCmdUI* ui) {
+        bool habilitado = true;
+        if (habilitacion == ConEstatico)
+            habilitado = ResultadosEstaticos();
+        else if (habilitacion == ConEstabilidad)
+            habilitado = ResultadosEstabilidad();
+        ui->Enable(habilitado);
+        ui->SetCheck(bandera ? 1 : 0);
+    });
+}
+
+void CVistaEstructura::UpdatePanelPerfil()
+{
+    if (!EsModoBarra(ModoRaton))
+        return;
+    Estructura* E = Modelo();
+    SetPanel(Datos.PanelHerramienta, E && E->PerfilDefecto ? E->PerfilDefecto->Nombre : std::string());
+}
+
+void CVistaEstructura::UpdatePanelUnidades()
+{
+    Estructura* E = Modelo();
+    if (!E)
+        return;
+    SetPanel(Datos.PanelUnidades, GetNombreUnidadLongitud(E->UnidadesL) + " " + GetNombreUnidadFuerza(E->UnidadesF));
+}
 
 void CVistaEstructura::CambiaTamanoLetra(float tamano)
 {
@@ -124,6 +184,43 @@ void CVistaEstructura::ZoomAlrededor(float cx, float cy, bool amplia)
     XMax = cx + h;
     YMin = cy - hh;
     YMax = cy + hh;
+}
+
+void CVistaEstructura::OnAmpliar()
+{
+    AlmacenaZoom();
+    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, true);
+    Invalidate();
+}
+
+void CVistaEstructura::OnReducir()
+{
+    AlmacenaZoom();
+    ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, false);
+    Invalidate();
+}
+
+bool CVistaEstructura::OnMouseWheel(unsigned flags, int delta, QPoint punto)
+{
+    if (flags & MK_SHIFT) {
+        float d = (XMax - XMin) / 10;
+        if (delta < 0)
+            d = -d;
+        XMin -= d;
+        XMax -= d;
+    } else if (flags & MK_CONTROL) {
+        float d = (YMax - YMin) / 10;
+        if (delta < 0)
+            d = -d;
+        YMin -= d;
+        YMax -= d;
+    } else {
+        AlmacenaZoom();
+        ZoomAlrededor((XMin + XMax) * 0.5f, (YMin + YMax) * 0.5f, delta > 0);
+    }
+    Invalidate();
+    CView::OnMouseWheel(flags, delta, punto);
+    return true;
 }
 
 bool CVistaEstructura::OnPreparePrinting(CPrintInfo* info)
