@@ -444,7 +444,7 @@ void CFrazolView::DibujaSectorGiro(Graphics* g, const Pen* pluma, const Brush* b
     puntos.emplace_back(cx + r0 * std::cos(b0), cy + r0 * std::sin(b0));
     // The outer arc: counted steps, at most 398 points with its last one.
     const float inicio = a0 - AsinAcotado(h0 / R), fin = a1 + AsinAcotado(h1 / R);
-    const int pasos = std::clamp(static_cast<int>(std::ceil((fin - inicio) / PasoArco)), 0, 400 - 5);
+    const int pasos = static_cast<int>(std::clamp(std::ceil((fin - inicio) / PasoArco), 0.0f, 400.0f - 5));
     for (int k = 0; k < pasos; ++k) {
         const float a = inicio + k * PasoArco;
         puntos.emplace_back(cx + R * std::cos(a), cy + R * std::sin(a));
