@@ -202,8 +202,10 @@ TEST_F(VistaDibujo, PrintedPageShowsTheFrameAndLoadsInFullColourAndWidth)
                                                   QColor::fromRgba(color).rgb(), alcance);
             EXPECT_GE(t.Maxima, 0.9) << std::hex << color << std::dec << " en " << p->puntos[0].X << ","
                                      << p->puntos[0].Y;
-            EXPECT_GE(t.Ancho, 0.9 * cuartoMM) << std::hex << color << std::dec << " en " << p->puntos[0].X
-                                               << "," << p->puntos[0].Y;
+            EXPECT_GE(t.Ancho, 0.9 * cuartoMM) << std::hex << color << std::dec << " en el papel "
+                                               << p->puntosDispositivo[0].X << "," << p->puntosDispositivo[0].Y
+                                               << " a " << p->puntosDispositivo[1].X << ","
+                                               << p->puntosDispositivo[1].Y;
         }
     }
 }

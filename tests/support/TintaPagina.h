@@ -39,12 +39,16 @@ inline TintaLinea TintaTransversal(const QImage& pagina, Gdiplus::PointF a, Gdip
         return t;
     const double nx = -dy / l, ny = dx / l;
     const double mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
-    for (int k = -alcance; k <= alcance; ++k) {
-        const int x = static_cast<int>(std::floor(mx + k * nx)), y = static_cast<int>(std::floor(my + k * ny));
+    // Quarter-pixel steps, so that a slanted line's width is not lost
+    // between the pixels the samples fall on.
+    constexpr int porPixel = 4;
+    for (int k = -alcance * porPixel; k <= alcance * porPixel; ++k) {
+        const double d = static_cast<double>(k) / porPixel;
+        const int x = static_cast<int>(std::floor(mx + d * nx)), y = static_cast<int>(std::floor(my + d * ny));
         if (!pagina.valid(x, y))
             continue;
         const double s = CuotaColor(pagina.pixel(x, y), color);
-        t.Ancho += s;
+        t.Ancho += s / porPixel;
         t.Maxima = std::max(t.Maxima, s);
     }
     return t;
