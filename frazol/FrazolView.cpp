@@ -30,6 +30,9 @@ namespace {
 // A blank status pane.
 const std::string PanelVacio(65, ' ');
 
+// Angle between the points of an arc, radians.
+constexpr float PasoArco = 0.05f;
+
 bool EsBarraDibujada(const Elemento* e)
 {
     return e->Tipo == TipoBA2 || e->Tipo == TipoVI2EE || e->Tipo == TipoVI2EA || e->Tipo == TipoVI2ELAS;
@@ -316,11 +319,14 @@ void CFrazolView::DibujaMalla(Graphics* g)
         return;
     PointF esquinas[2] = {PointF(0, static_cast<REAL>(AltoCliente)), PointF(static_cast<REAL>(AnchoCliente), 0)};
     g->TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, esquinas, 2);
+    // A grid closer than two pixels would only grey the window; this also
+    // bounds the points to a quarter of the window's pixels.
+    PointF paso[2] = {PointF(0, 0), PointF(malla, malla)};
+    g->TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, paso, 2);
+    if (!(std::fabs(paso[1].X - paso[0].X) >= 2) || !(std::fabs(paso[1].Y - paso[0].Y) >= 2))
+        return;
     const int i0 = static_cast<int>(esquinas[0].X / malla), i1 = static_cast<int>(esquinas[1].X / malla);
     const int j0 = static_cast<int>(esquinas[0].Y / malla), j1 = static_cast<int>(esquinas[1].Y / malla);
-    // A grid finer than the pixels would only paint the window black.
-    if (static_cast<double>(i1 - i0 + 1) * (j1 - j0 + 1) > 4.0 * (AnchoCliente + 1) * (AltoCliente + 1))
-        return;
     PointF puntos[2] = {PointF(i0 * malla, j0 * malla), PointF(i1 * malla, j1 * malla)};
     g->TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, puntos, 2);
     const float pasoX = i1 != i0 ? (puntos[1].X - puntos[0].X) / (i1 - i0) : 0.0f;
@@ -348,16 +354,19 @@ void CFrazolView::DibujaEjesGenerales(Graphics* g)
 
 void CFrazolView::DibujaArco(Graphics* g, const Pen* pluma, float cx, float cy, float r, float a0, float a1)
 {
-    if (std::fabs(a1 - a0) <= 0.05f || a1 <= a0)
+    if (!std::isfinite(a0) || !std::isfinite(a1) || std::fabs(a1 - a0) <= PasoArco || a1 <= a0)
         return;
+    // More than a turn draws nothing new; the steps are counted, so a span
+    // too large for a float to step through still ends.
+    a1 = std::min(a1, a0 + 2 * Pi);
+    const int pasos = static_cast<int>(std::ceil((a1 - a0) / PasoArco - 1e-4f));   // a whole last step is no extra point
     std::vector<PointF> puntos;
-    for (float a = a0;; a += 0.05f) {
-        if (a > a1)
-            a = a1;
+    puntos.reserve(pasos + 1);
+    for (int k = 0; k < pasos; ++k) {
+        const float a = a0 + k * PasoArco;
         puntos.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
-        if (a >= a1)
-            break;
     }
+    puntos.emplace_back(cx + r * std::cos(a1), cy + r * std::sin(a1));
     g->DrawLines(pluma, puntos.data(), static_cast<int>(puntos.size()));
 }
 
@@ -431,20 +440,20 @@ void CFrazolView::DibujaMomento(Graphics* g, const Pen* pluma, const Brush* broc
 void CFrazolView::DibujaSectorGiro(Graphics* g, const Pen* pluma, const Brush* brocha, float cx, float cy, float R,
                                    float a0, float a1, float r0, float h0, float h1)
 {
-    if (std::fabs(a1 - a0) <= 0.05f || R <= 0 || r0 <= 0)
+    if (!std::isfinite(a0) || !std::isfinite(a1) || std::fabs(a1 - a0) <= PasoArco || R <= 0 || r0 <= 0)
         return;
     std::vector<PointF> puntos;
     puntos.emplace_back(cx, cy);
     const float b0 = a0 - AsinAcotado(h0 / r0);
     puntos.emplace_back(cx + r0 * std::cos(b0), cy + r0 * std::sin(b0));
+    // The outer arc: counted steps, at most 398 points with its last one.
     const float inicio = a0 - AsinAcotado(h0 / R), fin = a1 + AsinAcotado(h1 / R);
-    for (float a = inicio; puntos.size() < 400 - 2; a += 0.05f) {
-        if (a > fin)
-            a = fin;
+    const int pasos = static_cast<int>(std::clamp(std::ceil((fin - inicio) / PasoArco), 0.0f, 400.0f - 5));
+    for (int k = 0; k < pasos; ++k) {
+        const float a = inicio + k * PasoArco;
         puntos.emplace_back(cx + R * std::cos(a), cy + R * std::sin(a));
-        if (a >= fin)
-            break;
     }
+    puntos.emplace_back(cx + R * std::cos(fin), cy + R * std::sin(fin));
     const float b1 = a1 + AsinAcotado(h1 / r0);
     puntos.emplace_back(cx + r0 * std::cos(b1), cy + r0 * std::sin(b1));
     g->FillPolygon(brocha, puntos.data(), static_cast<int>(puntos.size()));

@@ -310,8 +310,10 @@ bool CDocumentoEstructura::OnNewDocument()
     CalculoEstatico = CalculoEstabilidad = 0;
     LimpiaSeleccion();
     AlCrearDocumento();
-    if (CVistaEstructura* vista = Vista())
+    if (CVistaEstructura* vista = Vista()) {
         vista->SetValoresPorDefecto(Estructura->UnidadesL, Estructura->UnidadesF);
+        vista->ActualizaPanelesModelo();
+    }
     if (CMarcoEstructura* marco = Marco())
         marco->Doc = this;
     return true;
@@ -394,12 +396,23 @@ void CDocumentoEstructura::ActualizaPaneles(bool cargasAntesQueLigaduras)
     marco->ActualizaPaneles(this, cargasAntesQueLigaduras);
 }
 
+bool CDocumentoEstructura::CalculaEstatico()
+{
+    if (Estructura->CalculaEstatico())
+        return true;
+    // A failed analysis leaves the nodes without degrees of freedom; the
+    // picture needs them to show the hinges.
+    RehaceGDL();
+    UpdateAllViews(nullptr);
+    return false;
+}
+
 void CDocumentoEstructura::RepiteCalculos(int estatico, int estabilidad)
 {
     if (estatico == 1) {
         CWaitCursor espera;
         CalculoEstatico = 0;
-        if (Estructura->CalculaEstatico()) {
+        if (CalculaEstatico()) {
             CalculoEstatico = 1;
             UpdateAllViews(nullptr);
         }
@@ -475,8 +488,10 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
     if (Marco())
         UpdateComboBoxHipo();
     RepiteCalculos(CalculoEstatico, CalculoEstabilidad);
-    if (CVistaEstructura* vista = Vista())
+    if (CVistaEstructura* vista = Vista()) {
         AjustaVistaTrasAbrir(vista);
+        vista->ActualizaPanelesModelo();
+    }
     ActualizaPaneles(true);
     SetModifiedFlag(false);
     return true;
@@ -587,6 +602,7 @@ void CDocumentoEstructura::OnDeshacer()
         return;
     std::unique_ptr<EstadoDocumento> estado = std::move(ListaEstados.front());
     ListaEstados.pop_front();
+    const int unidadL = Estructura->UnidadesL, unidadF = Estructura->UnidadesF;
     Estructura = std::move(estado->Estructura);
     SiguienteNudo = estado->SiguienteNudo;
     SiguienteElemento = estado->SiguienteElemento;
@@ -598,6 +614,13 @@ void CDocumentoEstructura::OnDeshacer()
     LimpiaSeleccion();
     estado.reset();
     AjustaBiblioteca();
+    // Undoing a change of units takes the view back to the restored unit's
+    // widths and sizes, as the change itself did.
+    CVistaEstructura* vista = Vista();
+    if (vista && (Estructura->UnidadesL != unidadL || Estructura->UnidadesF != unidadF)) {
+        vista->SetValoresPorDefecto(Estructura->UnidadesL, Estructura->UnidadesF);
+        vista->UpdatePanelUnidades();
+    }
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);
     RehaceGDL();
@@ -625,7 +648,7 @@ void CDocumentoEstructura::OnCalcularEstatico()
 {
     CWaitCursor espera;
     CalculoEstatico = 0;
-    if (Estructura->CalculaEstatico()) {
+    if (CalculaEstatico()) {
         CalculoEstatico = 1;
         UpdateAllViews(nullptr);
     } else {

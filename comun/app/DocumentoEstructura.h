@@ -383,6 +383,9 @@ protected:
     // The library in the model's units (after the model was replaced).
     void AjustaBiblioteca();
     void ActualizaPaneles(bool cargasAntesQueLigaduras);
+    // The static analysis of the model; after a failure the nodes get their
+    // degrees of freedom back and the views repaint.
+    bool CalculaEstatico();
     // The analyses re-run after opening a file or undoing.
     void RepiteCalculos(int estatico, int estabilidad);
 

@@ -131,6 +131,13 @@ void CVistaEstructura::SetPanel(int indice, const std::string& texto)
         MainFrame->GetStatusBar()->SetPaneText(indice, texto);
 }
 
+void CVistaEstructura::ActualizaPanelesModelo()
+{
+    SetPanel(PanelSeleccion, std::string(65, ' '));
+    UpdatePanelPerfil();
+    UpdatePanelUnidades();
+}
+
 void CVistaEstructura::AjustaTransformacion(Graphics* g) const
 {
     int w = Imprimiendo ? AnchoImpresora : AnchoCliente;

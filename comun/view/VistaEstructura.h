@@ -113,6 +113,11 @@ public:
     static std::vector<std::string> NumerosIniciales(const std::string& texto);
     // Writes a status pane of the main frame (nothing without one).
     void SetPanel(int indice, const std::string& texto);
+    // A new or opened model: the panes that describe objects of the model
+    // (the selection, the next bar's profile, the units) show the new one.
+    void ActualizaPanelesModelo();
+    // The pane of the selection in both programs.
+    static constexpr int PanelSeleccion = 2;
 
     // Page scale and world transform that fit the world window into the
     // drawing area, same scale in x and y, y upwards.

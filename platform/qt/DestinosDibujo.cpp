@@ -84,6 +84,29 @@ bool GuardaPdf(const std::string& ruta, const Dibujo& dibuja)
     return ImprimePagina(impresora, dibuja);
 }
 
+QImage PaginaImpresa(const Dibujo& dibuja, int ppp)
+{
+    if (ppp <= 0)
+        return QImage();
+    const QRectF area = ImpresoraPrograma().pageLayout().paintRect(QPageLayout::Millimeter);
+    QImage imagen(qRound(area.width() / 25.4 * ppp), qRound(area.height() / 25.4 * ppp),
+                  QImage::Format_ARGB32_Premultiplied);
+    if (imagen.isNull())
+        return imagen;
+    imagen.setDotsPerMeterX(qRound(ppp / 0.0254));
+    imagen.setDotsPerMeterY(qRound(ppp / 0.0254));
+    imagen.fill(Qt::white);
+    if (!Pinta(imagen, dibuja, true))
+        return QImage();
+    return imagen;
+}
+
+bool GuardaPaginaPng(const std::string& ruta, const Dibujo& dibuja, int ppp)
+{
+    const QImage imagen = PaginaImpresa(dibuja, ppp);
+    return !imagen.isNull() && imagen.save(NombreArchivo(ruta), "PNG");
+}
+
 QPrinter& ImpresoraPrograma()
 {
     static QPrinter impresora(QPrinter::HighResolution);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QImage;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -26,6 +27,12 @@ bool GuardaSvg(const std::string& ruta, int ancho, int alto, const Dibujo& dibuj
 bool ImprimePagina(QPrinter& impresora, const Dibujo& dibuja);
 // The same page written as a PDF file through a printer.
 bool GuardaPdf(const std::string& ruta, const Dibujo& dibuja);
+
+// The page the program's printer would print (its paper, orientation and
+// margins), drawn as a printer page into an image of ppp pixels per inch,
+// and written as a PNG file: a printout to look at or to measure.
+QImage PaginaImpresa(const Dibujo& dibuja, int ppp = 150);
+bool GuardaPaginaPng(const std::string& ruta, const Dibujo& dibuja, int ppp = 150);
 
 // The program's printer: its settings last from one print to the next.
 QPrinter& ImpresoraPrograma();

@@ -227,8 +227,14 @@ void Graphics::PreparaPintor(const Pen* pluma, const Brush* brocha) const
         QPen q(AQColor(c));
         q.setCapStyle(Qt::FlatCap);
         q.setJoinStyle(Qt::MiterJoin);
-        const double enPixeles = pluma->GetWidth() * std::sqrt(std::fabs(d.Determinante()));
-        if (enPixeles < 1.0) {
+        const double escala = std::sqrt(std::fabs(d.Determinante()));   // device pixels per world unit
+        const double enPixeles = pluma->GetWidth() * escala;
+        if (dc && dc->IsPrinting()) {
+            // A printer's pixel is a hairline: no line on paper is thinner
+            // than a quarter of a millimetre.
+            const double minimo = std::max(1.0, dc->GetDeviceCaps(LOGPIXELSX) * GruesoMinimoPapel / 25.4);
+            q.setWidthF(enPixeles >= minimo || !(escala > 0) ? pluma->GetWidth() : minimo / escala);
+        } else if (enPixeles < 1.0) {
             q.setCosmetic(true);
             q.setWidthF(1.0);
         } else {

@@ -4,7 +4,8 @@
 // rectangles, ellipses, arcs and strings measured and drawn with fonts in
 // world units and string formats. Device = world x world transform x page
 // transform. Pen widths are world units; a pen thinner than one device pixel
-// is drawn one pixel wide. Every call returns its status and a failing one
+// is drawn one pixel wide, and on a printer none is thinner than
+// GruesoMinimoPapel millimetres. Every call returns its status and a failing one
 // also leaves it for GetLastStatus; drawing goes on.
 #pragma once
 
@@ -22,6 +23,9 @@ struct Primitiva;
 namespace Gdiplus {
 
 using GraphicsState = unsigned int;
+
+// The thinnest line on paper, millimetres.
+constexpr double GruesoMinimoPapel = 0.25;
 
 class Graphics {
 public:

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -16,6 +17,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Gdiplus;
 
@@ -145,6 +149,47 @@ TEST(DestinosDibujo, ThinPensStillShowOnePixel)
     }));
     QImage imagen(QFile::decodeName(png.c_str()));
     EXPECT_EQ(imagen.pixel(50, 50), qRgb(0, 0, 0));
+}
+
+TEST(DestinosDibujo, PrintedLinesAreAQuarterMillimetreWideAtLeast)
+{
+    // The printer page at 300 pixels per inch: a display unit is 1/100 inch,
+    // 3 pixels. A pen of 0.01 units (0.03 pixels) prints 0.25 mm, 2.95
+    // pixels, of full red; one of 10 units keeps its 30 pixels.
+    constexpr int ppp = 300;
+    const QImage pagina = PaginaImpresa(
+        [](CDC& dc) {
+            ASSERT_TRUE(dc.IsPrinting());
+            Graphics g(&dc);
+            Pen fina(Color(255, 0, 0), 0.01f);
+            Pen ancha(Color(0, 0, 0), 10);
+            g.DrawLine(&fina, 10, 100, 300, 100);    // device row 300
+            g.DrawLine(&ancha, 10, 200, 300, 200);   // device rows 585 to 615
+        },
+        ppp);
+    ASSERT_FALSE(pagina.isNull());
+    const QRectF area = ImpresoraPrograma().pageLayout().paintRect(QPageLayout::Millimeter);
+    EXPECT_EQ(pagina.width(), qRound(area.width() / 25.4 * ppp));
+    EXPECT_EQ(pagina.height(), qRound(area.height() / 25.4 * ppp));
+    EXPECT_EQ(pagina.logicalDpiX(), ppp);
+    auto filas = [&](int y0, int y1, QRgb color) {
+        double suma = 0, maxima = 0;
+        for (int y = y0; y <= y1; ++y) {
+            const QRgb p = pagina.pixel(450, y);
+            // Share of the colour over white, from the channel the colour lacks.
+            const double s = color == kRojo ? 1 - qGreen(p) / 255.0 : 1 - qRed(p) / 255.0;
+            suma += s;
+            maxima = std::max(maxima, s);
+        }
+        return std::make_pair(suma, maxima);
+    };
+    const auto [fina, finaMax] = filas(290, 310, kRojo);
+    EXPECT_NEAR(fina, 0.25 / 25.4 * ppp, 0.2);
+    EXPECT_GE(finaMax, 0.95);
+    EXPECT_EQ(pagina.pixel(450, 300), kRojo);
+    const auto [ancha, anchaMax] = filas(570, 630, qRgb(0, 0, 0));
+    EXPECT_NEAR(ancha, 30, 0.2);
+    EXPECT_GE(anchaMax, 0.99);
 }
 
 TEST(DestinosDibujo, PrintPreviewDrawsOnAPrinterPage)
