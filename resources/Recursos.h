@@ -97,6 +97,27 @@ struct Acelerador {
     int Comando;
 };
 
+// A program's help: pages of our own, HTML files embedded under
+// ":/ayuda/<Carpeta>/", or under ":/ayuda/comun/" when both programs share
+// them, listed in the order of the contents.
+struct TemaAyuda {
+    std::string Titulo;
+    std::string Pagina;   // file name: "modelo.html"
+};
+
+struct IndiceAyuda {
+    std::string Carpeta;                             // "frazol"
+    std::vector<TemaAyuda> Temas;                    // the first one opens first
+    // The page that explains the commands of each menu of the menu bar (by
+    // its title, "&Crear"), and the one for commands found only on toolbars.
+    std::map<std::string, std::string> PaginaMenu;
+    std::string PaginaBarras;
+};
+
+// The help of either program: the same topics, each page taken from the
+// program's folder when it has its own.
+IndiceAyuda IndiceAyudaPrograma(const std::string& carpeta);
+
 struct Recursos {
     std::string Programa;                            // "Frazol"
     std::map<int, PlantillaDialogo> Dialogos;        // by template id
@@ -104,6 +125,7 @@ struct Recursos {
     std::vector<BarraHerramientas> Barras;
     std::vector<Acelerador> Aceleradores;
     std::map<int, std::string> Cadenas;              // the string table
+    IndiceAyuda Ayuda;
     // A command's status-bar prompt and tooltip come from the string table as
     // "prompt\ntooltip", as in a resource script.
 

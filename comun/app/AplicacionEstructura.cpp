@@ -7,6 +7,7 @@
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/FrameWndEx.h"
 #include "platform/qt/RegistroRecursos.h"
+#include "platform/qt/VisualManager.h"
 #include "resources/IdsMarco.h"
 #include "resources/Recursos.h"
 #include "comun/view/VistaEstructura.h"
@@ -29,6 +30,8 @@ bool CAplicacionEstructura::InitInstance()
 
     SetRegistryKey(Datos.Clave);
     LoadStdProfileSettings(4);
+    // The look of the windows until the initialisation file names another.
+    CMFCVisualManager::SetDefaultManager(CMFCVisualManager::VS2008);
     AddDocTemplate(NuevaPlantilla(Datos.LosRecursos->Cadena(Datos.IdDocumento)));
 
     CCommandLineInfo info;

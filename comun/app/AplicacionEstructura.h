@@ -32,9 +32,6 @@ public:
     void PreLoadState() override;
     void OnAcercaDe();
 
-    // Index of the visual style, read by the main frame (0: the default).
-    unsigned AppLook = 0;
-
 protected:
     // The program's document, main frame and view, bound by its template.
     virtual std::unique_ptr<CSingleDocTemplate> NuevaPlantilla(const std::string& cadena) = 0;

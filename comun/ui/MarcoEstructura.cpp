@@ -21,6 +21,12 @@ CMarcoEstructura::CMarcoEstructura(const Recursos& recursos, int idResultados, i
 {
     IdCombo = idCombo;
     ErrorCombo = std::move(errorCombo);
+    // The framework's help commands: the help window over the embedded
+    // pages, and help on a command.
+    Q_INIT_RESOURCE(ayuda);
+    for (int id : {ID_HELP_FINDER, ID_HELP, ID_DEFAULT_HELP})
+        OnCommand(id, [this] { OnHelpFinder(); });
+    OnCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
 }
 
 void CMarcoEstructura::OnResetToolBar(int idBarra)

@@ -106,7 +106,7 @@ public:
     static void LeeColoresNodo(XMLUTIL::NodeRef nodo,
                                const std::vector<std::pair<const char*, Gdiplus::ARGB*>>& colores);
     // The visual style named by the attribute "AppLook", when it is one of the
-    // framework's (any case).
+    // framework's (any case), becomes the look of every window.
     void LeeAppLook(XMLUTIL::NodeRef nodo);
     // The numbers at the start of a text, separated by blanks, up to the first
     // word that is not a number ("inf", "nan" and hexadecimal are not numbers).

@@ -6,6 +6,7 @@
 #include "platform/qt/Latin1.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/ToolBar.h"
+#include "platform/qt/VentanaAyuda.h"
 #include "platform/qt/View.h"
 #include "platform/qt/WinAppEx.h"
 #include "resources/IdsMarco.h"
@@ -106,6 +107,11 @@ QIcon IconoRecurso(const std::string& nombre)
     return QIcon();
 }
 
+int IdAccion(const QAction* accion)
+{
+    return accion ? accion->property(PropiedadId).toInt() : 0;
+}
+
 CFrameWndEx::CFrameWndEx(const Recursos& recursos) : Fuente(recursos)
 {
     for (const BarraHerramientas& b : Fuente.Barras)
@@ -186,6 +192,37 @@ bool CFrameWndEx::OnClose()
     return true;
 }
 
+CVentanaAyuda* CFrameWndEx::GetVentanaAyuda()
+{
+    if (!Ayuda && LaVentana)
+        Ayuda = std::make_unique<CVentanaAyuda>(Fuente, IdMenuPrincipal, LaVentana.get());
+    return Ayuda.get();
+}
+
+void CFrameWndEx::OnHelpFinder()
+{
+    if (CVentanaAyuda* ayuda = GetVentanaAyuda())
+        ayuda->Muestra();
+}
+
+void CFrameWndEx::OnContextHelp()
+{
+    Modo = std::make_unique<ModoAyuda>([this](int id) {
+        CVentanaAyuda* ayuda = GetVentanaAyuda();
+        if (!ayuda)
+            return;
+        if (id != 0)
+            ayuda->MuestraComando(id);
+        else
+            ayuda->Muestra();
+    });
+}
+
+bool CFrameWndEx::EnModoAyuda() const
+{
+    return Modo && Modo->Activo();
+}
+
 void CFrameWndEx::ActualizaTitulo(const std::string& titulo)
 {
     if (LaVentana)
@@ -238,12 +275,16 @@ bool CFrameWndEx::CreaMenuPrincipal(int idMenu)
     const Menu* menu = Fuente.BuscaMenu(idMenu);
     if (!menu || !LaVentana)
         return false;
+    IdMenuPrincipal = idMenu;
     QMenuBar* barra = LaVentana->menuBar();
     barra->clear();
     for (const ElementoMenu& e : menu->Elementos) {
         QMenu* sub = barra->addMenu(DesdeLatin1(e.Texto));
         ConstruyeMenu(sub, e.Hijos);
     }
+    // Keys of commands that no menu shows (F1, Shift+F1) still work.
+    for (const Acelerador& acel : Fuente.Aceleradores)
+        Accion(acel.Comando);
     return true;
 }
 

@@ -32,6 +32,11 @@ class QMenuBar;
 
 // The picture a resource names (an embedded file of the program's icons).
 QIcon IconoRecurso(const std::string& nombre);
+// The command of an action that a frame made (0 for any other action).
+int IdAccion(const QAction* accion);
+
+class CVentanaAyuda;
+class ModoAyuda;
 
 class CFrameWndEx : public CCmdTarget, public CWnd {
 public:
@@ -51,6 +56,15 @@ public:
     virtual void OnPersonalizar();
     // The window is closing: false keeps it open (the user cancelled).
     virtual bool OnClose();
+
+    // The framework's help handlers: the help window at its first topic
+    // (help finder, F1), and help mode (Shift+F1), after which a click on a
+    // menu item or a toolbar button opens that command's help.
+    void OnHelpFinder();
+    void OnContextHelp();
+    bool EnModoAyuda() const;
+    // The help window (made the first time it is asked for).
+    CVentanaAyuda* GetVentanaAyuda();
 
     // The menu bar from a menu resource, with the accelerator table.
     bool CreaMenuPrincipal(int idMenu);
@@ -116,4 +130,7 @@ private:
     std::vector<CDockablePane*> Paneles;
     CMFCStatusBar* BarraEstado = nullptr;
     QPointer<QTimer> Reposo;
+    int IdMenuPrincipal = 0;
+    std::unique_ptr<CVentanaAyuda> Ayuda;
+    std::unique_ptr<ModoAyuda> Modo;
 };

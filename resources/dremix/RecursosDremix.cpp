@@ -449,6 +449,8 @@ std::vector<Acelerador> Aceleradores()
         {"A", AcelControl, ID_FILE_OPEN},
         {"P", AcelControl, ID_FILE_PRINT},
         {"G", AcelControl, ID_FILE_SAVE},
+        {"F1", 0, ID_HELP},
+        {"F1", AcelMayusculas, ID_CONTEXT_HELP},
     };
 }
 
@@ -591,6 +593,9 @@ std::map<int, std::string> Cadenas()
         {ID_OPCIONES_DIBUJO, "Opciones del dibujo\nOpciones de dibujo"},
         {ID_OPCIONES_CALCULO, "Opciones del cálculo\nOpciones de cálculo"},
         {ID_HELP_FINDER, "Muestra los temas de ayuda\nAyuda"},
+        {ID_HELP, "Muestra la ayuda del programa\nAyuda"},
+        {ID_CONTEXT_HELP, "Muestra la ayuda del elemento señalado\nAyuda"},
+        {ID_DEFAULT_HELP, "Muestra la ayuda del programa\nAyuda"},
         {ID_APP_ABOUT, "Muestra la versión del programa\nAcerca de"},
 
         {ID_EDITAR_NUDO_SELECCIONADO, "Cambia las coordenadas del nudo\nPropiedades"},
@@ -681,6 +686,7 @@ Recursos Construye()
     r.Barras = {BarraEstandar(), BarraResultados()};
     r.Aceleradores = Aceleradores();
     r.Cadenas = Cadenas();
+    r.Ayuda = IndiceAyudaPrograma("dremix");
     for (PlantillaDialogo d : {AcercaDe(), PaneAcimut(), PaneAltura()})
         r.Dialogos[d.Id] = std::move(d);
     AnadeRecursosVista(r);

@@ -464,6 +464,8 @@ std::vector<Acelerador> Aceleradores()
         {"A", AcelControl, ID_FILE_OPEN},
         {"P", AcelControl, ID_FILE_PRINT},
         {"G", AcelControl, ID_FILE_SAVE},
+        {"F1", 0, ID_HELP},
+        {"F1", AcelMayusculas, ID_CONTEXT_HELP},
     };
 }
 
@@ -856,6 +858,7 @@ Recursos Construye()
     r.Barras = {BarraEstandar(), BarraResultados()};
     r.Aceleradores = Aceleradores();
     r.Cadenas = Cadenas();
+    r.Ayuda = IndiceAyudaPrograma("frazol");
     PlantillaDialogo acerca = AcercaDe();
     r.Dialogos.emplace(acerca.Id, std::move(acerca));
     for (PlantillaDialogo d : {PaginaColores(), PaginaEscalas(), PaginaOpcionesDibujo(), TamanoLetra()})

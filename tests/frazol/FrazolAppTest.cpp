@@ -11,8 +11,19 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "resources/frazol/Ids.h"
 #include "frazol/MainFrame.h"
+#include "platform/qt/Latin1.h"
+#include "platform/qt/VentanaAyuda.h"
 
+#include <QApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -131,7 +142,7 @@ TEST_F(Frazol, MainFrameHasEveryMenuWithItsItemsAndKeys)
 TEST_F(Frazol, CommandsWithoutAHandlerAreDisabled)
 {
     Marco->ActualizaInterfaz();
-    for (int id : {ID_HELP_FINDER, 32819, ID_EDIT_CUT})
+    for (int id : {32819, ID_EDIT_CUT})
         EXPECT_FALSE(Marco->Accion(id)->isEnabled()) << id;
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_ABOUT, ID_APP_EXIT,
                    ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_VIEW_STATUS_BAR})
@@ -252,4 +263,151 @@ TEST_F(Frazol, AboutBoxShowsTheVersion)
     EXPECT_EQ(version, "Versión: " + TextoVersion());
     EXPECT_EQ(iconos, 1);   // the program's icon was found and drawn
     EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+namespace {
+
+// A click of the left button at a point of a widget.
+void Clic(QWidget* w, QPoint p)
+{
+    QMouseEvent pulsa(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+QToolButton* BotonDe(CMFCToolBar& barra, CMainFrame* marco, int id)
+{
+    return qobject_cast<QToolButton*>(barra.Barra()->widgetForAction(marco->Accion(id)));
+}
+
+}
+
+// "Temas de ayuda..." from the menu and F1 open the help window at its first
+// topic, with the contents list and the search.
+TEST_F(Frazol, HelpOpensFromTheMenuAndF1WithContentsAndSearch)
+{
+    EXPECT_EQ(Marco->Accion(ID_HELP)->shortcut(), QKeySequence(QStringLiteral("F1")));
+    EXPECT_EQ(Marco->Accion(ID_CONTEXT_HELP)->shortcut(), QKeySequence(QStringLiteral("Shift+F1")));
+
+    Marco->AccionMenu(ID_HELP_FINDER)->trigger();
+    CVentanaAyuda* ayuda = Marco->GetVentanaAyuda();
+    ASSERT_NE(ayuda, nullptr);
+    EXPECT_TRUE(ayuda->Ventana()->isVisible());
+    EXPECT_EQ(ayuda->Ventana()->windowTitle(), QStringLiteral("Ayuda de Frazol"));
+    EXPECT_EQ(ayuda->PaginaActual(), "indice.html");
+    EXPECT_TRUE(ayuda->Navegador()->toPlainText().contains(QStringLiteral("pórticos planos")));
+    // The picture of the image collections is the command's: a button made
+    // from it is this same action.
+    EXPECT_FALSE(Marco->Accion(ID_HELP_FINDER)->icon().isNull());
+    ayuda->Ventana()->hide();
+    Marco->Accion(ID_HELP)->trigger();
+    EXPECT_TRUE(ayuda->Ventana()->isVisible());
+
+    // The contents: every topic opens its page, and every link of a page
+    // leads to a page there is.
+    ASSERT_EQ(ayuda->Contenido()->topLevelItemCount(), 10);
+    const QRegularExpression enlace(QStringLiteral("href=\"([^\"#]*)"));
+    for (int i = 0; i < ayuda->Contenido()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = ayuda->Contenido()->topLevelItem(i);
+        emit ayuda->Contenido()->itemClicked(item, 0);
+        const std::string pagina = item->data(0, Qt::UserRole).toString().toStdString();
+        EXPECT_EQ(ayuda->PaginaActual(), pagina);
+        EXPECT_FALSE(ayuda->Navegador()->toPlainText().isEmpty()) << pagina;
+        const QString html = DesdeLatin1(ayuda->Html(pagina));
+        for (auto it = enlace.globalMatch(html); it.hasNext();) {
+            const std::string destino = it.next().captured(1).toStdString();
+            EXPECT_FALSE(ayuda->Html(destino).empty()) << pagina << " -> " << destino;
+        }
+    }
+    EXPECT_EQ(ayuda->Contenido()->topLevelItem(1)->text(0), QStringLiteral("Construir un modelo"));
+
+    // Search: every word, any case, accents ignored; the list shows the titles.
+    const std::vector<std::string> hipotesis = ayuda->Busca("HIPOTESIS");
+    EXPECT_NE(std::find(hipotesis.begin(), hipotesis.end(), "modelo.html"), hipotesis.end());
+    EXPECT_EQ(ayuda->Busca("cholesky"), (std::vector<std::string>{"calculo.html"}));
+    EXPECT_EQ(ayuda->Busca("Tonelada"), (std::vector<std::string>{"unidades.html"}));
+    EXPECT_TRUE(ayuda->Busca("tonelada cholesky").empty());
+    EXPECT_TRUE(ayuda->Busca("   ").empty());
+    ayuda->CajaBusqueda()->setText(QStringLiteral("tonelada"));
+    ASSERT_EQ(ayuda->Resultados()->count(), 1);
+    EXPECT_EQ(ayuda->Resultados()->item(0)->text(), QStringLiteral("Unidades"));
+    emit ayuda->Resultados()->itemClicked(ayuda->Resultados()->item(0));
+    EXPECT_EQ(ayuda->PaginaActual(), "unidades.html");
+}
+
+// Every command of the menu bar and the toolbars has its entry in the command
+// reference, with its menu path and its prompt.
+TEST_F(Frazol, EveryCommandHasItsEntryInTheReference)
+{
+    CVentanaAyuda* ayuda = Marco->GetVentanaAyuda();
+    const Recursos& r = Marco->GetRecursos();
+    std::function<void(const std::vector<ElementoMenu>&)> recorre = [&](const std::vector<ElementoMenu>& v) {
+        for (const ElementoMenu& e : v) {
+            recorre(e.Hijos);
+            if (e.Id != 0 && e.Id != ID_VIEW_TOOLBARS_LIST) {
+                EXPECT_TRUE(ayuda->TieneEntrada(e.Id)) << e.Id << " " << e.Texto;
+            }
+        }
+    };
+    recorre(r.BuscaMenu(IDR_MAINFRAME)->Elementos);
+    for (const BarraHerramientas& b : r.Barras)
+        for (const BotonBarra& boton : b.Botones)
+            if (boton.Id != 0) {
+                EXPECT_TRUE(ayuda->TieneEntrada(boton.Id)) << boton.Id;
+            }
+    const std::string html = ayuda->Html(CVentanaAyuda::PaginaOrdenes);
+    EXPECT_NE(html.find("<a name=\"c32772\"></a><b>Crear &gt; Nudo por coordenadas...</b>"), std::string::npos);
+    EXPECT_NE(html.find("<b>Archivo &gt; Abrir...</b> (Ctrl+A)"), std::string::npos);
+}
+
+// Shift+F1, then a click on a toolbar button or a menu item: that command's
+// entry opens and the command does not run; a click elsewhere opens the
+// first topic; Escape leaves the mode.
+TEST_F(Frazol, ContextHelpOpensTheEntryOfTheCommandClicked)
+{
+    GuionDialogos guion;   // a command that ran would open its dialog
+    Marco->Accion(ID_CONTEXT_HELP)->trigger();
+    EXPECT_TRUE(Marco->EnModoAyuda());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    QToolButton* boton = BotonDe(Marco->ToolBarEstandar, Marco, ID_CREAR_HIPOTESIS);
+    ASSERT_NE(boton, nullptr);
+    Clic(boton, boton->rect().center());
+    EXPECT_FALSE(Marco->EnModoAyuda());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    CVentanaAyuda* ayuda = Marco->GetVentanaAyuda();
+    EXPECT_TRUE(ayuda->Ventana()->isVisible());
+    EXPECT_EQ(ayuda->PaginaActual(), "ordenes.html#c32775");
+    EXPECT_TRUE(guion.Abiertos.empty());
+
+    // A disabled button answers too.
+    Marco->ActualizaInterfaz();
+    QToolButton* calculo = BotonDe(Marco->ToolBarEstandar, Marco, ID_CALCULAR_ESTATICO);
+    ASSERT_FALSE(calculo->isEnabled());
+    Marco->Accion(ID_CONTEXT_HELP)->trigger();
+    Clic(calculo, calculo->rect().center());
+    EXPECT_EQ(ayuda->PaginaActual(), "ordenes.html#c32819");
+
+    // A menu item, in a menu opened from the menu bar.
+    Marco->Accion(ID_CONTEXT_HELP)->trigger();
+    QMenu* crear = Submenu(Marco->BarraMenus()->actions(), QStringLiteral("&Crear"));
+    ASSERT_NE(crear, nullptr);
+    crear->popup(QPoint(100, 100));
+    QAction* nudo = Marco->AccionMenu(ID_CREAR_NUDO);
+    Clic(crear, crear->actionGeometry(nudo).center());
+    EXPECT_FALSE(crear->isVisible());
+    EXPECT_EQ(ayuda->PaginaActual(), "ordenes.html#c32772");
+    EXPECT_TRUE(guion.Abiertos.empty());
+
+    // Elsewhere: the first topic. Escape: nothing.
+    Marco->Accion(ID_CONTEXT_HELP)->trigger();
+    QWidget* vista = Marco->Ventana()->centralWidget();
+    Clic(vista, vista->rect().center());
+    EXPECT_EQ(ayuda->PaginaActual(), "indice.html");
+    Marco->Accion(ID_CONTEXT_HELP)->trigger();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Marco->Ventana(), &escape);
+    EXPECT_FALSE(Marco->EnModoAyuda());
+    EXPECT_EQ(ayuda->PaginaActual(), "indice.html");
+    EXPECT_TRUE(guion.Abiertos.empty());
 }

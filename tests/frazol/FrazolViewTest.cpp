@@ -23,6 +23,7 @@
 #include "platform/qt/Grabacion.h"
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/RegistroRecursos.h"
+#include "platform/qt/VisualManager.h"
 #include "platform/qt/WidgetsQt.h"
 #include "resources/frazol/Ids.h"
 #include "frazol/MainFrame.h"
@@ -33,6 +34,7 @@
 #include "xml/XmlUtil.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -994,6 +996,53 @@ TEST_F(Vista, InitialisationFileKeys)
     ASSERT_EQ(Mensajes.Textos().size(), 2u);
     EXPECT_EQ(Mensajes.Textos()[0], "Error en archivo " + ruta + "\nEl nodo raiz no se llama FRAZOL_INI");
     EXPECT_EQ(Mensajes.Textos()[1].rfind("Error en archivo " + ruta + "\n", 0), 0u);
+}
+
+// Each AppLook value of the initialisation file gives the windows their own
+// Qt style and palette (window face, button face, selection); plain OFF2007
+// keeps the Office 2007 colour chosen before, and an unknown value keeps the
+// look there is.
+TEST_F(Vista, AppLookGivesEveryWindowItsLook)
+{
+    QTemporaryDir dir;
+    const std::string ruta = dir.path().toStdString() + "/frazol_ini.xml";
+    struct Caso {
+        const char* Valor;
+        const char* Estilo;
+        QColor Ventana, Boton, Seleccion;
+    };
+    const Caso casos[] = {
+        {"VS2005", "fusion", {236, 233, 216}, {245, 244, 235}, {49, 106, 197}},
+        {"vs2008", "fusion", {222, 229, 242}, {240, 243, 249}, {51, 153, 255}},
+        {"WIN7", "fusion", {240, 240, 240}, {233, 240, 250}, {51, 153, 255}},
+        {"WIN", "windows", {212, 208, 200}, {212, 208, 200}, {10, 36, 106}},
+        {"OFFXP", "fusion", {249, 248, 247}, {239, 237, 222}, {182, 189, 210}},
+        {"OFF2003", "fusion", {195, 218, 249}, {221, 236, 254}, {255, 192, 118}},
+        {"OFF2007_AQUA", "fusion", {202, 214, 230}, {226, 234, 244}, {255, 216, 124}},
+        {"OFF2007_LUNABLUE", "fusion", {191, 219, 255}, {221, 233, 248}, {255, 216, 124}},
+        {"OFF2007_OBSIDIANBLACK", "fusion", {83, 83, 83}, {110, 110, 110}, {255, 216, 124}},
+        {"off2007_silver", "fusion", {208, 212, 221}, {232, 234, 238}, {255, 216, 124}},
+        {"OFF2007", "fusion", {208, 212, 221}, {232, 234, 238}, {255, 216, 124}},   // still silver
+        {"Otro", "fusion", {208, 212, 221}, {232, 234, 238}, {255, 216, 124}},      // unchanged
+        {"OFF2007 ", "fusion", {208, 212, 221}, {232, 234, 238}, {255, 216, 124}},  // not a value
+    };
+    for (const Caso& c : casos) {
+        std::ofstream(ruta, std::ios::binary) << "<FRAZOL_INI AppLook=\"" << c.Valor << "\"/>";
+        V->LeeIni(ruta);
+        const QPalette p = QApplication::palette();
+        EXPECT_EQ(QApplication::style()->name().toLower(), QString::fromLatin1(c.Estilo)) << c.Valor;
+        EXPECT_EQ(p.color(QPalette::Window), c.Ventana) << c.Valor;
+        EXPECT_EQ(p.color(QPalette::Button), c.Boton) << c.Valor;
+        EXPECT_EQ(p.color(QPalette::Highlight), c.Seleccion) << c.Valor;
+        // A window made afterwards is drawn with it.
+        QWidget nueva;
+        EXPECT_EQ(nueva.palette().color(QPalette::Window), c.Ventana) << c.Valor;
+    }
+    // Obsidian black writes light text on its dark faces.
+    std::ofstream(ruta, std::ios::binary) << "<FRAZOL_INI AppLook=\"OFF2007_OBSIDIANBLACK\"/>";
+    V->LeeIni(ruta);
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    CMFCVisualManager::SetDefaultManager(CMFCVisualManager::Ninguno);
 }
 
 TEST_F(Vista, DrawingOptionsSheetGivesAndTakesTheViewsValues)

@@ -186,10 +186,15 @@ TEST(RecursosFrazol, AcceleratorTextsOfTheMenuMatchTheAcceleratorTable)
     std::set<std::pair<std::string, int>> tabla;
     std::set<std::pair<std::string, unsigned>> teclas;
     for (const Acelerador& a : r.Aceleradores) {
-        EXPECT_EQ(a.Modificadores, AcelControl);
-        tabla.emplace("Ctrl+" + a.Tecla, a.Comando);
+        // Ctrl with a letter; help alone on F1, help mode on Shift+F1.
+        EXPECT_TRUE(a.Modificadores == AcelControl || a.Tecla == "F1") << a.Tecla;
+        const std::string texto = (a.Modificadores & AcelControl ? "Ctrl+" : "") +
+                                  std::string(a.Modificadores & AcelMayusculas ? "Shift+" : "") + a.Tecla;
+        tabla.emplace(texto, a.Comando);
         EXPECT_TRUE(teclas.emplace(a.Tecla, a.Modificadores).second) << a.Tecla << " twice";
     }
+    EXPECT_EQ(tabla.count({"F1", ID_HELP}), 1u);
+    EXPECT_EQ(tabla.count({"Shift+F1", ID_CONTEXT_HELP}), 1u);
     int conTecla = 0;
     RecorreComandos(r.BuscaMenu(IDR_MAINFRAME)->Elementos, [&](const ElementoMenu& e) {
         size_t tab = e.Texto.find('\t');

@@ -1,0 +1,124 @@
+#include "platform/qt/VisualManager.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+CMFCVisualManager::Gestor Actual = CMFCVisualManager::Ninguno;
+CMFCVisualManagerOffice2007::Style EstiloOffice = CMFCVisualManagerOffice2007::Office2007_LunaBlue;
+// Qt's own look, kept to go back to it.
+QPalette* PaletaInicial = nullptr;
+QString EstiloInicial;
+
+// The colours that set a look apart: the window and button faces, the
+// selection and its text, and the text on windows and buttons.
+struct Colores {
+    QColor Ventana, Boton, Seleccion, TextoSeleccion, Texto;
+};
+
+Colores ColoresDe(CMFCVisualManager::Gestor gestor, CMFCVisualManagerOffice2007::Style estilo)
+{
+    const QColor negro(0, 0, 0), blanco(255, 255, 255);
+    switch (gestor) {
+    case CMFCVisualManager::VS2005: return {QColor(236, 233, 216), QColor(245, 244, 235), QColor(49, 106, 197), blanco, negro};
+    case CMFCVisualManager::VS2008: return {QColor(222, 229, 242), QColor(240, 243, 249), QColor(51, 153, 255), blanco, negro};
+    case CMFCVisualManager::Windows7: return {QColor(240, 240, 240), QColor(233, 240, 250), QColor(51, 153, 255), blanco, negro};
+    case CMFCVisualManager::Windows: return {QColor(212, 208, 200), QColor(212, 208, 200), QColor(10, 36, 106), blanco, negro};
+    case CMFCVisualManager::OfficeXP: return {QColor(249, 248, 247), QColor(239, 237, 222), QColor(182, 189, 210), negro, negro};
+    case CMFCVisualManager::Office2003: return {QColor(195, 218, 249), QColor(221, 236, 254), QColor(255, 192, 118), negro, negro};
+    case CMFCVisualManager::Office2007:
+        switch (estilo) {
+        case CMFCVisualManagerOffice2007::Office2007_ObsidianBlack:
+            return {QColor(83, 83, 83), QColor(110, 110, 110), QColor(255, 216, 124), negro, blanco};
+        case CMFCVisualManagerOffice2007::Office2007_Aqua:
+            return {QColor(202, 214, 230), QColor(226, 234, 244), QColor(255, 216, 124), negro, negro};
+        case CMFCVisualManagerOffice2007::Office2007_Silver:
+            return {QColor(208, 212, 221), QColor(232, 234, 238), QColor(255, 216, 124), negro, negro};
+        case CMFCVisualManagerOffice2007::Office2007_LunaBlue:
+        default:
+            return {QColor(191, 219, 255), QColor(221, 233, 248), QColor(255, 216, 124), negro, negro};
+        }
+    case CMFCVisualManager::Ninguno:
+        break;
+    }
+    return {};
+}
+
+void Aplica()
+{
+    if (!qApp)
+        return;
+    if (!PaletaInicial) {
+        PaletaInicial = new QPalette(QApplication::palette());
+        EstiloInicial = QApplication::style()->name();
+    }
+    const QString nombre = Actual == CMFCVisualManager::Ninguno
+                               ? EstiloInicial
+                               : QString::fromLatin1(CMFCVisualManager::EstiloQt(Actual));
+    if (QApplication::style()->name().compare(nombre, Qt::CaseInsensitive) != 0)
+        if (QStyle* s = QStyleFactory::create(nombre))
+            QApplication::setStyle(s);
+    QApplication::setPalette(CMFCVisualManager::Paleta(Actual));
+}
+
+}
+
+void CMFCVisualManager::SetDefaultManager(Gestor gestor)
+{
+    Actual = gestor;
+    Aplica();
+}
+
+CMFCVisualManager::Gestor CMFCVisualManager::GetDefaultManager()
+{
+    return Actual;
+}
+
+const char* CMFCVisualManager::EstiloQt(Gestor gestor)
+{
+    // The classic Windows look keeps Qt's bevelled Windows style; the others
+    // are flat.
+    return gestor == Windows ? "Windows" : "Fusion";
+}
+
+QPalette CMFCVisualManager::Paleta(Gestor gestor)
+{
+    if (gestor == Ninguno)
+        return PaletaInicial ? *PaletaInicial : QApplication::palette();
+    const Colores c = ColoresDe(gestor, EstiloOffice);
+    QPalette p(c.Boton, c.Ventana);
+    p.setColor(QPalette::Window, c.Ventana);
+    p.setColor(QPalette::Button, c.Boton);
+    p.setColor(QPalette::WindowText, c.Texto);
+    p.setColor(QPalette::ButtonText, c.Texto);
+    p.setColor(QPalette::Base, QColor(255, 255, 255));
+    p.setColor(QPalette::AlternateBase, c.Boton);
+    p.setColor(QPalette::Text, QColor(0, 0, 0));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
+    p.setColor(QPalette::Highlight, c.Seleccion);
+    p.setColor(QPalette::HighlightedText, c.TextoSeleccion);
+    // Disabled texts halfway between the text and the face under them.
+    const auto mitad = [](const QColor& a, const QColor& b) {
+        return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+    };
+    p.setColor(QPalette::Disabled, QPalette::WindowText, mitad(c.Texto, c.Ventana));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, mitad(c.Texto, c.Boton));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    return p;
+}
+
+void CMFCVisualManagerOffice2007::SetStyle(Style estilo)
+{
+    EstiloOffice = estilo;
+    if (Actual == CMFCVisualManager::Office2007)
+        Aplica();
+}
+
+CMFCVisualManagerOffice2007::Style CMFCVisualManagerOffice2007::GetStyle()
+{
+    return EstiloOffice;
+}
