@@ -72,7 +72,7 @@ const PlantillaDialogo* CDialogNombreBarra::Plantilla() const
 {
     using T = TipoControl;
     static const PlantillaDialogo plantilla{IDD_NOMBRE_BARRA, "Nombre de la barra de herramientas", 186, 54, {
-        {-1, T::Texto, "&Nombre de la barra de herramientas:", 7, 7, 172, 8},
+        {-1, T::Texto, "Nombre de la barra de herramientas:", 7, 7, 172, 8},
         {IDC_NOMBRE_BARRA, T::Edicion, "", 7, 17, 172, 14},
         {IDOK, T::BotonDefecto, "Aceptar", 75, 36, 50, 14},
         {IDCANCEL, T::Boton, "Cancelar", 129, 36, 50, 14},
