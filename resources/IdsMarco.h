@@ -38,6 +38,10 @@ constexpr int AFX_IDW_MENUBAR = 59398;
 constexpr int AFX_IDW_USER_TOOLBAR_FIRST = 59432;
 constexpr int AFX_IDW_USER_TOOLBAR_LAST = 59441;  // ten user-defined toolbars
 
+// The framework's own dialog that names a user-defined toolbar, and its edit.
+constexpr int IDD_NOMBRE_BARRA = 30721;
+constexpr int IDC_NOMBRE_BARRA = 1000;
+
 // Framework strings.
 constexpr int AFX_IDS_APP_TITLE = 57344;
 constexpr int AFX_IDS_IDLEMESSAGE = 57345;      // "Preparado" in status pane 0

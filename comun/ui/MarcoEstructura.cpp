@@ -3,6 +3,8 @@
 #include "comun/app/DocumentoEstructura.h"
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
+#include "platform/qt/ToolBarsCustomizeDialog.h"
+#include "platform/qt/View.h"
 #include "platform/qt/WinAppEx.h"
 #include "resources/IdsMarco.h"
 #include "comun/ui/PaneArbol.h"
@@ -14,6 +16,13 @@
 
 int CMarcoEstructura::IdCombo = 0;
 std::string CMarcoEstructura::ErrorCombo;
+
+namespace {
+
+const char* const TextoPersonalizar = "Personalizar";
+constexpr int AnchoCombo = 320;
+
+}
 
 CMarcoEstructura::CMarcoEstructura(const Recursos& recursos, int idResultados, int idCombo,
                                    std::string errorCombo)
@@ -34,9 +43,37 @@ void CMarcoEstructura::OnResetToolBar(int idBarra)
     if (idBarra != IdResultados)
         return;
     const int id = IdCombo;
-    ToolBarResultados.ReplaceButton(id, [id] { return std::make_unique<CMFCToolBarComboBoxButton>(id, 320); });
+    ToolBarResultados.ReplaceButton(id, [id] { return std::make_unique<CMFCToolBarComboBoxButton>(id, AnchoCombo); });
     if (Doc)
         Doc->UpdateComboBoxHipo();
+}
+
+bool CMarcoEstructura::LoadFrame(std::unique_ptr<CView> vista)
+{
+    if (!CFrameWndEx::LoadFrame(std::move(vista)))
+        return false;
+    for (CMFCToolBar* barra : GetUserToolBars())
+        barra->EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, TextoPersonalizar);
+    return true;
+}
+
+void CMarcoEstructura::OnPersonalizar()
+{
+    auto* dialogo = new CMFCToolBarsCustomizeDialog(
+        this, AFX_CUSTOMIZE_MENU_SHADOWS | AFX_CUSTOMIZE_TEXT_LABELS | AFX_CUSTOMIZE_MENU_ANIMATIONS |
+                  AFX_CUSTOMIZE_NOHELP);
+    dialogo->EnableUserDefinedToolbars();
+    const int id = IdCombo;
+    dialogo->ReplaceButton(id, [id] { return std::make_unique<CMFCToolBarComboBoxButton>(id, AnchoCombo); });
+    dialogo->Create();
+}
+
+CMFCToolBar* CMarcoEstructura::OnCrearBarraHerramientas(const std::string& nombre)
+{
+    CMFCToolBar* barra = CFrameWndEx::OnCrearBarraHerramientas(nombre);
+    if (barra)
+        barra->EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, TextoPersonalizar);
+    return barra;
 }
 
 CMFCToolBarComboBoxButton* CMarcoEstructura::GetComboBoxListaHipotesis()
@@ -135,6 +172,9 @@ bool CMarcoEstructura::CreaVentana(int ancho, int alto, const std::string& icono
         return false;
     ToolBarResultados.SetWindowText("Resultados");
     AgregaImagenes(colecciones);
+    EnableUserDefinedToolbars();
+    for (CMFCToolBar* barra : {&ToolBarEstandar, &ToolBarResultados})
+        barra->EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, TextoPersonalizar);
     const int paneles = static_cast<int>(anchosEstado.size());
     if (!StatusBar.Create(this, AFX_IDW_STATUS_BAR) || !StatusBar.SetIndicators(paneles))
         return false;

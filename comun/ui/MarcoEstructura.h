@@ -1,6 +1,8 @@
 // What the main windows of both programs share: the toolbars "Estándar" and
-// "Resultados" with the load-case combo box, the status bar, the document that
-// fills the combo box, and the four tree panes that the document refills
+// "Resultados" with the load-case combo box, up to ten user-defined toolbars,
+// each bar with its "Personalizar" button, the customise dialog from which
+// the combo box too can be dragged onto any bar, the status bar, the document
+// that fills the combo box, and the four tree panes that the document refills
 // (each program has its own panes).
 #pragma once
 
@@ -21,9 +23,17 @@ public:
     // idResultados: the toolbar that holds the combo box; idCombo: its command.
     CMarcoEstructura(const Recursos& recursos, int idResultados, int idCombo, std::string errorCombo);
 
+    // The base load; then the user toolbars restored from the settings get
+    // the "Personalizar" button.
+    bool LoadFrame(std::unique_ptr<CView> vista) override;
     // A fresh load-case combo box whenever "Resultados" is loaded or reset,
     // refilled at once when there is a document.
     void OnResetToolBar(int idBarra) override;
+    // The customise dialog with user toolbars, whose command list offers the
+    // load-case combo box (width 320) in place of its command.
+    void OnPersonalizar() override;
+    // A new user toolbar, with the "Personalizar" button.
+    CMFCToolBar* OnCrearBarraHerramientas(const std::string& nombre) override;
 
     // The first combo-box button with the combo command on any toolbar; ends
     // the program with a message when there is none.

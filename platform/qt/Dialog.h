@@ -104,7 +104,9 @@ public:
     // The radio buttons of the group that the radio with this id starts.
     std::vector<QAbstractButton*> GrupoRadio(int id) const;
     int Resultado() const { return ResultadoModal; }
-    const PlantillaDialogo* Plantilla() const;
+    // The template of the program's resources with the dialog's id; the
+    // layer's own dialogs give a template of their own.
+    virtual const PlantillaDialogo* Plantilla() const;
 
 private:
     QWidget* CreaControl(const ControlPlantilla& c, QWidget* anterior);

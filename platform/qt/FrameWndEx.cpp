@@ -6,35 +6,31 @@
 #include "platform/qt/Latin1.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/ToolBar.h"
+#include "platform/qt/ToolBarsCustomizeDialog.h"
 #include "platform/qt/VentanaAyuda.h"
 #include "platform/qt/View.h"
 #include "platform/qt/WinAppEx.h"
 #include "resources/IdsMarco.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QIcon>
 #include <QKeySequence>
-#include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -133,6 +129,7 @@ CFrameWndEx::CFrameWndEx(const Recursos& recursos) : Fuente(recursos)
 CFrameWndEx::~CFrameWndEx()
 {
     delete Reposo.data();
+    delete DialogoPersonalizar.data();
     if (CWinAppEx* app = AfxGetApp(); app && app->m_pMainWnd == this)
         app->m_pMainWnd = nullptr;
     Vista.reset();   // the view's window goes with the main window below
@@ -195,7 +192,7 @@ bool CFrameWndEx::OnClose()
 CVentanaAyuda* CFrameWndEx::GetVentanaAyuda()
 {
     if (!Ayuda && LaVentana)
-        Ayuda = std::make_unique<CVentanaAyuda>(Fuente, IdMenuPrincipal, LaVentana.get());
+        Ayuda = std::make_unique<CVentanaAyuda>(Fuente, IdMenu, LaVentana.get());
     return Ayuda.get();
 }
 
@@ -275,7 +272,7 @@ bool CFrameWndEx::CreaMenuPrincipal(int idMenu)
     const Menu* menu = Fuente.BuscaMenu(idMenu);
     if (!menu || !LaVentana)
         return false;
-    IdMenuPrincipal = idMenu;
+    IdMenu = idMenu;
     QMenuBar* barra = LaVentana->menuBar();
     barra->clear();
     for (const ElementoMenu& e : menu->Elementos) {
@@ -474,32 +471,154 @@ void CFrameWndEx::ResetToolBar(CMFCToolBar* barra)
 
 void CFrameWndEx::OnPersonalizar()
 {
-    QDialog dialogo(LaVentana.get());
-    dialogo.setWindowTitle(QStringLiteral("Personalizar"));
-    auto* disposicion = new QVBoxLayout(&dialogo);
-    disposicion->addWidget(new QLabel(QStringLiteral("Barras de herramientas:"), &dialogo));
-    auto* lista = new QListWidget(&dialogo);
+    (new CMFCToolBarsCustomizeDialog(this))->Create();
+}
+
+CMFCToolBar* CFrameWndEx::OnCrearBarraHerramientas(const std::string& nombre)
+{
+    if (!BarrasUsuarioHabilitadas)
+        return nullptr;
+    for (int id = AFX_IDW_USER_TOOLBAR_FIRST; id <= AFX_IDW_USER_TOOLBAR_LAST; ++id)
+        if (!BuscaBarraVentana(id))
+            return CreaBarraUsuario(id, nombre);
+    return nullptr;
+}
+
+CMFCToolBar* CFrameWndEx::CreaBarraUsuario(int id, const std::string& nombre)
+{
+    if (id < AFX_IDW_USER_TOOLBAR_FIRST || id > AFX_IDW_USER_TOOLBAR_LAST || BuscaBarraVentana(id) || !LaVentana)
+        return nullptr;
+    auto barra = std::make_unique<CMFCToolBar>();
+    if (!barra->Create(this, id))
+        return nullptr;
+    barra->SetWindowText(nombre);
+    barra->Barra()->show();   // made after the window was shown, it would stay hidden
+    BarrasUsuario.push_back(std::move(barra));
+    return BarrasUsuario.back().get();
+}
+
+std::vector<CMFCToolBar*> CFrameWndEx::GetUserToolBars() const
+{
+    std::vector<CMFCToolBar*> barras;
+    for (CMFCToolBar* b : Barras)
+        if (b->IsUserDefined())
+            barras.push_back(b);
+    return barras;
+}
+
+bool CFrameWndEx::DeleteToolBar(CMFCToolBar* barra)
+{
+    auto it = std::find_if(BarrasUsuario.begin(), BarrasUsuario.end(),
+                           [barra](const std::unique_ptr<CMFCToolBar>& b) { return b.get() == barra; });
+    if (it == BarrasUsuario.end())
+        return false;
+    Barras.erase(std::find(Barras.begin(), Barras.end(), barra));
+    QToolBar* ventana = barra->Barra();
+    LaVentana->removeToolBar(ventana);
+    BarrasUsuario.erase(it);   // its buttons leave the bar first
+    delete ventana;
+    return true;
+}
+
+CMFCToolBar* CFrameWndEx::BuscaBarraVentana(int id) const
+{
+    for (CMFCToolBar* b : Barras)
+        if (b->GetWindowId() == id)
+            return b;
+    return nullptr;
+}
+
+CMFCToolBarsCustomizeDialog* CFrameWndEx::GetCustomizeDialog() const
+{
+    // Closed, it is hidden at once and deleted later.
+    if (!DialogoPersonalizar || DialogoPersonalizar->isHidden())
+        return nullptr;
+    return dynamic_cast<CMFCToolBarsCustomizeDialog*>(DialogoPersonalizar.data());
+}
+
+void CFrameWndEx::PonDialogoPersonalizar(CMFCToolBarsCustomizeDialog* dialogo)
+{
+    DialogoPersonalizar = dialogo;
+}
+
+std::unique_ptr<CMFCToolBarButton> CFrameWndEx::CreaBotonComando(int id) const
+{
+    if (CMFCToolBarsCustomizeDialog* dialogo = GetCustomizeDialog())
+        return dialogo->CreaBoton(id);
+    return std::make_unique<CMFCToolBarButton>(id);
+}
+
+void CFrameWndEx::SetMenuAnimation(int animacion)
+{
+    Animacion = animacion;
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, animacion != AnimacionNinguna);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, animacion == AnimacionFundido);
+}
+
+namespace {
+
+const QString GrupoBarras = QStringLiteral("Barras");
+
+// A button in the settings: "0" a separator, "id" a command, "id:width" a combo box.
+QString CodigoBoton(const CMFCToolBarButton* b)
+{
+    if (auto* combo = dynamic_cast<const CMFCToolBarComboBoxButton*>(b))
+        return QStringLiteral("%1:%2").arg(b->m_nID).arg(combo->GetWidth());
+    return QString::number(b->m_nID);
+}
+
+std::unique_ptr<CMFCToolBarButton> BotonDeCodigo(const QString& codigo)
+{
+    const QStringList partes = codigo.split(QLatin1Char(':'));
+    const int id = partes[0].toInt();
+    if (partes.size() == 2 && id != 0)
+        return std::make_unique<CMFCToolBarComboBoxButton>(id, partes[1].toInt());
+    return std::make_unique<CMFCToolBarButton>(id);
+}
+
+}
+
+void CFrameWndEx::GuardaBarras(QSettings& ajustes) const
+{
+    ajustes.remove(GrupoBarras);
     for (CMFCToolBar* b : Barras) {
-        auto* item = new QListWidgetItem(b->Barra()->windowTitle(), lista);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(b->Barra()->isHidden() ? Qt::Unchecked : Qt::Checked);
+        const QString grupo = GrupoBarras + QStringLiteral("/%1/").arg(b->GetWindowId());
+        if (b->IsUserDefined())
+            ajustes.setValue(grupo + QStringLiteral("Titulo"), b->Barra()->windowTitle());
+        if (b->IsChanged()) {
+            QStringList botones;
+            for (int i = 0; i < b->GetCount(); ++i)
+                botones << CodigoBoton(b->GetButton(i));
+            ajustes.setValue(grupo + QStringLiteral("Botones"), botones.join(QLatin1Char(' ')));
+        }
+        if (b->AreTextLabelsEnabled())
+            ajustes.setValue(grupo + QStringLiteral("Etiquetas"), true);
     }
-    QObject::connect(lista, &QListWidget::itemChanged, &dialogo, [this, lista](QListWidgetItem* item) {
-        int i = lista->row(item);
-        if (i >= 0 && i < static_cast<int>(Barras.size()))
-            Barras[i]->Barra()->setVisible(item->checkState() == Qt::Checked);
-    });
-    disposicion->addWidget(lista);
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &dialogo);
-    QPushButton* restablecer = botones->addButton(QStringLiteral("Restablecer"), QDialogButtonBox::ActionRole);
-    QObject::connect(restablecer, &QPushButton::clicked, &dialogo, [this, lista] {
-        int i = lista->currentRow();
-        if (i >= 0 && i < static_cast<int>(Barras.size()))
-            ResetToolBar(Barras[i]);
-    });
-    QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-    disposicion->addWidget(botones);
-    dialogo.exec();
+    ajustes.setValue(QStringLiteral("Personalizar/AnimacionMenus"), Animacion);
+}
+
+void CFrameWndEx::RestauraBarras(QSettings& ajustes)
+{
+    ajustes.beginGroup(GrupoBarras);
+    const QStringList grupos = ajustes.childGroups();
+    for (const QString& grupo : grupos) {
+        const int id = grupo.toInt();
+        CMFCToolBar* barra = BuscaBarraVentana(id);
+        if (!barra && BarrasUsuarioHabilitadas)
+            barra = CreaBarraUsuario(id, ALatin1(ajustes.value(grupo + QStringLiteral("/Titulo")).toString()));
+        if (!barra)
+            continue;
+        if (ajustes.contains(grupo + QStringLiteral("/Botones"))) {
+            barra->RemoveAllButtons();
+            const QStringList botones =
+                ajustes.value(grupo + QStringLiteral("/Botones")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& codigo : botones)
+                barra->InsertButton(BotonDeCodigo(codigo));
+        }
+        barra->EnableTextLabels(ajustes.value(grupo + QStringLiteral("/Etiquetas"), false).toBool());
+    }
+    ajustes.endGroup();
+    SetMenuAnimation(ajustes.value(QStringLiteral("Personalizar/AnimacionMenus"), AnimacionNinguna).toInt());
 }
 
 void CFrameWndEx::GuardaEstado() const
@@ -510,6 +629,7 @@ void CFrameWndEx::GuardaEstado() const
     auto ajustes = app->Ajustes();
     ajustes->setValue(QStringLiteral("Ventana/Geometria"), LaVentana->saveGeometry());
     ajustes->setValue(QStringLiteral("Ventana/Estado"), LaVentana->saveState());
+    GuardaBarras(*ajustes);
 }
 
 void CFrameWndEx::RestauraEstado()
@@ -518,6 +638,8 @@ void CFrameWndEx::RestauraEstado()
     if (!app || !LaVentana)
         return;
     auto ajustes = app->Ajustes();
+    // The user toolbars exist before the layout places them.
+    RestauraBarras(*ajustes);
     QByteArray geometria = ajustes->value(QStringLiteral("Ventana/Geometria")).toByteArray();
     if (!geometria.isEmpty())
         LaVentana->restoreGeometry(geometria);

@@ -3,7 +3,10 @@
 // the status bar and the dockable panes, routes every command (active view,
 // its document, the frame, the application) and runs the update handlers
 // before a menu opens and while the program is idle. A command that nobody
-// handles is disabled. Window, toolbar and pane layout are kept in the settings.
+// handles is disabled. The user customises the toolbars (the customise
+// dialog, user-defined toolbars, buttons dragged between bars); window,
+// toolbar and pane layout, user toolbars and changed buttons are kept in the
+// settings.
 #pragma once
 
 #include "platform/qt/CmdTarget.h"
@@ -22,9 +25,12 @@ class CDockablePane;
 class CMFCStatusBar;
 class CMFCToolBar;
 class CMFCToolBarButton;
+class CMFCToolBarsCustomizeDialog;
 class CView;
 class QAction;
+class QDialog;
 class QIcon;
+class QSettings;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -45,15 +51,18 @@ public:
 
     // Creates the window, runs OnCreate, puts the view in the middle and
     // restores the saved layout. False when OnCreate fails.
-    bool LoadFrame(std::unique_ptr<CView> vista);
+    virtual bool LoadFrame(std::unique_ptr<CView> vista);
     // Builds bars and panes; 0 on success, -1 on failure. The base does nothing.
     virtual int OnCreate() { return 0; }
     // A toolbar was loaded or reset to its resource (the registered message
     // of the framework); the base leaves it alone.
     virtual void OnResetToolBar(int idBarra);
-    // The "Personalizar" command (126): a dialog listing the toolbars, where
-    // each can be shown, hidden or reset.
+    // The "Personalizar" command (126): the customise dialog, modeless.
     virtual void OnPersonalizar();
+    // The customise dialog asks for a new user-defined toolbar: made with the
+    // first free id (59432 to 59441) and shown; null when all ten exist or
+    // user toolbars are not enabled.
+    virtual CMFCToolBar* OnCrearBarraHerramientas(const std::string& nombre);
     // The window is closing: false keeps it open (the user cancelled).
     virtual bool OnClose();
 
@@ -98,6 +107,29 @@ public:
     const BarraHerramientas* BuscaBarra(int id) const;
     // Toolbars that are never shown but lend their pictures to the commands.
     void AgregaImagenes(const std::vector<BarraHerramientas>& colecciones);
+    // The menu resource the menu bar was built from (0 before).
+    int GetMenuId() const { return IdMenu; }
+
+    // User-defined toolbars: allowed or not, made (with its window id, null
+    // when the id is taken or out of range), listed, deleted.
+    void EnableUserDefinedToolbars(bool habilitar = true) { BarrasUsuarioHabilitadas = habilitar; }
+    bool UserDefinedToolbarsEnabled() const { return BarrasUsuarioHabilitadas; }
+    CMFCToolBar* CreaBarraUsuario(int id, const std::string& nombre);
+    std::vector<CMFCToolBar*> GetUserToolBars() const;
+    bool DeleteToolBar(CMFCToolBar* barra);
+    CMFCToolBar* BuscaBarraVentana(int id) const;
+
+    // The customise dialog while it is open (null otherwise); while it is,
+    // buttons are dragged without Alt.
+    CMFCToolBarsCustomizeDialog* GetCustomizeDialog() const;
+    void PonDialogoPersonalizar(CMFCToolBarsCustomizeDialog* dialogo);
+    bool EnPersonalizacion() const { return GetCustomizeDialog() != nullptr; }
+    // The button a command dropped from the customise dialog becomes.
+    std::unique_ptr<CMFCToolBarButton> CreaBotonComando(int id) const;
+    // How pop-up menus open (AnimacionNinguna, AnimacionDeslizar, AnimacionFundido).
+    enum AnimacionMenus { AnimacionNinguna, AnimacionDeslizar, AnimacionFundido };
+    void SetMenuAnimation(int animacion);
+    int GetMenuAnimation() const { return Animacion; }
 
     // Panes: docked on a side; tabbed with another pane.
     void DockPane(CDockablePane* panel);
@@ -119,6 +151,8 @@ private:
     void LlenaBarras(QMenu* menu);
     void AplicaEstado(QAction* accion, int id);
     void ActualizaMenu(QMenu* menu);
+    void GuardaBarras(QSettings& ajustes) const;
+    void RestauraBarras(QSettings& ajustes);
 
     const Recursos& Fuente;
     std::unique_ptr<QMainWindow> LaVentana;
@@ -130,7 +164,11 @@ private:
     std::vector<CDockablePane*> Paneles;
     CMFCStatusBar* BarraEstado = nullptr;
     QPointer<QTimer> Reposo;
-    int IdMenuPrincipal = 0;
+    int IdMenu = 0;
     std::unique_ptr<CVentanaAyuda> Ayuda;
     std::unique_ptr<ModoAyuda> Modo;
+    bool BarrasUsuarioHabilitadas = false;
+    std::vector<std::unique_ptr<CMFCToolBar>> BarrasUsuario;
+    QPointer<QDialog> DialogoPersonalizar;
+    int Animacion = AnimacionNinguna;
 };

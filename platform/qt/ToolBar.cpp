@@ -2,10 +2,109 @@
 
 #include "platform/qt/FrameWndEx.h"
 #include "platform/qt/Latin1.h"
+#include "resources/IdsMarco.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+
+const char* const FormatoArrastreBoton = "application/x-frazol-boton";
+
+// Watches a bar and its buttons: drops of commands and buttons on the bar,
+// and the press and move that start dragging a button (with Alt held, or any
+// drag while the customise dialog is open). A press that may start a drag is
+// kept from the button, so it does not run its command.
+class FiltroBarra : public QObject {
+public:
+    FiltroBarra(CMFCToolBar* barra, QObject* padre) : QObject(padre), Barra(barra) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto == Barra->Barra())
+            return Soltar(e);
+        auto* w = qobject_cast<QWidget*>(objeto);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const bool personalizando = Barra->Marco() && Barra->Marco()->EnPersonalizacion();
+            if (m->button() != Qt::LeftButton || (!(m->modifiers() & Qt::AltModifier) && !personalizando))
+                return false;
+            Pulsado = w;
+            Inicio = m->globalPosition().toPoint();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (Pulsado != w || !w)
+                return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            if ((m->globalPosition().toPoint() - Inicio).manhattanLength() < QApplication::startDragDistance())
+                return true;
+            Pulsado = nullptr;
+            const int indice = Barra->IndiceDeWidget(w);
+            CMFCToolBar* barra = Barra;
+            // The drag runs outside the button's own event: the drop may delete it.
+            if (indice >= 0)
+                QTimer::singleShot(0, Barra->Barra(), [barra, indice] { barra->ArrastraBoton(indice); });
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (Pulsado != w || !w)
+                return false;
+            Pulsado = nullptr;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Soltar(QEvent* e)
+    {
+        switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDragMoveEvent*>(e);
+            if (!d->mimeData()->hasFormat(QLatin1String(FormatoArrastreBoton)))
+                return false;
+            d->setDropAction(Accion(d->mimeData()));
+            d->accept();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (!d->mimeData()->hasFormat(QLatin1String(FormatoArrastreBoton)))
+                return false;
+            // A button dropped on a bar that cannot take it stays where it was.
+            Barra->Suelta(d->mimeData(), d->position().toPoint());
+            d->setDropAction(Accion(d->mimeData()));
+            d->accept();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    // A command of the dialog is copied (the dialog's list keeps it); a button moves.
+    static Qt::DropAction Accion(const QMimeData* datos)
+    {
+        return datos->data(QLatin1String(FormatoArrastreBoton)).startsWith("comando") ? Qt::CopyAction
+                                                                                   : Qt::MoveAction;
+    }
+
+    CMFCToolBar* Barra;
+    QPointer<QWidget> Pulsado;
+    QPoint Inicio;
+};
 
 CMFCToolBarButton::~CMFCToolBarButton()
 {
@@ -15,6 +114,16 @@ CMFCToolBarButton::~CMFCToolBarButton()
         delete EnBarra.data();
     else if (Barra)
         Barra->removeAction(EnBarra.data());
+}
+
+QWidget* CMFCToolBarButton::Widget() const
+{
+    return Barra && EnBarra ? Barra->widgetForAction(EnBarra.data()) : nullptr;
+}
+
+std::unique_ptr<CMFCToolBarButton> CMFCToolBarButton::Copia() const
+{
+    return std::make_unique<CMFCToolBarButton>(m_nID);
 }
 
 void CMFCToolBarButton::Coloca(CMFCToolBar& barra, QAction* antes)
@@ -31,7 +140,7 @@ void CMFCToolBarButton::Coloca(CMFCToolBar& barra, QAction* antes)
 }
 
 CMFCToolBarComboBoxButton::CMFCToolBarComboBoxButton(int id, int ancho)
-    : CMFCToolBarButton(id), Lista(new QComboBox)
+    : CMFCToolBarButton(id), Lista(new QComboBox), Ancho(ancho)
 {
     Lista->setFixedWidth(ancho);
     Lista->setEditable(false);   // a drop-down list
@@ -43,6 +152,18 @@ CMFCToolBarComboBoxButton::~CMFCToolBarComboBoxButton()
     // Placed, the list belongs to its action (deleted by the base); else to us.
     if (Lista && !EnBarra)
         delete Lista.data();
+}
+
+std::unique_ptr<CMFCToolBarButton> CMFCToolBarComboBoxButton::Copia() const
+{
+    auto copia = std::make_unique<CMFCToolBarComboBoxButton>(m_nID, Ancho);
+    if (Lista) {
+        const QSignalBlocker bloqueo(copia->Lista.data());
+        for (int i = 0; i < Lista->count(); ++i)
+            copia->Lista->addItem(Lista->itemText(i), Lista->itemData(i));
+        copia->Lista->setCurrentIndex(Lista->currentIndex());
+    }
+    return copia;
 }
 
 void CMFCToolBarComboBoxButton::Coloca(CMFCToolBar& barra, QAction* antes)
@@ -158,8 +279,12 @@ bool CMFCToolBar::Create(CFrameWndEx* marco, int id)
     LaBarra->setObjectName(QStringLiteral("Barra%1").arg(id));
     LaBarra->setIconSize(QSize(16, 16));
     LaBarra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    LaBarra->setAcceptDrops(true);
     AsignaId(LaBarra.data(), id);
     Attach(LaBarra.data());
+    IdVentana = id;
+    Filtro = new FiltroBarra(this, LaBarra.data());
+    LaBarra->installEventFilter(Filtro.data());
     marco->AgregaBarra(this);
     return true;
 }
@@ -184,7 +309,6 @@ void CMFCToolBar::RestoreOriginalState()
     if (!fuente)
         return;
     Botones.clear();
-    LaBarra->clear();
     for (const BotonBarra& b : fuente->Botones) {
         std::unique_ptr<CMFCToolBarButton> boton;
         if (b.EsCombo)
@@ -211,10 +335,165 @@ int CMFCToolBar::CommandToIndex(int id) const
     return -1;
 }
 
-void CMFCToolBar::InsertButton(std::unique_ptr<CMFCToolBarButton> boton)
+bool CMFCToolBar::IsUserDefined() const
 {
-    boton->Coloca(*this, nullptr);
-    Botones.push_back(std::move(boton));
+    return IdVentana >= AFX_IDW_USER_TOOLBAR_FIRST && IdVentana <= AFX_IDW_USER_TOOLBAR_LAST;
+}
+
+namespace {
+
+bool EsCombo(const CMFCToolBarButton* b)
+{
+    return dynamic_cast<const CMFCToolBarComboBoxButton*>(b) != nullptr;
+}
+
+}
+
+int CMFCToolBar::InsertButton(std::unique_ptr<CMFCToolBarButton> boton, int indice)
+{
+    if (!LaBarra)
+        return -1;
+    if (!boton->IsSeparator() && !EsCombo(boton.get()))
+        for (const auto& b : Botones)
+            if (b->m_nID == boton->m_nID && !EsCombo(b.get()))
+                return -1;
+    if (indice < 0 || indice > GetCount())
+        indice = GetCount();
+    QAction* antes = indice < GetCount() ? Botones[static_cast<size_t>(indice)]->Accion() : Personalizar.data();
+    boton->Coloca(*this, antes);
+    Vigila(*boton);
+    Botones.insert(Botones.begin() + indice, std::move(boton));
+    return indice;
+}
+
+int CMFCToolBar::MoveButton(CMFCToolBar& origen, int indice, int destino)
+{
+    CMFCToolBarButton* boton = origen.GetButton(indice);
+    if (!boton)
+        return -1;
+    if (destino < 0 || destino > GetCount())
+        destino = GetCount();
+    if (&origen == this) {
+        if (destino == indice || destino == indice + 1)
+            return indice;
+        std::unique_ptr<CMFCToolBarButton> copia = boton->Copia();
+        RemoveButton(indice);
+        return InsertButton(std::move(copia), destino > indice ? destino - 1 : destino);
+    }
+    const int nuevo = InsertButton(boton->Copia(), destino);
+    if (nuevo >= 0)
+        origen.RemoveButton(indice);
+    return nuevo;
+}
+
+bool CMFCToolBar::IsChanged() const
+{
+    const BarraHerramientas* fuente = ElMarco && IdRecurso ? ElMarco->BuscaBarra(IdRecurso) : nullptr;
+    if (!fuente || fuente->Botones.size() != Botones.size())
+        return true;
+    for (size_t i = 0; i < Botones.size(); ++i)
+        if (fuente->Botones[i].Id != Botones[i]->m_nID)
+            return true;
+    return false;
+}
+
+void CMFCToolBar::EnableCustomizeButton(bool habilitar, int idComando, const std::string& texto)
+{
+    delete Personalizar.data();   // with its button and menu
+    if (!habilitar || !LaBarra)
+        return;
+    auto* boton = new QToolButton;
+    boton->setObjectName(QStringLiteral("BotonPersonalizar"));
+    boton->setAutoRaise(true);
+    boton->setArrowType(Qt::DownArrow);
+    boton->setPopupMode(QToolButton::InstantPopup);
+    boton->setToolTip(DesdeLatin1(texto));
+    auto* menu = new QMenu(boton);
+    ItemPersonalizar = menu->addAction(DesdeLatin1(texto + "..."));
+    CFrameWndEx* marco = ElMarco;
+    QObject::connect(ItemPersonalizar.data(), &QAction::triggered, boton,
+                     [marco, idComando] { marco->EjecutaComando(idComando); });
+    boton->setMenu(menu);
+    Personalizar = LaBarra->addWidget(boton);
+}
+
+void CMFCToolBar::EnableTextLabels(bool habilitar)
+{
+    if (LaBarra)
+        LaBarra->setToolButtonStyle(habilitar ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+}
+
+bool CMFCToolBar::AreTextLabelsEnabled() const
+{
+    return LaBarra && LaBarra->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+}
+
+QMimeData* CMFCToolBar::DatosArrastre(int indice) const
+{
+    auto* datos = new QMimeData;
+    datos->setData(QLatin1String(FormatoArrastreBoton),
+                   QStringLiteral("boton %1 %2").arg(IdVentana).arg(indice).toLatin1());
+    return datos;
+}
+
+int CMFCToolBar::IndiceEn(QPoint punto) const
+{
+    const bool vertical = LaBarra && LaBarra->orientation() == Qt::Vertical;
+    for (int i = 0; i < GetCount(); ++i) {
+        QWidget* w = Botones[static_cast<size_t>(i)]->Widget();
+        if (!w || !w->isVisible())
+            continue;
+        const QPoint centro = w->geometry().center();
+        if (vertical ? punto.y() < centro.y() : punto.x() < centro.x())
+            return i;
+    }
+    return GetCount();
+}
+
+bool CMFCToolBar::Suelta(const QMimeData* datos, QPoint punto)
+{
+    if (!datos || !ElMarco)
+        return false;
+    const QList<QByteArray> partes = datos->data(QLatin1String(FormatoArrastreBoton)).split(' ');
+    const int destino = IndiceEn(punto);
+    if (partes.size() == 2 && partes[0] == "comando")
+        return InsertButton(ElMarco->CreaBotonComando(partes[1].toInt()), destino) >= 0;
+    if (partes.size() == 3 && partes[0] == "boton")
+        if (CMFCToolBar* origen = ElMarco->BuscaBarraVentana(partes[1].toInt()))
+            return MoveButton(*origen, partes[2].toInt(), destino) >= 0;
+    return false;
+}
+
+void CMFCToolBar::TerminaArrastre(int indice, Qt::DropAction resultado)
+{
+    if (resultado == Qt::IgnoreAction)
+        RemoveButton(indice);
+}
+
+void CMFCToolBar::ArrastraBoton(int indice)
+{
+    CMFCToolBarButton* boton = GetButton(indice);
+    if (!boton || !LaBarra)
+        return;
+    auto* arrastre = new QDrag(LaBarra.data());
+    arrastre->setMimeData(DatosArrastre(indice));
+    if (QWidget* w = boton->Widget())
+        arrastre->setPixmap(w->grab());
+    TerminaArrastre(indice, arrastre->exec(Qt::MoveAction));
+}
+
+void CMFCToolBar::Vigila(CMFCToolBarButton& boton)
+{
+    if (QWidget* w = boton.IsSeparator() ? nullptr : boton.Widget())
+        w->installEventFilter(Filtro.data());
+}
+
+int CMFCToolBar::IndiceDeWidget(const QWidget* w) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (Botones[static_cast<size_t>(i)]->Widget() == w)
+            return i;
+    return -1;
 }
 
 bool CMFCToolBar::RemoveButton(int indice)
@@ -228,7 +507,10 @@ bool CMFCToolBar::RemoveButton(int indice)
 void CMFCToolBar::Sustituye(size_t indice, std::unique_ptr<CMFCToolBarButton> boton)
 {
     QAction* despues = indice + 1 < Botones.size() ? Botones[indice + 1]->Accion() : nullptr;
+    if (!despues)
+        despues = Personalizar.data();
     Botones[indice].reset();
     boton->Coloca(*this, despues);
+    Vigila(*boton);
     Botones[indice] = std::move(boton);
 }

@@ -1,6 +1,8 @@
 // Toolbars of the main frame: buttons that share the frame's command actions
 // (so a menu item, a button and an accelerator with one id are one command),
-// and the combo-box button with item data.
+// the combo-box button with item data, the customise button at the end of a
+// bar, and the drags that move buttons (Alt+drag, or any drag while the
+// customise dialog is open) or bring commands from that dialog.
 #pragma once
 
 #include "platform/qt/Wnd.h"
@@ -14,6 +16,7 @@
 
 class CFrameWndEx;
 class CMFCToolBar;
+class QMimeData;
 #include <QAction>
 #include <QComboBox>
 #include <QToolBar>
@@ -28,6 +31,10 @@ public:
     bool IsSeparator() const { return m_nID == 0; }
     // The action that shows this button in its toolbar (null when not placed).
     QAction* Accion() const { return EnBarra.data(); }
+    // The widget that shows it in its toolbar (null when not placed).
+    QWidget* Widget() const;
+    // A new button like this one, for another place (a drag between bars).
+    virtual std::unique_ptr<CMFCToolBarButton> Copia() const;
 
     int m_nID;
 
@@ -47,6 +54,9 @@ class CMFCToolBarComboBoxButton : public CMFCToolBarButton {
 public:
     CMFCToolBarComboBoxButton(int id, int ancho = 150);
     ~CMFCToolBarComboBoxButton() override;
+    // The copy keeps the width, the items with their data and the selection.
+    std::unique_ptr<CMFCToolBarButton> Copia() const override;
+    int GetWidth() const { return Ancho; }
 
     int AddItem(const std::string& texto, std::uintptr_t dato = 0);   // returns its index
     int GetCount() const;
@@ -66,7 +76,12 @@ protected:
 
 private:
     QPointer<QComboBox> Lista;
+    int Ancho;
 };
+
+// The format of a dragged button: a command of the customise dialog
+// ("comando <id>") or a button of a toolbar ("boton <bar id> <index>").
+extern const char* const FormatoArrastreBoton;
 
 class CMFCToolBar : public CWnd {
 public:
@@ -75,6 +90,9 @@ public:
 
     // Creates the bar on the frame (top dock area) with its window id.
     bool Create(CFrameWndEx* marco, int id);
+    int GetWindowId() const { return IdVentana; }
+    // One of the frame's user-defined toolbars (ids 59432 to 59441).
+    bool IsUserDefined() const;
     // Builds the buttons of the toolbar resource with that id, then lets the
     // frame adjust them (OnResetToolBar). False when there is no such resource.
     bool LoadToolBar(int idRecurso);
@@ -97,9 +115,39 @@ public:
             }
         return n;
     }
-    // Adds a button at the end (the customise dialog's drag, in code).
-    void InsertButton(std::unique_ptr<CMFCToolBarButton> boton);
+    // Puts a button before the one at indice (-1 or past the end: last);
+    // returns its index. -1 when the bar already shows that command as a
+    // plain button (one action shows once per bar).
+    int InsertButton(std::unique_ptr<CMFCToolBarButton> boton, int indice = -1);
     bool RemoveButton(int indice);
+    void RemoveAllButtons() { Botones.clear(); }
+    // Moves the button at indice of origen to before destino of this bar (a
+    // copy takes its place, the original goes); the new index, or -1 when
+    // this bar cannot take it (nothing changes then).
+    int MoveButton(CMFCToolBar& origen, int indice, int destino);
+    // True when the buttons differ from the toolbar resource's.
+    bool IsChanged() const;
+
+    // The customise button at the end of the bar: a drop-down whose one item
+    // runs the command with that text.
+    void EnableCustomizeButton(bool habilitar, int idComando, const std::string& texto);
+    bool HasCustomizeButton() const { return !Personalizar.isNull(); }
+    QAction* CustomizeAction() const { return ItemPersonalizar.data(); }
+    // The commands' texts under their pictures.
+    void EnableTextLabels(bool habilitar = true);
+    bool AreTextLabelsEnabled() const;
+
+    // Drags. What a drag of the button at indice carries; where a drop at a
+    // point of the bar (its own coordinates) would insert; a drop there (a
+    // command of the customise dialog or a button of any bar of the frame),
+    // false when refused; the end of a drag that started here: dropped
+    // nowhere (Qt::IgnoreAction), the button goes.
+    QMimeData* DatosArrastre(int indice) const;
+    int IndiceEn(QPoint punto) const;
+    bool Suelta(const QMimeData* datos, QPoint punto);
+    void TerminaArrastre(int indice, Qt::DropAction resultado);
+    // Starts the drag of the button at indice (waits for the drop).
+    void ArrastraBoton(int indice);
 
     int GetResourceID() const { return IdRecurso; }
     QToolBar* Barra() const { return LaBarra.data(); }
@@ -107,9 +155,16 @@ public:
 
 private:
     void Sustituye(size_t indice, std::unique_ptr<CMFCToolBarButton> boton);
+    void Vigila(CMFCToolBarButton& boton);
+    int IndiceDeWidget(const QWidget* w) const;
+    friend class FiltroBarra;
 
     QPointer<QToolBar> LaBarra;
     CFrameWndEx* ElMarco = nullptr;
+    int IdVentana = 0;
     int IdRecurso = 0;
+    QPointer<QAction> Personalizar;       // the customise button's place in the bar
+    QPointer<QAction> ItemPersonalizar;   // its menu item
+    QPointer<QObject> Filtro;
     std::vector<std::unique_ptr<CMFCToolBarButton>> Botones;
 };

@@ -10,6 +10,7 @@
 #include "platform/qt/Controles.h"
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/RegistroRecursos.h"
+#include "platform/qt/ToolBarsCustomizeDialog.h"
 #include "resources/dremix/Ids.h"
 #include "resources/dremix/RecursosDremix.h"
 #include "dremix/DremixApp.h"
@@ -22,6 +23,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSlider>
@@ -128,6 +132,42 @@ TEST_F(Dremix, StartsWithAnEmptyModelAndTheViewpointStrips)
             if (boton.Id != 0) {
                 EXPECT_TRUE(QFile::exists(QString::fromStdString(boton.Icono))) << boton.Id << " " << boton.Icono;
             }
+}
+
+// The space program customises its toolbars as the plane one does: a user
+// toolbar made in the dialog of command 126, the load-case combo box dragged
+// onto it, kept across a restart.
+TEST_F(Dremix, AUserToolbarWithTheComboBoxIsMadeAndKept)
+{
+    GuionDialogos guion;
+    ASSERT_TRUE(Marco->EjecutaComando(ID_VIEW_CUSTOMIZE));
+    CMFCToolBarsCustomizeDialog* d = Marco->GetCustomizeDialog();
+    ASSERT_NE(d, nullptr);
+    guion.Registra(IDD_NOMBRE_BARRA, [](DialogoGuion& n) { n.Acepta(); });
+    d->BotonNueva()->click();
+    ASSERT_EQ(Marco->GetUserToolBars().size(), 1u);
+    CMFCToolBar& mia = *Marco->GetUserToolBars()[0];
+    EXPECT_EQ(mia.GetWindowText(), "Personalizada 1");
+    d->ListaCategorias()->setCurrentRow(d->ListaCategorias()->count() - 1);
+    QList<QListWidgetItem*> combo =
+        d->ListaComandos()->findItems(QString::fromUtf16(u"Lista de hipótesis de carga"), Qt::MatchExactly);
+    ASSERT_EQ(combo.size(), 1);
+    std::unique_ptr<QMimeData> datos(d->DatosArrastre(d->ListaComandos()->row(combo[0])));
+    ASSERT_TRUE(mia.Suelta(datos.get(), QPoint()));
+    d->close();
+    Marco->GuardaEstado();
+
+    App->ExitInstance();
+    App = std::make_unique<CDremixApp>();
+    ASSERT_TRUE(App->InitInstance());
+    Marco = dynamic_cast<CMainFrame3D*>(App->m_pMainWnd);
+    ASSERT_NE(Marco, nullptr);
+    CMFCToolBar* vuelta = Marco->BuscaBarraVentana(AFX_IDW_USER_TOOLBAR_FIRST);
+    ASSERT_NE(vuelta, nullptr);
+    EXPECT_TRUE(vuelta->HasCustomizeButton());
+    Marco->ToolBarResultados.RemoveButton(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN));
+    EXPECT_EQ(CMarcoEstructura::GetComboBoxListaHipotesis(), vuelta->GetButton(0));
+    EXPECT_TRUE(guion.Inesperados.empty());
 }
 
 TEST_F(Dremix, TheStripsTurnTheViewAndShowItsAngles)

@@ -9,6 +9,7 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/RegistroRecursos.h"
+#include "platform/qt/ToolBarsCustomizeDialog.h"
 #include "resources/frazol/Ids.h"
 #include "frazol/MainFrame.h"
 #include "platform/qt/Latin1.h"
@@ -28,6 +29,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -68,6 +72,25 @@ protected:
     std::unique_ptr<CFrazolApp> App;
     CMainFrame* Marco = nullptr;
 };
+
+// The row of the customise dialog's command list with that text (category
+// "Todos los comandos" chosen).
+int FilaDeComando(CMFCToolBarsCustomizeDialog& d, const QString& texto)
+{
+    d.ListaCategorias()->setCurrentRow(d.ListaCategorias()->count() - 1);
+    for (int i = 0; i < d.ListaComandos()->count(); ++i)
+        if (d.ListaComandos()->item(i)->text() == texto)
+            return i;
+    ADD_FAILURE() << texto.toStdString();
+    return 0;
+}
+
+// The command of that row dropped at the end of a bar.
+void Arrastra(CMFCToolBarsCustomizeDialog& d, int fila, CMFCToolBar& barra)
+{
+    std::unique_ptr<QMimeData> datos(d.DatosArrastre(fila));
+    EXPECT_TRUE(barra.Suelta(datos.get(), QPoint(barra.Barra()->width(), 0)));
+}
 
 int Botones(const CMFCToolBar& barra)
 {
@@ -191,6 +214,85 @@ TEST_F(Frazol, MissingComboBoxEndsTheProgram)
     EXPECT_EQ(Marco->ResetComboBoxListaHipotesis(), nullptr);
     EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{
         "Error en CMainFrame::ResetComboBoxListaHipotesis\nNo se encuentra el button ID_LIST_HIPO_MAIN"});
+}
+
+// Every bar's "Personalizar" button opens the customise dialog, with a
+// category per menu; a user toolbar made there gets the button too, and the
+// load-case combo box dragged onto it is a combo box 320 pixels wide, found
+// once the one of "Resultados" is gone. Resetting "Resultados" from the
+// dialog puts a fresh combo box back, filled with the model's cases.
+TEST_F(Frazol, CustomiseDialogMakesAUserToolbarAndDragsTheComboBoxOntoIt)
+{
+    GuionDialogos guion;
+    ASSERT_NE(App->OpenDocumentFile(std::string(FRAZOL_FUENTES) + "/examples/portico.xml"), nullptr);
+    ASSERT_TRUE(Marco->ToolBarEstandar.HasCustomizeButton());
+    ASSERT_TRUE(Marco->ToolBarResultados.HasCustomizeButton());
+    Marco->ToolBarResultados.CustomizeAction()->trigger();
+    CMFCToolBarsCustomizeDialog* d = Marco->GetCustomizeDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->ListaCategorias()->count(), 10);
+    EXPECT_EQ(d->ListaCategorias()->item(4)->text(), QStringLiteral("Calcular"));
+
+    guion.Registra(IDD_NOMBRE_BARRA, [](DialogoGuion& n) {
+        n.Escribe(IDC_NOMBRE_BARRA, "Mía");
+        n.Acepta();
+    });
+    d->BotonNueva()->click();
+    ASSERT_EQ(Marco->GetUserToolBars().size(), 1u);
+    CMFCToolBar& mia = *Marco->GetUserToolBars()[0];
+    EXPECT_TRUE(mia.HasCustomizeButton());
+    Arrastra(*d, FilaDeComando(*d, QString::fromUtf16(u"Lista de hipótesis de carga")), mia);
+    Arrastra(*d, FilaDeComando(*d, QStringLiteral("Deformaciones y esfuerzos")), mia);
+    ASSERT_EQ(mia.GetCount(), 2);
+    auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(mia.GetButton(0));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->Combo()->width(), 320);
+    EXPECT_EQ(mia.GetButton(1)->m_nID, ID_CALCULAR_ESTATICO);
+
+    Marco->ToolBarResultados.RemoveButton(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN));
+    EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis(), combo);
+
+    d->ListaBarras()->setCurrentRow(1);
+    ASSERT_EQ(d->BarraSeleccionada(), &Marco->ToolBarResultados);
+    d->BotonRestablecer()->click();
+    CMFCToolBarComboBoxButton* nuevo = CMainFrame::GetComboBoxListaHipotesis();
+    EXPECT_EQ(nuevo, Marco->ToolBarResultados.GetButton(0));
+    ASSERT_EQ(nuevo->GetCount(), 2);
+    EXPECT_EQ(nuevo->GetItem(1), "Viento");
+    EXPECT_EQ(nuevo->GetCurSel(), 0);
+    EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+// A user toolbar holding the combo box is back after a restart, with its
+// "Personalizar" button; removing every copy of the combo box then ends the
+// program with its message.
+TEST_F(Frazol, AUserToolbarComesBackAfterARestart)
+{
+    CMFCToolBar* mia = Marco->OnCrearBarraHerramientas("Mía");
+    ASSERT_NE(mia, nullptr);
+    mia->InsertButton(std::make_unique<CMFCToolBarComboBoxButton>(ID_LIST_HIPO_MAIN, 320));
+    mia->InsertButton(std::make_unique<CMFCToolBarButton>(ID_CALCULAR_ESTATICO));
+    Marco->GuardaEstado();
+    App->ExitInstance();
+    App = std::make_unique<CFrazolApp>();
+    ASSERT_TRUE(App->InitInstance());
+    Marco = dynamic_cast<CMainFrame*>(App->m_pMainWnd);
+    ASSERT_NE(Marco, nullptr);
+
+    mia = Marco->BuscaBarraVentana(AFX_IDW_USER_TOOLBAR_FIRST);
+    ASSERT_NE(mia, nullptr);
+    EXPECT_EQ(mia->GetWindowText(), "Mía");
+    EXPECT_TRUE(mia->HasCustomizeButton());
+    ASSERT_EQ(mia->GetCount(), 2);
+    EXPECT_EQ(mia->GetButton(1)->m_nID, ID_CALCULAR_ESTATICO);
+    Marco->ToolBarResultados.RemoveButton(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN));
+    EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis(), mia->GetButton(0));
+
+    mia->RemoveButton(0);
+    FatalThrows fatal;
+    EXPECT_THROW(CMainFrame::GetComboBoxListaHipotesis(), FatalExit);
+    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{
+        "Error en CMainFrame::GetComboBoxListaHipotesis\nNo se encuentra el button ID_LIST_HIPO_MAIN"});
 }
 
 TEST_F(Frazol, StatusBarHasFivePanesWithTheirWidths)
