@@ -484,7 +484,7 @@ TEST_F(DremixBarras, SpecialProfileIsMadeWithItsSixValuesAndStressPoints)
     EXPECT_EQ(Doc->CalculoEstatico, 1);
 }
 
-TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaWarned)
+TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSilently)
 {
     const std::string biblioteca = Doc->Biblioteca->ListaFamilias[0]->ListaPerfiles[0]->Nombre;
     PerfilEspecial("Propio", 1.0, 1.0);
@@ -518,7 +518,8 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaWarned)
     EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 1u);
     EXPECT_TRUE(Doc->ListaEstados.empty());
 
-    // A zero inertia: warned, and the profile is made (pinned bars take it).
+    // A zero inertia: the profile is made without a word (pinned bars take
+    // it; a beam refuses it when built).
     Guion.RegistraHoja("Crear perfil especial", [&](HojaGuion& h) {
         ControlesGuion g = h.Pagina();
         g.Escribe(IDC_PG_AREA, "3");
@@ -526,11 +527,9 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaWarned)
         h.Acepta();
     });
     Menu(ID_CREAR_PERFIL);
-    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
-    EXPECT_EQ(Mensajes.Mensajes[0].Texto, "Barra con algún momento de inercia nulo\nPosibles resultados incorrectos");
-    EXPECT_EQ(Mensajes.Mensajes[0].Icono(), static_cast<unsigned>(MB_ICONWARNING));
-    Mensajes.Limpia();
-    EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 2u);
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 2u);
+    EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles[1]->Iy, 0.0);
 }
 
 TEST_F(DremixBarras, EditingSpecialProfilesChangesTheirBarsAndClearsTheResults)
