@@ -482,17 +482,15 @@ TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisOnAnyRotationNumbers)
         g.Escribe(IDC_RESORTE_GIRO2, "-1");
         g.Acepta();
         EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_RESORTE_GIRO2, "2");   // node 3 has one rotation about X: 0 or a new 1
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_RESORTE_GIRO2, "1");
+        // Node 3 has one rotation about X: 2 is a rotation it has not yet,
+        // which the spring adds.
+        g.Escribe(IDC_RESORTE_GIRO2, "2");
         g.Escribe(IDC_MUELLE_RIGIDEZ_ESPACIO, "2000");
         g.Acepta();
     });
     EXPECT_EQ(Vistos(), (std::vector<std::string>{
                             "Los dos giros deben ser diferentes",
                             "Los giros deben ser >=0",
-                            "El nudo 3 tiene 1 giro(s) s/X\nLos giros deben estar entre 0 y 1",
                         }));
     Elemento* resorte = El(5);
     ASSERT_NE(resorte, nullptr);
@@ -500,8 +498,8 @@ TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisOnAnyRotationNumbers)
     EXPECT_EQ(resorte->N1, N(3));
     EXPECT_EQ(resorte->Rigidez, 2000.0);
     EXPECT_EQ(resorte->GetOrdenGDL(N(3), 0), 0);
-    EXPECT_EQ(resorte->GetOrdenGDL(N(3), 1), 1);
-    EXPECT_EQ(N(3)->NumGDL[GX], 2);   // renumbered: the spring's new rotation
+    EXPECT_EQ(resorte->GetOrdenGDL(N(3), 1), 2);
+    EXPECT_EQ(N(3)->NumGDL[GX], 3);   // renumbered: the spring's rotations up to 2
     EXPECT_EQ(N(3)->NumGDL[GY], 1);
     EXPECT_EQ(Doc->SiguienteElemento, 6);
     EXPECT_EQ(Accion(), "crear resorte en nudo 3");
