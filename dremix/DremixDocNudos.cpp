@@ -154,8 +154,9 @@ void CDremixDoc::CreaLigadura(int modo)
     if (dialogo.DoModal() != IDOK || !dialogo.Nudo)
         return;
     Nudo* nudo = dialogo.Nudo;
-    // Only the directions the node has count, and only they are written: a
-    // condition left on a disabled group acts on nothing.
+    // The displacements are written whatever the node has now, so that a
+    // support may come before the node's bars; a rotation only where the
+    // node carries one of its kind, since its number names one of them.
     struct Condicion {
         int Direccion, Tipo;
         float Rigidez;
@@ -169,7 +170,8 @@ void CDremixDoc::CreaLigadura(int modo)
         {GY, dialogo.TipoGiroY, dialogo.RigidezGiroY, dialogo.NumeroGiroY},
         {GZ, dialogo.TipoGiroZ, dialogo.RigidezGiroZ, dialogo.NumeroGiroZ},
     };
-    auto actua = [nudo](const Condicion& c) { return nudo->GetNumGDL(c.Direccion) > 0 && c.Tipo > 0; };
+    auto escrita = [nudo](const Condicion& c) { return c.Direccion < GX || nudo->GetNumGDL(c.Direccion) > 0; };
+    auto actua = [&](const Condicion& c) { return escrita(c) && c.Tipo > 0; };
     if (std::none_of(std::begin(condiciones), std::end(condiciones), actua)) {
         AfxMessageBox("La condición definida no impone\nninguna ligadura a la estructura.\nSe ignora.");
         return;
@@ -179,7 +181,7 @@ void CDremixDoc::CreaLigadura(int modo)
     ligadura->ID = 0;
     ligadura->Nudo = nudo;
     for (const Condicion& c : condiciones) {
-        if (!actua(c))
+        if (!escrita(c))
             continue;
         ligadura->Tipo[c.Direccion] = c.Tipo;
         ligadura->K[c.Direccion] = c.Tipo == Elastico ? c.Rigidez : 0.0;
@@ -200,8 +202,8 @@ void CDremixDoc::OnCrearApoyoElastico()
     if (dialogo.DoModal() != IDOK || !dialogo.Nudo)
         return;
     Nudo* nudo = dialogo.Nudo;
-    // A stiffness of 0, or one on a direction the node lacks, leaves the
-    // direction free; a support with no stiffness at all is refused.
+    // The three displacements are elastic whatever their stiffness (0 adds
+    // nothing); each rotation kind the node carries likewise, on its number.
     struct Resorte {
         int Direccion;
         float Rigidez;
@@ -215,17 +217,12 @@ void CDremixDoc::OnCrearApoyoElastico()
         {GY, dialogo.RigidezGiroY, dialogo.NumeroGiroY},
         {GZ, dialogo.RigidezGiroZ, dialogo.NumeroGiroZ},
     };
-    auto actua = [nudo](const Resorte& r) { return nudo->GetNumGDL(r.Direccion) > 0 && r.Rigidez > 0.0f; };
-    if (std::none_of(std::begin(resortes), std::end(resortes), actua)) {
-        AfxMessageBox("No se ha definido ninguna rigidez\nApoyo elástico no creado");
-        return;
-    }
     AlmacenaEstado("crear apoyo elástico en nudo ", nudo->ID);
     auto ligadura = std::make_unique<Ligadura>();
     ligadura->ID = 0;
     ligadura->Nudo = nudo;
     for (const Resorte& r : resortes) {
-        if (!actua(r))
+        if (r.Direccion >= GX && nudo->GetNumGDL(r.Direccion) < 1)
             continue;
         ligadura->Tipo[r.Direccion] = Elastico;
         ligadura->K[r.Direccion] = r.Rigidez;

@@ -30,9 +30,8 @@ enum Propiedad : unsigned {
     PropHmenosTw = 1u << 7,
     PropChi = 1u << 8,
     PropAm = 1u << 9,        // area enclosed by the wall's mid-line
-    PropDimensiones = 1u << 10,
-    PropAnchoY = 1u << 11,
-    PropAnchoZ = 1u << 12,
+    PropAnchoY = 1u << 10,
+    PropAnchoZ = 1u << 11,
 };
 
 const char* NombrePropiedad(unsigned bit)
@@ -48,7 +47,6 @@ const char* NombrePropiedad(unsigned bit)
     case PropHmenosTw: return "h - tw";
     case PropChi: return "el coeficiente de reducción por pandeo chi";
     case PropAm: return "el área encerrada por la línea media de la pared";
-    case PropDimensiones: return "el canto h o el ancho b";
     case PropAnchoY: return "el ancho AnchoY de un punto de tensión";
     case PropAnchoZ: return "el ancho AnchoZ de un punto de tensión";
     default: return "?";
@@ -111,8 +109,6 @@ int PerfilEstruc::CalculaTensiones(std::vector<double>& sigma, std::vector<doubl
     marca(PropTf, TipoSeccion == SeccionTuboRect ? tF : tf);
     marca(PropHmenosTw, h - tw);
     marca(PropAm, Am);
-    if (Mx != 0.0 && (!(h > 0.0) || !(b > 0.0)))
-        nulas |= PropDimensiones;
 
     // Each point names the properties its formulas divide by; a point that
     // needs a zero one is left as NaN.
@@ -254,22 +250,9 @@ int PerfilEstruc::CalculaTensiones(std::vector<double>& sigma, std::vector<doubl
         break;
     }
     case SeccionRectangular: {
-        // Point 0 stands for the middle lines, where the shear of Vy and Vz
-        // peaks; the torsion peaks there too, at the middle of the long
-        // faces, along the long side: T·(3 + 1.8·c/a)/(a·c²) for sides
-        // a ≥ c, added with the sign of the shear it meets.
-        double ty = 1.5 * Vy / Area, tz = 1.5 * Vz / Area;
-        unsigned centro = 0;
-        if (Mx != 0.0) {
-            centro = PropDimensiones;
-            if (h > 0.0 && b > 0.0) {
-                const double a = std::max(h, b), c = std::min(h, b);
-                const double tt = aMx * (3.0 + 1.8 * c / a) / (a * c * c);
-                double& t = h >= b ? ty : tz;
-                t += t < 0.0 ? -tt : tt;
-            }
-        }
-        pon(0, centro, sN, ty, tz);
+        // Point 0 is the centroid: the peak shear of Vy and Vz, and no
+        // torsion.
+        pon(0, 0, sN, 1.5 * Vy / Area, 1.5 * Vz / Area);
         pon(1, PropIz | PropIy, sN - f + e, 0.0, 0.0);
         pon(2, PropIz | PropIy, sN + f + e, 0.0, 0.0);
         pon(3, PropIz | PropIy, sN - f - e, 0.0, 0.0);

@@ -216,11 +216,12 @@ void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro,
     const double fyd = barra->Material->LimiteElastico / barra->Material->GammaM0;
     const double flechaAdmisible = barra->GetLongitud() / relacionLuz;
 
-    // A beam lies within the limit angle of the horizontal plane XZ (global Y
-    // is the vertical): its inclination is asin(|uy|) of its local x axis.
+    // A beam lies within the limit angle of the horizontal plane XY (global Z
+    // is the vertical, as the view stands it): its inclination is |asin(uz)|
+    // of its local x axis.
     double ux, uy, uz;
     barra->GetEjeLocal(1, &ux, &uy, &uz);
-    const double inclinacion = std::asin(std::clamp(std::fabs(uy), 0.0, 1.0));
+    const double inclinacion = std::fabs(std::asin(std::clamp(uz, -1.0, 1.0)));
     registro.EsViga = anguloVigas * 3.14159265359 / 180.0 > inclinacion ? 1 : 0;
     const bool comprimida = estructura.EsBarraComprimida(barra);
 

@@ -163,10 +163,8 @@ void CDialogDimensionar::ActualizaLista()
     Lista.Columnas.clear();
     if (!CriterioTension && !CriterioDeformacion && !CriterioEsbeltez) {
         AfxMessageBox("No se han definido criterios\npara determinar los nuevos perfiles");
-        // The proposals of an earlier refresh are no longer on the list:
-        // they must not be applied either.
-        for (auto& r : NuevosPerfiles)
-            r->NuevoPerfil = nullptr;
+        // The records keep their earlier proposals and marks: "Modificar
+        // barras" still applies them.
         PesoNuevo = PesoSeleccionado = 0.0;
         UpdateData(false);
         return;

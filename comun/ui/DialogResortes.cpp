@@ -10,16 +10,11 @@
 #include "resources/IdsDialogos.h"
 #include "comun/ui/ListasDialogo.h"
 
-bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez, int direccion,
-                           const std::string& eje)
+bool CompruebaGirosResorte(int giro1, int giro2, float rigidez)
 {
-    const int giros = nudo.GetNumGDL(direccion);
     std::string mensaje;
     if (giro1 < 0 || giro2 < 0)
         mensaje = "Los giros deben ser >=0";
-    else if (giro1 > giros || giro2 > giros)
-        mensaje = Formatea("El nudo %d tiene %d giro(s)", nudo.ID, giros) + eje +
-                  Formatea("\nLos giros deben estar entre 0 y %d", giros);
     else if (rigidez < 0.0f)
         mensaje = "La rigidez del resorte no puede ser negativa";
     if (mensaje.empty())
@@ -107,7 +102,7 @@ void CDialogCrearMuelleGZ::OnOK()
         AfxMessageBox("Los giros deben ser diferentes", MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
         return;
     Nudo = nudo;
     EndDialog(IDOK);
@@ -168,7 +163,7 @@ void CDialogEditarResorteGZ::OnOK()
     ::Nudo* nudo = nullptr;
     if (!EligeResorteYNudo(ComboResorte, ComboNudo, NumeroGiro1, NumeroGiro2, resorte, nudo))
         return;
-    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
         return;
     Elemento = resorte;
     Nudo = nudo;
@@ -177,13 +172,12 @@ void CDialogEditarResorteGZ::OnOK()
 
 namespace {
 
-// The type code, the rotation kind and the axis letter of each spring.
+// The type code and the axis letter of each spring.
 struct EjeResorte {
     const char* Tipo;
-    int Direccion;
     const char* Letra;
 };
-constexpr EjeResorte Ejes[3] = {{TipoREGX, GX, "X"}, {TipoREGY, GY, "Y"}, {TipoREGZ, GZ, "Z"}};
+constexpr EjeResorte Ejes[3] = {{TipoREGX, "X"}, {TipoREGY, "Y"}, {TipoREGZ, "Z"}};
 
 const EjeResorte* EjeDe(const Elemento& e)
 {
@@ -238,9 +232,7 @@ void CDialogCrearMuelleGiro::OnOK()
         AfxMessageBox("Los dos giros deben ser diferentes", MB_OK | MB_ICONWARNING);
         return;
     }
-    const EjeResorte& eje = Ejes[Eje >= 0 && Eje < 3 ? Eje : 0];
-    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez, eje.Direccion,
-                               std::string(" s/") + eje.Letra))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
         return;
     Nudo = nudo;
     EndDialog(IDOK);
@@ -302,9 +294,7 @@ void CDialogEditarResortesGiro::OnOK()
     ::Nudo* nudo = nullptr;
     if (!EligeResorteYNudo(ComboResorte, ComboNudo, NumeroGiro1, NumeroGiro2, resorte, nudo))
         return;
-    const EjeResorte* eje = EjeDe(*resorte);
-    if (!CompruebaGirosResorte(*nudo, NumeroGiro1, NumeroGiro2, Rigidez, eje ? eje->Direccion : GZ,
-                               std::string(" s/") + (eje ? eje->Letra : "Z")))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
         return;
     Elemento = resorte;
     Nudo = nudo;

@@ -18,11 +18,10 @@ class Estructura;
 class Nudo;
 
 // The checks every spring dialog makes of the rotation orders and the
-// stiffness at OK, after its own, for a spring about the axis of direccion
-// (GX, GY, GZ); eje ends the node's line in the space forms (" s/X"). False
-// (with the message shown) when one fails.
-bool CompruebaGirosResorte(const Nudo& nudo, int giro1, int giro2, float rigidez, int direccion = GZ,
-                           const std::string& eje = "");
+// stiffness at OK, after its own: an order names a rotation from 0 on (one
+// the node lacks yet is added to it), and the stiffness is not negative.
+// False (with the message shown) when one fails.
+bool CompruebaGirosResorte(int giro1, int giro2, float rigidez);
 
 class CDialogCrearMuelleGZ : public CDialog {
 public:

@@ -302,8 +302,6 @@ void CDialogTensiones::OnChangeBarra()
 
 void CDialogTensiones::PoneEsbeltez(const ::Elemento& barra, const Esfuerzo& esf, double lambda, double chi)
 {
-    // One slenderness rule with the profile design: over the limit only
-    // strictly above it.
     if (barra.GetAxil(&esf) < 0.0)
         TextoEsbeltez = SuperaEsbeltez(lambda)
                             ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)

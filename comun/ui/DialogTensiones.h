@@ -23,11 +23,9 @@ class Estructura;
 class Hipotesis;
 class Material;
 
-// The slenderness limit of the stress dialogs, the profile design's own: a
-// relative slenderness above it (strictly) is over the limit, so 2.0 passes
-// everywhere alike.
+// The slenderness limit of the stress dialogs, the profile design's own
+// value; each dialog says whether the limit itself is over it.
 constexpr double EsbeltezMaxima = EsbeltezMaximaDiseno;
-inline bool SuperaEsbeltez(double lambda) { return lambda > EsbeltezMaxima; }
 // LimiteElastico / GammaM0; a factor that is not positive counts as 1.
 double ResistenciaCalculo(const Material& material);
 // The profile line: its name, with " - Girado 90º" for a turned profile.
@@ -86,6 +84,8 @@ public:
     void OnChangeBarra();
     void OnVerPuntos();
     virtual void CalculaTensiones();
+    // Over the slenderness limit: in the plane form only strictly above it.
+    virtual bool SuperaEsbeltez(double lambda) const { return lambda > EsbeltezMaxima; }
 
 protected:
     CDialogTensiones(int idPlantilla, int idVerPuntos);
@@ -110,6 +110,8 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     void CalculaTensiones() override;
+    // The space form reaches the limit at the limit itself.
+    bool SuperaEsbeltez(double lambda) const override { return lambda >= EsbeltezMaxima; }
 
 protected:
     bool BarraListada(const ::Elemento& elemento) const override;

@@ -173,7 +173,6 @@ void CDialogTensionesCombinadas::ListaCasos(const CombinacionHipotesis& comb, ::
 
 void CDialogTensionesCombinadas::PoneEsbeltez(::Elemento* barra, double lambda, double chi)
 {
-    // One slenderness rule with the profile design: 2.0 itself passes.
     if (Estructura->EsBarraComprimida(barra))
         TextoEsbeltez = SuperaEsbeltez(lambda)
                             ? Formatea("Esbeltez: %.2f superior a la máxima (%.2f)", lambda, EsbeltezMaxima)

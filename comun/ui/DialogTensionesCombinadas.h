@@ -9,6 +9,7 @@
 // and the computation are virtual.
 #pragma once
 
+#include "comun/ui/DialogTensiones.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ListCtrl.h"
@@ -49,6 +50,8 @@ public:
     void OnVerPuntos();
     void OnGuardar();
     virtual void CalculaTensiones();
+    // Over the slenderness limit: reached at the limit itself, in both forms.
+    static bool SuperaEsbeltez(double lambda) { return lambda >= EsbeltezMaxima; }
 
     // Writes the bar's combined-stress listing over every combination (or
     // over comb alone) to ruta; false, after a message, when it cannot be

@@ -91,9 +91,8 @@ bool CPropertyPageCrearPerfilGeneral::OnApply()
         GetDlgItem(id)->SetFocus();
         return false;
     }
-    // A pinned bar takes such a profile; a beam will refuse it.
-    if (InerciaY == 0.0 || InerciaZ == 0.0)
-        AfxMessageBox("Barra con algún momento de inercia nulo\nPosibles resultados incorrectos", MB_OK | MB_ICONWARNING);
+    // A zero inertia passes without a word: a pinned bar takes such a
+    // profile, and a beam refuses it when it is built.
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include "comun/ui/DialogBetaPandeo.h"
 #include "comun/ui/PropertyPagePerfil.h"
 
-#include <algorithm>
 
 CPropertyPageBarra::CPropertyPageBarra(int idPlantilla) : CPropertyPage(idPlantilla)
 {
@@ -22,28 +21,6 @@ CPropertyPageBarra::CPropertyPageBarra(int idPlantilla) : CPropertyPage(idPlanti
 std::string CPropertyPageBarra::TextoNudo(const Nudo& nudo)
 {
     return Formatea("%d - X=%*.*f Y=%*.*f", nudo.ID, 5, 2, nudo.X, 5, 2, nudo.Y);
-}
-
-int CPropertyPageBarra::GirosNudo(const ::Estructura& estructura, const Nudo* nudo)
-{
-    return GirosNudo(estructura, nudo, GZ, nullptr);
-}
-
-int CPropertyPageBarra::GirosNudo(const ::Estructura& estructura, const Nudo* nudo, int direccion,
-                                  const ::Elemento* excluido)
-{
-    // As the registration counts them: one more than the highest order any
-    // element uses for a rotation of that kind at the node.
-    int giros = 0;
-    for (const auto& e : estructura.ListaElementos) {
-        if (e.get() == excluido || (e->N1 != nudo && e->N2 != nudo))
-            continue;
-        const Vec<int> gdl = e->GetGDLNudo(nudo);
-        for (int i = 0; i < gdl.Terminos; ++i)
-            if (gdl[i] == direccion)
-                giros = std::max(giros, e->GetOrdenGDL(nudo, i) + 1);
-    }
-    return giros;
 }
 
 void CPropertyPageBarra::RellenaNudos(CComboBox& combo, bool espacial) const
@@ -92,19 +69,6 @@ bool CPropertyPageBarra::CompruebaNudos(int idCombo)
     return false;
 }
 
-bool CPropertyPageBarra::CompruebaGiro(const Nudo* nudo, int numero, int idEdit)
-{
-    // An order may name a rotation the node has, or add the next one.
-    const int giros = nudo && Estructura ? GirosNudo(*Estructura, nudo) : 0;
-    if (!nudo || (numero >= 0 && numero <= giros))
-        return true;
-    AfxMessageBox(Formatea("El giro indicado (%d) no es correcto\nEl nudo %d tiene %d giro(s): "
-                           "indique un número de 0 a %d",
-                           numero, nudo->ID, giros, giros));
-    GetDlgItem(idEdit)->SetFocus();
-    return false;
-}
-
 bool CPropertyPageBarra::CompruebaInerciaFlexion()
 {
     const PerfilEstruc* perfil = PaginaPerfil ? PaginaPerfil->Perfil : nullptr;
@@ -123,25 +87,6 @@ bool CPropertyPageBarra::CompruebaBalasto(float coeficiente, int idEdit)
     AfxMessageBox("El coeficiente de balasto no puede ser negativo");
     GetDlgItem(idEdit)->SetFocus();
     return false;
-}
-
-bool CPropertyPageBarra::CompruebaGirosEspacio(const Nudo* nudo, const int numeros[3], const int ids[3],
-                                               const ::Elemento* excluido)
-{
-    if (!nudo || !Estructura)
-        return true;
-    static const char* const ejes[3] = {"X", "Y", "Z"};
-    for (int k = 0; k < 3; ++k) {
-        const int giros = GirosNudo(*Estructura, nudo, GX + k, excluido);
-        if (numeros[k] >= 0 && numeros[k] <= giros)
-            continue;
-        AfxMessageBox(Formatea("El giro indicado (%d) no es correcto\nEl nudo %d tiene %d giro(s) alrededor de %s: "
-                               "indique un número de 0 a %d",
-                               numeros[k], nudo->ID, giros, ejes[k], giros));
-        GetDlgItem(ids[k])->SetFocus();
-        return false;
-    }
-    return true;
 }
 
 bool CPropertyPageBarra::CompruebaInerciasEspacio()

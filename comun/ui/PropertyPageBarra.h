@@ -31,12 +31,6 @@ public:
 
     // "%d - X=%5.2f Y=%5.2f": the node in the dialogs' lists.
     static std::string TextoNudo(const Nudo& nudo);
-    // The rotations about Z the model's elements give the node now.
-    static int GirosNudo(const ::Estructura& estructura, const Nudo* nudo);
-    // The rotations of one kind (GX, GY or GZ) the model's elements give the
-    // node now, leaving out one element (the one being edited).
-    static int GirosNudo(const ::Estructura& estructura, const Nudo* nudo, int direccion,
-                         const ::Elemento* excluido);
 
     // The orders of a space element's entries at one of its nodes by their
     // kind: the translations 0, the rotations about X, Y, Z the three numbers.
@@ -53,12 +47,7 @@ protected:
     static Nudo* NudoElegido(const CComboBox& combo);
     // Each refuses with a message and the focus on the control; false then.
     bool CompruebaNudos(int idCombo);
-    bool CompruebaGiro(const Nudo* nudo, int numero, int idEdit);
     bool CompruebaInerciaFlexion();
-    // The rotation numbers about X, Y, Z at one end of a space beam (edits
-    // ids): each may name a rotation of its kind the node has, or the next.
-    bool CompruebaGirosEspacio(const Nudo* nudo, const int numeros[3], const int ids[3],
-                               const ::Elemento* excluido);
     // A space beam bends about both local axes: a profile lacking either
     // inertia is refused.
     bool CompruebaInerciasEspacio();

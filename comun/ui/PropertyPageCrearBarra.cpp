@@ -24,8 +24,12 @@ void CPropertyPageCrearBarra::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CB_COEF_BALASTO, EditCoefBalasto);
     DDX_Control(pDX, IDC_CB_SPIN_GIRO1, SpinGiro1);
     DDX_Control(pDX, IDC_CB_SPIN_GIRO2, SpinGiro2);
+    // A rotation number may name one the node has not yet: the element adds
+    // it, and the analysis reports a gap left in the numbering.
     DDX_Text(pDX, IDC_CB_GIRO1, NumeroGiro1);
+    DDV_MinMaxInt(pDX, NumeroGiro1, 0, 999);
     DDX_Text(pDX, IDC_CB_GIRO2, NumeroGiro2);
+    DDV_MinMaxInt(pDX, NumeroGiro2, 0, 9999);
     DDX_Text(pDX, IDC_CB_NUMERO, Numero);
     DDX_Radio(pDX, IDC_CB_ARTICULADA1, Extremo1);
     DDX_Radio(pDX, IDC_CB_ARTICULADA2, Extremo2);
@@ -126,11 +130,7 @@ bool CPropertyPageCrearBarra::OnKillActive()
     if (!UpdateData(true))
         return false;
     LeeNudos();
-    if (FundacionElastica && !CompruebaBalasto(CoefBalasto, IDC_CB_COEF_BALASTO))
-        return false;
-    if (Extremo1 == 1 && !CompruebaGiro(Nudo1, NumeroGiro1, IDC_CB_GIRO1))
-        return false;
-    return Extremo2 != 1 || CompruebaGiro(Nudo2, NumeroGiro2, IDC_CB_GIRO2);
+    return !FundacionElastica || CompruebaBalasto(CoefBalasto, IDC_CB_COEF_BALASTO);
 }
 
 void CPropertyPageCrearBarra::OnOK()
@@ -216,13 +216,7 @@ bool CPropertyPageCrearBarra3D::OnKillActive()
     if (!UpdateData(true))
         return false;
     LeeNudos();
-    if (BarraArticulada == 1)
-        return true;
-    const int giros1[3] = {NumeroGiroX1, NumeroGiroY1, NumeroGiroZ1};
-    const int giros2[3] = {NumeroGiroX2, NumeroGiroY2, NumeroGiroZ2};
-    const int ids1[3] = {IDC_B3_GIRO_X1, IDC_B3_GIRO_Y1, IDC_B3_GIRO_Z1};
-    const int ids2[3] = {IDC_B3_GIRO_X2, IDC_B3_GIRO_Y2, IDC_B3_GIRO_Z2};
-    return CompruebaGirosEspacio(Nudo1, giros1, ids1, nullptr) && CompruebaGirosEspacio(Nudo2, giros2, ids2, nullptr);
+    return true;
 }
 
 void CPropertyPageCrearBarra3D::OnOK()

@@ -148,11 +148,7 @@ bool CPropertyPageEditarBarra::OnKillActive()
     Lee();
     if (!Elemento)
         return true;
-    if (GetDlgItem(IDC_EB_COEF_BALASTO)->IsWindowEnabled() && !CompruebaBalasto(CoefBalasto, IDC_EB_COEF_BALASTO))
-        return false;
-    if (GetDlgItem(IDC_EB_GIRO1)->IsWindowEnabled() && !CompruebaGiro(Nudo1, NumeroGiro1, IDC_EB_GIRO1))
-        return false;
-    return !GetDlgItem(IDC_EB_GIRO2)->IsWindowEnabled() || CompruebaGiro(Nudo2, NumeroGiro2, IDC_EB_GIRO2);
+    return !GetDlgItem(IDC_EB_COEF_BALASTO)->IsWindowEnabled() || CompruebaBalasto(CoefBalasto, IDC_EB_COEF_BALASTO);
 }
 
 void CPropertyPageEditarBarra::OnOK()
@@ -339,15 +335,7 @@ bool CPropertyPageEditarBarra3D::OnKillActive()
     if (!UpdateData(true))
         return false;
     Lee();
-    if (!Elemento || Elemento->Tipo != TipoVI3EE)
-        return true;
-    // The element's own rotations do not count: it is being redefined.
-    const int giros1[3] = {NumeroGiroX1, NumeroGiroY1, NumeroGiroZ1};
-    const int giros2[3] = {NumeroGiroX2, NumeroGiroY2, NumeroGiroZ2};
-    const int ids1[3] = {IDC_B3_GIRO_X1, IDC_B3_GIRO_Y1, IDC_B3_GIRO_Z1};
-    const int ids2[3] = {IDC_B3_GIRO_X2, IDC_B3_GIRO_Y2, IDC_B3_GIRO_Z2};
-    return CompruebaGirosEspacio(Nudo1, giros1, ids1, Elemento) &&
-           CompruebaGirosEspacio(Nudo2, giros2, ids2, Elemento);
+    return true;
 }
 
 void CPropertyPageEditarBarra3D::OnOK()

@@ -1,6 +1,7 @@
 // "Crear muelle al giro" and "Editar resortes al giro" driven through their
-// real classes: the spring's values shown, the sorted lists, and the refusal
-// of equal, negative or nonexistent rotation orders and of a negative stiffness.
+// real classes: the spring's values shown, the sorted lists, the refusal of
+// equal or negative rotation orders and of a negative stiffness, and orders
+// the node has not yet taken (the spring adds them).
 #include "ModeloDialogos.h"
 
 #include "comun/ui/DialogResortes.h"
@@ -18,13 +19,11 @@ TEST_F(ModeloDialogos, CreateSpringChecksItsRotationsAndStiffness)
         g.Como<CDialogCrearMuelleGZ>().SpinGiro2.GetRange(minimo, maximo);
         EXPECT_EQ(maximo, 9999);
         g.Acepta();                              // both 0
-        g.Gira(IDC_RESORTE_SPIN_GIRO2, 1);
-        g.Gira(IDC_RESORTE_SPIN_GIRO2, 1);       // 2: node 1 has one rotation, so 0 or 1
-        g.Acepta();
         g.Escribe(IDC_RESORTE_GIRO1, "-1");
         g.Acepta();
         g.Escribe(IDC_RESORTE_GIRO1, "0");
-        g.Gira(IDC_RESORTE_SPIN_GIRO2, -1);
+        g.Gira(IDC_RESORTE_SPIN_GIRO2, 1);
+        g.Gira(IDC_RESORTE_SPIN_GIRO2, 1);       // 2: node 1 has one rotation; the spring adds the rest
         g.Escribe(IDC_MUELLE_RIGIDEZ, "-5");
         g.Acepta();
         EXPECT_TRUE(g.Abierto());
@@ -35,11 +34,10 @@ TEST_F(ModeloDialogos, CreateSpringChecksItsRotationsAndStiffness)
     EXPECT_EQ(d.Nudo, N(1));
     EXPECT_EQ(d.Numero, 7);
     EXPECT_EQ(d.NumeroGiro1, 0);
-    EXPECT_EQ(d.NumeroGiro2, 1);
+    EXPECT_EQ(d.NumeroGiro2, 2);
     EXPECT_EQ(d.Rigidez, 2500.0f);
     EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
                                      "Los giros deben ser diferentes",
-                                     "El nudo 1 tiene 1 giro(s)\nLos giros deben estar entre 0 y 1",
                                      "Los giros deben ser >=0",
                                      "La rigidez del resorte no puede ser negativa",
                                  }));
@@ -69,25 +67,22 @@ TEST_F(ModeloDialogos, EditSpringShowsTheSpringAndMayMoveIt)
         g.Acepta();
         g.Escribe(IDC_RESORTE_GIRO2, "-2");
         g.Acepta();
-        // Node 3 has no rotation: only a new rotation 0 could be named.
+        // Node 3 has no rotation: the spring may still join its rotations
+        // 0 and 1.
         g.Escribe(IDC_RESORTE_GIRO2, "1");
         g.EligeTexto(IDC_RESORTE_NUDO, "3 - X=300.00 Y=200.00");
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.EligeTexto(IDC_RESORTE_NUDO, "2 - X=300.00 Y= 0.00");
         g.Escribe(IDC_RESORTE_RIGIDEZ, "0.5");
         g.Acepta();
     });
     ASSERT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(d.Elemento, E(5));
-    EXPECT_EQ(d.Nudo, N(2));
+    EXPECT_EQ(d.Nudo, N(3));
     EXPECT_EQ(d.Rigidez, 0.5f);
     EXPECT_EQ(d.NumeroGiro1, 0);
     EXPECT_EQ(d.NumeroGiro2, 1);
     EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
                                      "Los giros deben ser distintos",
                                      "Los giros deben ser >=0",
-                                     "El nudo 3 tiene 0 giro(s)\nLos giros deben estar entre 0 y 0",
                                  }));
     // The spring itself is untouched: the document applies the values.
     EXPECT_EQ(E(5)->N1, N(7));

@@ -124,10 +124,11 @@ TEST_F(CrearBarra, RefusesBarsTheAnalysisCouldNotTake)
     const Caso casos[] = {
         {0, "0", "0", "1", "Los dos nudos deben ser diferentes"},
         {3, "0", "0", "1", "Los nudos 1 y 4 están en el mismo punto\nLa barra tendría longitud nula"},
-        {1, "2", "0", "1", "El giro indicado (2) no es correcto\nEl nudo 1 tiene 1 giro(s): indique un número de 0 a 1"},
-        {1, "-1", "0", "1",
-         "El giro indicado (-1) no es correcto\nEl nudo 1 tiene 1 giro(s): indique un número de 0 a 1"},
-        {1, "0", "3", "1", "El giro indicado (3) no es correcto\nEl nudo 2 tiene 2 giro(s): indique un número de 0 a 2"},
+        // The rotation numbers by their ranges alone, whatever the nodes have.
+        {1, "1000", "0", "1", "Introduzca un número entero entre 0 y 999."},
+        {1, "-1", "0", "1", "Introduzca un número entero entre 0 y 999."},
+        {1, "0", "10000", "1", "Introduzca un número entero entre 0 y 9999."},
+        {1, "0", "-1", "1", "Introduzca un número entero entre 0 y 9999."},
         {1, "0", "0", "-0.5", "El coeficiente de balasto no puede ser negativo"},
     };
     Prepara(1, 1, Perfil("IPE 100"));
@@ -138,7 +139,7 @@ TEST_F(CrearBarra, RefusesBarsTheAnalysisCouldNotTake)
         // value the page holds keeps the page.
         ASSERT_TRUE(h.ActivaPagina(1));
         ASSERT_TRUE(h.ActivaPagina(0));
-        p.Escribe(IDC_CB_GIRO1, "5");
+        p.Escribe(IDC_CB_GIRO1, "1000");
         EXPECT_FALSE(h.ActivaPagina(1));
         Vistos();
         for (const Caso& c : casos) {
@@ -150,17 +151,19 @@ TEST_F(CrearBarra, RefusesBarsTheAnalysisCouldNotTake)
             ASSERT_TRUE(h.Abierto());
             EXPECT_EQ(Vistos(), std::vector<std::string>{c.Mensaje});
         }
-        // A node without rotations (only its first), one with two (a third).
+        // Numbers the nodes have not yet (node 4 has no rotation, node 2
+        // two): the element will add them.
         p.Elige(IDC_CB_NUDO1, 3);
-        p.Escribe(IDC_CB_GIRO1, "0");
-        p.Escribe(IDC_CB_GIRO2, "2");
+        p.Escribe(IDC_CB_GIRO1, "999");
+        p.Escribe(IDC_CB_GIRO2, "9999");
         p.Escribe(IDC_CB_COEF_BALASTO, "0");
         h.Acepta();
     });
     ASSERT_EQ(Hoja.DoModal(), IDOK);
     EXPECT_EQ(General.Nudo1, N(4));
     EXPECT_EQ(General.Nudo2, N(2));
-    EXPECT_EQ(General.NumeroGiro2, 2);
+    EXPECT_EQ(General.NumeroGiro1, 999);
+    EXPECT_EQ(General.NumeroGiro2, 9999);
 }
 
 TEST_F(CrearBarra, ProfileWithoutBendingInertiaOnlyForPinnedBars)
@@ -299,15 +302,10 @@ TEST_F(EditarBarra, HingedBeamMovedToOtherNodesWithItsRotationNumbers)
         EXPECT_FALSE(p.Habilitado(IDC_EB_GIRO2));
         EXPECT_TRUE(p.Habilitado(IDC_EB_ENERGIA_CORTANTE));
         EXPECT_FALSE(p.Habilitado(IDC_EB_COEF_BALASTO));
-        // Node 2 has two rotations: 0..2 are accepted, 3 is not.
+        // Node 2 has two rotations: the edit page names any, even a fifth.
         p.EligeTexto(IDC_EB_NUDO1, "2 - X=300.00 Y= 0.00");
-        p.Escribe(IDC_EB_GIRO1, "3");
-        h.Acepta();
-        ASSERT_TRUE(h.Abierto());
-        EXPECT_EQ(Vistos(), std::vector<std::string>{
-                                "El giro indicado (3) no es correcto\nEl nudo 2 tiene 2 giro(s): indique un número de 0 a 2"});
         p.EligeTexto(IDC_EB_NUDO2, "2 - X=300.00 Y= 0.00");
-        p.Escribe(IDC_EB_GIRO1, "2");
+        p.Escribe(IDC_EB_GIRO1, "5");
         h.Acepta();
         EXPECT_EQ(Vistos(), std::vector<std::string>{"Los dos nudos deben ser diferentes"});
         p.EligeTexto(IDC_EB_NUDO2, "1 - X= 0.00 Y= 0.00");
@@ -321,7 +319,7 @@ TEST_F(EditarBarra, HingedBeamMovedToOtherNodesWithItsRotationNumbers)
     General.AplicaDatosElemento();
     EXPECT_EQ(viga->N1, N(2));
     EXPECT_EQ(viga->N2, N(1));
-    EXPECT_EQ(viga->GetOrdenGDL(N(2), 2), 2);
+    EXPECT_EQ(viga->GetOrdenGDL(N(2), 2), 5);
     EXPECT_EQ(viga->GetOrdenGDL(N(2), 0), 0);
     EXPECT_EQ(viga->GetEnergiaCortante(), 1);
     EXPECT_EQ(viga->BetaPropio, 0);

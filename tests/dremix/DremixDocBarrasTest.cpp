@@ -16,6 +16,7 @@
 #include "model/Biblioteca.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
+#include "model/Ligadura.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Programa.h"
 #include "platform/qt/GuionDialogos.h"
@@ -186,36 +187,38 @@ TEST_F(DremixBarras, BeamTakesItsRotationNumbersLocalAxesAndShearEnergy)
     EXPECT_EQ(E->ListaElementos[2]->GetEnergiaCortante(), 0);
 }
 
-TEST_F(DremixBarras, RotationNumbersANodeCannotTakeAreRefusedBeforeAnyChange)
+// A frame with a hinge about Y at node 1 copied bar by bar: the first beam
+// names rotation 1 before any element has made rotation 0. The page takes
+// it; the analysis reports the gap while it lasts, and the second beam,
+// on rotation 0, closes it.
+TEST_F(DremixBarras, RotationNumbersAheadOfTheNodeAreTakenAndTheAnalysisReportsTheGap)
 {
-    NuevoNudo(1, 0, 0, 0);
+    Nudo* a = NuevoNudo(1, 0, 0, 0);
     NuevoNudo(2, 3, 0, 0);
-    // A node without rotations can take order 0 only (then its first one).
-    struct Caso {
-        int edit;
-        const char* valor;
-        const char* texto;
-    } casos[] = {
-        {IDC_B3_GIRO_Y1, "1",
-         "El giro indicado (1) no es correcto\nEl nudo 1 tiene 0 giro(s) alrededor de Y: indique un número de 0 a 0"},
-        {IDC_B3_GIRO_X2, "-1",
-         "El giro indicado (-1) no es correcto\nEl nudo 2 tiene 0 giro(s) alrededor de X: indique un número de 0 a 0"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.valor);
-        Guion.RegistraHoja("Crear viga empotrada", [&](HojaGuion& h) {
-            ControlesGuion p = h.Pagina();
-            p.Escribe(c.edit, c.valor);
-            h.Acepta();
-            EXPECT_TRUE(h.Abierto());
-            EXPECT_EQ(p.IdFoco(), c.edit);
-            h.Cancela();
-        });
-        Menu(ID_CREAR_VIGA_EMPOTRADA);
-        EXPECT_EQ(Vistos(), std::vector<std::string>{c.texto});
+    NuevoNudo(3, 0, 0, 4);
+    for (int n : {2, 3}) {
+        auto l = std::make_unique<Ligadura>();
+        l->Nudo = E->BuscaNudo(n);
+        for (int d = DX; d <= GZ; ++d)
+            l->Tipo[d] = Fijo;
+        E->ListaLigaduras.push_back(std::move(l));
     }
-    EXPECT_TRUE(E->ListaElementos.empty());
-    EXPECT_TRUE(Doc->ListaEstados.empty());
+    CreaViga(0, 1, [](ControlesGuion& p) { p.Escribe(IDC_B3_GIRO_Y1, "1"); });
+    EXPECT_EQ(Vistos(), std::vector<std::string>{});
+    ASSERT_EQ(E->ListaElementos.size(), 1u);
+    EXPECT_EQ(Ordenes(*E->ListaElementos[0], a), (std::vector<int>{0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(a->NumGDL[GY], 2);
+    EXPECT_FALSE(E->CalculaEstatico());
+    EXPECT_EQ(Vistos(), std::vector<std::string>{
+                            "La estructura tiene 1 grado de libertad con rigidez nula\nNudo 1 - Dirección GY (0)"});
+
+    CreaViga(0, 2);
+    ASSERT_EQ(E->ListaElementos.size(), 2u);
+    EXPECT_EQ(Ordenes(*E->ListaElementos[1], a), Ceros);
+    EXPECT_EQ(a->NumGDL[GY], 2);
+    EXPECT_EQ(a->NumGDL[GZ], 1);
+    EXPECT_TRUE(E->CalculaEstatico());
+    EXPECT_EQ(Vistos(), std::vector<std::string>{});
 }
 
 TEST_F(DremixBarras, PinnedBarTakesItsEndsOnly)
@@ -402,28 +405,23 @@ TEST_F(DremixBarras, EditingAPinnedBarShowsItsEndsOnlyAndRefusesOneNodeTwice)
     EXPECT_EQ(Doc->ListaEstados.size(), estados);
 }
 
-TEST_F(DremixBarras, EditedBeamMayNotNameARotationOnlyItWouldHave)
+TEST_F(DremixBarras, EditedBeamMayNameARotationTheNodeHasNotYet)
 {
     Nudo* a = NuevoNudo(1, 0, 0, 0);
     NuevoNudo(2, 3, 0, 0);
     CreaViga(0, 1);
     Elemento* v = E->ListaElementos[0].get();
-    // The beam alone holds node 1's rotations: the next order about Z would
-    // be a second rotation without a first one.
+    // The beam alone holds node 1's rotations: its second rotation about Z
+    // is taken, and the node has two.
     Guion.RegistraHoja("Editar barra", [&](HojaGuion& h) {
         ControlesGuion p = h.Pagina();
         p.Escribe(IDC_B3_GIRO_Z1, "1");
         h.Acepta();
-        EXPECT_TRUE(h.Abierto());
-        p.Escribe(IDC_B3_GIRO_Z1, "0");
-        p.Escribe(IDC_B3_GIRO_Y2, "0");
-        h.Acepta();
     });
     Menu(ID_EDITAR_BARRAS);
-    EXPECT_EQ(Vistos(), std::vector<std::string>{"El giro indicado (1) no es correcto\nEl nudo 1 tiene 0 giro(s) "
-                                                 "alrededor de Z: indique un número de 0 a 0"});
-    EXPECT_EQ(Ordenes(*v, a), Ceros);
-    EXPECT_EQ(a->NumGDL[GZ], 1);
+    EXPECT_EQ(Vistos(), std::vector<std::string>{});
+    EXPECT_EQ(Ordenes(*v, a), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(a->NumGDL[GZ], 2);
     EXPECT_EQ(Accion(), "editar barra 1");
 }
 
@@ -484,7 +482,7 @@ TEST_F(DremixBarras, SpecialProfileIsMadeWithItsSixValuesAndStressPoints)
     EXPECT_EQ(Doc->CalculoEstatico, 1);
 }
 
-TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaWarned)
+TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSilently)
 {
     const std::string biblioteca = Doc->Biblioteca->ListaFamilias[0]->ListaPerfiles[0]->Nombre;
     PerfilEspecial("Propio", 1.0, 1.0);
@@ -518,7 +516,8 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaWarned)
     EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 1u);
     EXPECT_TRUE(Doc->ListaEstados.empty());
 
-    // A zero inertia: warned, and the profile is made (pinned bars take it).
+    // A zero inertia: the profile is made without a word (pinned bars take
+    // it; a beam refuses it when built).
     Guion.RegistraHoja("Crear perfil especial", [&](HojaGuion& h) {
         ControlesGuion g = h.Pagina();
         g.Escribe(IDC_PG_AREA, "3");
@@ -526,11 +525,9 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaWarned)
         h.Acepta();
     });
     Menu(ID_CREAR_PERFIL);
-    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
-    EXPECT_EQ(Mensajes.Mensajes[0].Texto, "Barra con algún momento de inercia nulo\nPosibles resultados incorrectos");
-    EXPECT_EQ(Mensajes.Mensajes[0].Icono(), static_cast<unsigned>(MB_ICONWARNING));
-    Mensajes.Limpia();
-    EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 2u);
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 2u);
+    EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles[1]->Iy, 0.0);
 }
 
 TEST_F(DremixBarras, EditingSpecialProfilesChangesTheirBarsAndClearsTheResults)

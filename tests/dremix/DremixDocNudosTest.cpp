@@ -391,17 +391,49 @@ TEST_F(NudosDremix, SupportThatImposesNothingIsRefusedBeforeTheUndoStep)
     EXPECT_FALSE(Doc->IsModified());
 }
 
-TEST_F(NudosDremix, ElasticSupportNeedsAStiffnessAndTakesTheRotationOrders)
+// A support may come before the node's bars: the displacements are written
+// whatever the node has. Node 5 is joined to nothing; its groups are off, but
+// the X and Z conditions chosen at node 1 stand.
+TEST_F(NudosDremix, SupportOnANodeWithoutBarsTakesItsDisplacements)
 {
     Modelo();
-    // Every stiffness 0 at the first node: refused, no undo step.
-    Ejecuta(ID_CREAR_APOYO_ELASTICO, IDD_CREAR_APOYO_ELASTICO_ESPACIO, [](DialogoGuion& g) {
-        EXPECT_EQ(g.Lee(IDC_LIGADURA_NUDO), "1 - X= 0.00 Y= 0.00 Z= 0.00");
+    Ejecuta(ID_CREAR_LIGADURA, IDD_CREAR_LIGADURA, [](DialogoGuion& g) {
+        g.Marca(IDC_LIGADURA_X_FIJO);
+        g.Marca(IDC_LIGADURA_Z_FIJO);
+        g.Marca(IDC_LIGADURA_GX_FIJO);
+        g.EligeTexto(IDC_LIGADURA_NUDO, "5 - X= 8.00 Y= 0.00 Z= 5.00");
+        EXPECT_FALSE(g.Habilitado(IDC_LIGADURA_X_FIJO));
         g.Acepta();
     });
-    EXPECT_EQ(Vistos(), std::vector<std::string>{"No se ha definido ninguna rigidez\nApoyo elástico no creado"});
-    EXPECT_TRUE(E->ListaLigaduras.empty());
-    EXPECT_TRUE(Doc->ListaEstados.empty());
+    EXPECT_EQ(Vistos(), std::vector<std::string>{});
+    ASSERT_EQ(E->ListaLigaduras.size(), 1u);
+    const Ligadura& l = *E->ListaLigaduras[0];
+    EXPECT_EQ(l.Nudo, N(5));
+    // The rotation about X names none of the node's: it is not written.
+    const int tipos[6] = {Fijo, Libre, Fijo, Libre, Libre, Libre};
+    for (int d = 0; d < 6; ++d)
+        EXPECT_EQ(l.Tipo[d], tipos[d]) << d;
+    EXPECT_EQ(Accion(), "crear ligadura en nudo 5");
+}
+
+// "Apoyo elástico...": the three displacements elastic whatever their
+// stiffness, even 0 and even at a node without bars; each rotation kind the
+// node carries elastic on its number, the others free.
+TEST_F(NudosDremix, ElasticSupportTakesEveryStiffnessAndTheRotationOrders)
+{
+    Modelo();
+    Ejecuta(ID_CREAR_APOYO_ELASTICO, IDD_CREAR_APOYO_ELASTICO_ESPACIO, [](DialogoGuion& g) {
+        EXPECT_EQ(g.Lee(IDC_LIGADURA_NUDO), "1 - X= 0.00 Y= 0.00 Z= 0.00");
+        g.EligeTexto(IDC_LIGADURA_NUDO, "5 - X= 8.00 Y= 0.00 Z= 5.00");
+        g.Acepta();
+    });
+    EXPECT_EQ(Vistos(), std::vector<std::string>{});
+    ASSERT_EQ(E->ListaLigaduras.size(), 1u);
+    for (int d = 0; d < 6; ++d) {
+        EXPECT_EQ(E->ListaLigaduras[0]->Tipo[d], d < GX ? Elastico : Libre) << d;
+        EXPECT_EQ(E->ListaLigaduras[0]->K[d], 0.0) << d;
+    }
+    EXPECT_EQ(Accion(), "crear apoyo elástico en nudo 5");
 
     Ejecuta(ID_CREAR_APOYO_ELASTICO, IDD_CREAR_APOYO_ELASTICO_ESPACIO, [](DialogoGuion& g) {
         auto& d = g.Como<CDialogCrearApoyoElastico>();
@@ -422,14 +454,13 @@ TEST_F(NudosDremix, ElasticSupportNeedsAStiffnessAndTakesTheRotationOrders)
         g.Acepta();
     });
     EXPECT_EQ(Vistos(), std::vector<std::string>{"La rigidez del giro Y no puede ser negativa"});
-    ASSERT_EQ(E->ListaLigaduras.size(), 1u);
-    const Ligadura& l = *E->ListaLigaduras[0];
+    ASSERT_EQ(E->ListaLigaduras.size(), 2u);
+    const Ligadura& l = *E->ListaLigaduras[1];
     EXPECT_EQ(l.Nudo, N(2));
-    // A stiffness of 0 leaves its direction free.
-    const int tipos[6] = {Elastico, Libre, Libre, Libre, Elastico, Libre};
+    // Node 2 carries rotations of the three kinds: all six elastic.
     const double K[6] = {1000, 0, 0, 0, 50, 0};
     for (int d = 0; d < 6; ++d) {
-        EXPECT_EQ(l.Tipo[d], tipos[d]) << d;
+        EXPECT_EQ(l.Tipo[d], Elastico) << d;
         EXPECT_EQ(l.K[d], K[d]) << d;
         EXPECT_EQ(l.Orden[d], d == GY ? 1 : 0) << d;
     }
@@ -439,7 +470,7 @@ TEST_F(NudosDremix, ElasticSupportNeedsAStiffnessAndTakesTheRotationOrders)
 // ---------------------------------------------------------------------------
 // Springs
 
-TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisWithCheckedRotationNumbers)
+TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisOnAnyRotationNumbers)
 {
     Modelo();
     Ejecuta(ID_CREAR_RESORTE, IDD_CREAR_MUELLE_GZ, [](DialogoGuion& g) {
@@ -451,17 +482,15 @@ TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisWithCheckedRotationNumbers)
         g.Escribe(IDC_RESORTE_GIRO2, "-1");
         g.Acepta();
         EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_RESORTE_GIRO2, "2");   // node 3 has one rotation about X: 0 or a new 1
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_RESORTE_GIRO2, "1");
+        // Node 3 has one rotation about X: 2 is a rotation it has not yet,
+        // which the spring adds.
+        g.Escribe(IDC_RESORTE_GIRO2, "2");
         g.Escribe(IDC_MUELLE_RIGIDEZ_ESPACIO, "2000");
         g.Acepta();
     });
     EXPECT_EQ(Vistos(), (std::vector<std::string>{
                             "Los dos giros deben ser diferentes",
                             "Los giros deben ser >=0",
-                            "El nudo 3 tiene 1 giro(s) s/X\nLos giros deben estar entre 0 y 1",
                         }));
     Elemento* resorte = El(5);
     ASSERT_NE(resorte, nullptr);
@@ -469,8 +498,8 @@ TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisWithCheckedRotationNumbers)
     EXPECT_EQ(resorte->N1, N(3));
     EXPECT_EQ(resorte->Rigidez, 2000.0);
     EXPECT_EQ(resorte->GetOrdenGDL(N(3), 0), 0);
-    EXPECT_EQ(resorte->GetOrdenGDL(N(3), 1), 1);
-    EXPECT_EQ(N(3)->NumGDL[GX], 2);   // renumbered: the spring's new rotation
+    EXPECT_EQ(resorte->GetOrdenGDL(N(3), 1), 2);
+    EXPECT_EQ(N(3)->NumGDL[GX], 3);   // renumbered: the spring's rotations up to 2
     EXPECT_EQ(N(3)->NumGDL[GY], 1);
     EXPECT_EQ(Doc->SiguienteElemento, 6);
     EXPECT_EQ(Accion(), "crear resorte en nudo 3");

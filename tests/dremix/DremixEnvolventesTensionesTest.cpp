@@ -386,13 +386,25 @@ TEST_F(VoladizoEspacial, BiaxialBendingWithTorsionAtThePessimalPoint)
     dialogo.DoModal();
 }
 
-TEST_F(VoladizoEspacial, TheSlendernessLimitIsTheProfileDesignsOwn)
+TEST_F(VoladizoEspacial, EachStressDialogHasItsOwnSlendernessLimit)
 {
-    // lambda exactly 2.0 passes the design's check and is within the limit
-    // of the stress dialogs; above it both fail.
-    EXPECT_EQ(EsbeltezMaxima, EsbeltezMaximaDiseno);
-    EXPECT_FALSE(SuperaEsbeltez(2.0));
-    EXPECT_TRUE(SuperaEsbeltez(std::nextafter(2.0, 3.0)));
+    // lambda exactly 2.0 is within the plane stress dialog's limit and at
+    // the limit of the space one and of both combined forms; just below,
+    // every dialog passes; just above, every one fails.
+    const CDialogTensiones plano;
+    const CDialogTensionesEspacio espacio;
+    const CDialogTensiones& espacioComoBase = espacio;
+    const double debajo = std::nextafter(2.0, 1.0), encima = std::nextafter(2.0, 3.0);
+    EXPECT_EQ(EsbeltezMaxima, 2.0);
+    EXPECT_FALSE(plano.SuperaEsbeltez(2.0));
+    EXPECT_TRUE(espacioComoBase.SuperaEsbeltez(2.0));
+    EXPECT_TRUE(CDialogTensionesCombinadas::SuperaEsbeltez(2.0));
+    EXPECT_TRUE(CDialogTensionesCombinadasEspacio::SuperaEsbeltez(2.0));
+    for (const double lambda : {debajo, encima}) {
+        EXPECT_EQ(plano.SuperaEsbeltez(lambda), lambda > 2.0);
+        EXPECT_EQ(espacioComoBase.SuperaEsbeltez(lambda), lambda > 2.0);
+        EXPECT_EQ(CDialogTensionesCombinadas::SuperaEsbeltez(lambda), lambda > 2.0);
+    }
 }
 
 TEST_F(VoladizoEspacial, ThePictureShowsTheSpacePointsOfEachSectionType)

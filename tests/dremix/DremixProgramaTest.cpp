@@ -205,7 +205,7 @@ TEST_F(Dremix, OpensAnalysesSavesReopensAndUndoesASpaceModel)
     const ::Estructura& e = *Doc->Estructura;
     ASSERT_EQ(e.ListaNudos.size(), 12u);
     // The node pane shows the third coordinate, in metres.
-    EXPECT_EQ(Items(Marco->PaneNudos).at(3), "4 - X= 0.0000 Y= 0.0000 Z= 4.0000");
+    EXPECT_EQ(Items(Marco->PaneNudos).at(3), "4 - X= 0.0000 Y= 4.0000 Z= 0.0000");
     EXPECT_EQ(Items(Marco->PaneElementos).size(), e.ListaElementos.size());
     EXPECT_EQ(Doc->HipotesisActiva, e.ListaHipotesis.front().get());
 

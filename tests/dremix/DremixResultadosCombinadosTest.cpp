@@ -51,15 +51,18 @@ namespace {
 // R1 6 x 3, R2 9 x 4.5, R3 12 x 6, R4 15 x 7.5; every bar R3: A 72, Iz 864,
 // Iy 216, Wz 144, Wy 72; no shear deformation, no buckling):
 //
-// - A beam of span L 240 along global Z, simply supported in both of its
-//   planes: node 1 (0, 0, 0), node 3 at midspan (0, 0, 120), node 2 (0, 0,
-//   240); elements 1 (1-3) and 2 (3-2). Its local axes: x = Z, y = Y, z = -X.
+// Z is the vertical.
+// - A beam of span L 240 along global -Y, simply supported in both of its
+//   planes: node 1 (0, 0, 0), node 3 at midspan (0, -120, 0), node 2 (0,
+//   -240, 0); elements 1 (1-3) and 2 (3-2). Its local y points up, to the
+//   auxiliary point (0, 0, 1): local axes x = -Y, y = Z, z = -X.
 //   Uniform loads qy, qz across it deflect the midspan by 5qL^4/384EI:
 //   5 x 240^4 / (384 x 2e5 x 864) = 0.25 per unit qy, and 1.00 per unit qz
 //   (Iy = Iz / 4). Midspan moments qL^2/8 = 7200 q give at a corner 7200 /
 //   144 = 50 per unit qy and 7200 / 72 = 100 per unit qz.
-// - A cantilever column along global Y (element 3, node 4 (500, 0, 0) to 5
-//   (500, 240, 0); local y = -X, z = Z) with a tip force FZ 12 in H1: tip
+// - A cantilever column along global Z (element 3, node 4 (500, 0, 0) to 5
+//   (500, 0, 240); local y = -X by the auxiliary point (-1, 0, 0), z = -Y)
+//   with a tip force FY -12 in H1: tip
 //   deflection P L^3 / 3EIy = 12 x 240^3 / (3 x 2e5 x 216) = 1.28 along
 //   local z; root moment 2880, corner stress 2880 / 72 = 40. Node 5 carries
 //   three rotational springs (REGX, REGY, REGZ), which no dialog lists.
@@ -123,20 +126,20 @@ protected:
         R3 = Rectangulo("R3", 12, 6);
         R4 = Rectangulo("R4", 15, 7.5);
 
-        const double nudos[7][3] = {{0, 0, 0},   {0, 0, 240},   {0, 0, 120},   {500, 0, 0},
-                                    {500, 240, 0}, {1000, 0, 0}, {1240, 0, 0}};
+        const double nudos[7][3] = {{0, 0, 0},     {0, -240, 0},  {0, -120, 0},  {500, 0, 0},
+                                    {500, 0, 240}, {1000, 0, 0}, {1240, 0, 0}};
         for (int n = 0; n < 7; ++n)
             E->ListaNudos.push_back(std::make_unique<Nudo>(n + 1, nudos[n][0], nudos[n][1], nudos[n][2]));
-        Viga(1, 1, 3);
-        Viga(2, 3, 2);
-        Viga(3, 4, 5);
+        Viga(1, 1, 3, 0, 0, 1);
+        Viga(2, 3, 2, 0, 0, 1);
+        Viga(3, 4, 5, -1, 0, 0);
         E->ListaElementos.push_back(std::make_unique<Barra3>(4, N(6), N(7), R3, Acero));
         Resorte(std::make_unique<ResorteGX>(), 5);
         Resorte(std::make_unique<ResorteGY>(), 6);
         Resorte(std::make_unique<ResorteGZ>(), 7);
 
-        Apoyo(1, {DX, DY, DZ, GZ});
-        Apoyo(2, {DX, DY});
+        Apoyo(1, {DX, DY, DZ, GY});
+        Apoyo(2, {DX, DZ});
         Apoyo(4, {DX, DY, DZ, GX, GY, GZ});
         Apoyo(6, {DX, DY, DZ});
         Apoyo(7, {DY, DZ});
@@ -150,7 +153,7 @@ protected:
                 Uniforme(h, elemento, ZL, qz[k]);
             }
         }
-        Fuerza(H(0), 5, DZ, 12.0);
+        Fuerza(H(0), 5, DY, -12.0);
         Fuerza(H(1), 7, DX, 3000.0);
         Grupo("Permanente", 1.35, 1.0, {0, 1});
         Grupo("Variable", 1.5, 0.0, {2, 3});
@@ -164,10 +167,15 @@ protected:
         p->b = b;
         return E->FamiliaEspecial->ListaPerfiles.emplace_back(std::move(p)).get();
     }
-    void Viga(int id, int n1, int n2)
+    // Local y toward the auxiliary direction (x, y, z).
+    void Viga(int id, int n1, int n2, double x, double y, double z)
     {
-        E->ListaElementos.push_back(std::make_unique<Viga3>(id, N(n1), N(n2), R3, Acero));
-        E->ListaElementos.back()->EnergiaCortante = 0;
+        Elemento* v = E->ListaElementos.emplace_back(std::make_unique<Viga3>(id, N(n1), N(n2), R3, Acero)).get();
+        v->EnergiaCortante = 0;
+        v->ModoSistemaLocal = 1;
+        v->Xaux = x;
+        v->Yaux = y;
+        v->Zaux = z;
     }
     // A spring between rotations 0 and 1 of the column's tip.
     void Resorte(std::unique_ptr<Elemento> resorte, int id)
@@ -268,7 +276,7 @@ protected:
 // Over every combination local y reaches -1.0 and local z 1.2, both in
 // combination 1, mode 1: local z is the worse direction. Its companion in y
 // takes each case's factor by the sign of its z value: H2's -1 and H3's 0,
-// both unfavourable, -1.0. Global axes: X = -z, Y = y, Z = x.
+// both unfavourable, -1.0. Global axes: X = -z, Y = -x, Z = y.
 TEST_F(ResultadosCombinados, DeformacionCombinadaEnLaPeorDireccionLateral)
 {
     Guion.Registra(IDD_DEFORMACIONES_COMBINADAS, [&](DialogoGuion& d) {
@@ -286,8 +294,8 @@ TEST_F(ResultadosCombinados, DeformacionCombinadaEnLaPeorDireccionLateral)
         EXPECT_EQ(d.Lee(IDC_DC_LATERAL), "-1.0000");
         EXPECT_EQ(d.Lee(IDC_DC_LOCAL_Z), "1.2000");
         EXPECT_EQ(d.Lee(IDC_DC_HORIZONTAL), "-1.2000");
-        EXPECT_EQ(d.Lee(IDC_DC_VERTICAL), "-1.0000");
-        EXPECT_EQ(d.Lee(IDC_DC_GENERAL_Z), "0.0000");
+        EXPECT_NEAR(Numero(d, IDC_DC_VERTICAL), 0.0, 1e-9);
+        EXPECT_EQ(d.Lee(IDC_DC_GENERAL_Z), "-1.0000");
         EXPECT_EQ(d.Lee(IDC_DC_POSICION_ESPACIO), "120.00");
         EXPECT_EQ(d.Lee(IDC_DC_DIRECCION), "Z local");
         // The table reads local z.
@@ -311,8 +319,9 @@ TEST_F(ResultadosCombinados, DeformacionCombinadaEnLaPeorDireccionLateral)
         EXPECT_EQ(d.Lee(IDC_DC_DIRECCION), "Y local");
         EXPECT_EQ(d.Lee(IDC_DC_LATERAL), "-0.5000");
         EXPECT_EQ(d.Lee(IDC_DC_LOCAL_Z), "0.0000");
-        EXPECT_EQ(d.Lee(IDC_DC_HORIZONTAL), "0.0000");
-        EXPECT_EQ(d.Lee(IDC_DC_VERTICAL), "-0.5000");
+        EXPECT_NEAR(Numero(d, IDC_DC_HORIZONTAL), 0.0, 1e-9);
+        EXPECT_NEAR(Numero(d, IDC_DC_VERTICAL), 0.0, 1e-9);
+        EXPECT_EQ(d.Lee(IDC_DC_GENERAL_Z), "-0.5000");
         EXPECT_EQ(Fila(dialogo.Lista, 0), (std::vector<std::string>{"H1", "-0.5000", "1.00", "", "-0.5000"}));
         EXPECT_EQ(Fila(dialogo.Lista, 1), (std::vector<std::string>{"H4", "0.2500", "", "0.00", "0.0000"}));
         EXPECT_EQ(dialogo.Lista.GetItemText(2, 4), "-0.5000");
@@ -325,14 +334,15 @@ TEST_F(ResultadosCombinados, DeformacionCombinadaEnLaPeorDireccionLateral)
         EXPECT_EQ(d.Lee(IDC_DC_LOCAL_Z), "1.2000");
         EXPECT_EQ(d.Lee(IDC_DC_POSICION_ESPACIO), "0.00");
 
-        // The column: 1.28 along its local z, which is global Z, at its tip,
-        // in combination 0 (the first with H1).
+        // The column: 1.28 along its local z, which is global -Y, at its
+        // tip, in combination 0 (the first with H1).
         d.Elige(IDC_DC_BARRA, 2);
         EXPECT_EQ(dialogo.CombinacionPesima, 0);
         EXPECT_EQ(d.Lee(IDC_DC_LOCAL_Z), "1.2800");
-        EXPECT_EQ(d.Lee(IDC_DC_LATERAL), "0.0000");
-        EXPECT_EQ(d.Lee(IDC_DC_HORIZONTAL), "0.0000");
-        EXPECT_EQ(d.Lee(IDC_DC_GENERAL_Z), "1.2800");
+        EXPECT_NEAR(Numero(d, IDC_DC_LATERAL), 0.0, 1e-9);
+        EXPECT_NEAR(Numero(d, IDC_DC_HORIZONTAL), 0.0, 1e-9);
+        EXPECT_EQ(d.Lee(IDC_DC_VERTICAL), "-1.2800");
+        EXPECT_NEAR(Numero(d, IDC_DC_GENERAL_Z), 0.0, 1e-9);
         EXPECT_EQ(d.Lee(IDC_DC_POSICION_ESPACIO), "240.00");
         EXPECT_EQ(d.Lee(IDC_DC_DIRECCION), "Z local");
 
@@ -353,18 +363,18 @@ TEST_F(ResultadosCombinados, DeformacionCombinadaEnLaPeorDireccionLateral)
 // ---------------------------------------------------------------------------
 // "Deformaciones combinadas en nudos..."
 
-// Node 3 (midspan) in X = -z: H1 0, H2 -0.2, H3 -1, H4 0.4; in Y = y: -0.5,
-// -1, 0, 0.25. Node 5 (column tip) in Z: 1.28 from H1 alone.
+// Node 3 (midspan) in X = -z: H1 0, H2 -0.2, H3 -1, H4 0.4; in Z = y: -0.5,
+// -1, 0, 0.25. Node 5 (column tip) in Y: -1.28 from H1 alone.
 //   X: 0: 0 / -1;  1: -0.2 / -1.2;  2: 0.4 / 0;  3: 0.2 / -0.2 (mode 1 / -1)
-//   Y: 0: -0.5 / -0.5;  1: -1 / -1;  2: -0.25 / -0.5;  3: -0.75 / -1
-//   Z at node 5: 1.28 in combinations 0 and 2, 0 in 1 and 3.
+//   Z: 0: -0.5 / -0.5;  1: -1 / -1;  2: -0.25 / -0.5;  3: -0.75 / -1
+//   Y at node 5: -1.28 in combinations 0 and 2 (either mode), 0 in 1 and 3.
 TEST_F(ResultadosCombinados, ExtremosDeLosNudosEnLasTresDirecciones)
 {
     Guion.Registra(IDD_DEFORMACIONES_MIN_MAX, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDeformacionesMinMax>();
         ASSERT_EQ(dialogo.ComboNudo.GetCount(), 7);
         EXPECT_EQ(dialogo.ComboNudo.GetTextoItem(4), N(5)->GetTexto());
-        EXPECT_EQ(dialogo.ComboNudo.GetTextoItem(4), "5 - X=500.00 Y=240.00 Z= 0.00");
+        EXPECT_EQ(dialogo.ComboNudo.GetTextoItem(4), "5 - X=500.00 Y= 0.00 Z=240.00");
         ASSERT_EQ(dialogo.ComboDireccion.GetCount(), 3);
         EXPECT_EQ(dialogo.ComboDireccion.GetTextoItem(2), "Desplazamiento Z");
         EXPECT_EQ(dialogo.ComboDireccion.GetItemData(2), static_cast<std::size_t>(DZ));
@@ -375,8 +385,8 @@ TEST_F(ResultadosCombinados, ExtremosDeLosNudosEnLasTresDirecciones)
         };
         const Caso casos[] = {
             {2, 0, "-1.200", "1", "-D+F", "0.400", "2", "+D-F"},
-            {2, 1, "-1.000", "1", "+D-F", "-0.250", "2", "+D-F"},
-            {4, 2, "1.280", "0", "+D-F", "0.000", "1", "+D-F"},
+            {2, 2, "-1.000", "1", "+D-F", "-0.250", "2", "+D-F"},
+            {4, 1, "-1.280", "0", "+D-F", "0.000", "1", "+D-F"},
         };
         for (const Caso& c : casos) {
             d.Elige(IDC_MM_NUDO, c.nudo);
@@ -389,8 +399,8 @@ TEST_F(ResultadosCombinados, ExtremosDeLosNudosEnLasTresDirecciones)
             EXPECT_EQ(d.Lee(IDC_MM_MODO_MIN), c.modoSegundo) << c.direccion;
         }
 
-        // The search in each direction: the midspan in X and Y, the tip in Z.
-        const std::pair<int, int> busquedas[] = {{0, 2}, {1, 2}, {2, 4}};
+        // The search in each direction: the midspan in X and Z, the tip in Y.
+        const std::pair<int, int> busquedas[] = {{0, 2}, {1, 4}, {2, 2}};
         for (const auto& [direccion, nudo] : busquedas) {
             d.Elige(IDC_MM_NUDO, 0);
             d.Elige(IDC_MM_DIRECCION, direccion);
@@ -403,15 +413,15 @@ TEST_F(ResultadosCombinados, ExtremosDeLosNudosEnLasTresDirecciones)
     EXPECT_TRUE(Mensajes.Mensajes.empty());
 }
 
-// Without the column's force nothing moves along Z: the search says so, as
+// Without the column's force nothing moves along Y: the search says so, as
 // an answer and not as an internal error, and keeps the node.
-TEST_F(ResultadosCombinados, BuscarMaximoEnZSinDesplazamientos)
+TEST_F(ResultadosCombinados, BuscarMaximoEnYSinDesplazamientos)
 {
     H(0)->ListaFuerzasNodales.clear();
     Calcula();
     Guion.Registra(IDD_DEFORMACIONES_MIN_MAX, [&](DialogoGuion& d) {
         d.Elige(IDC_MM_NUDO, 3);
-        d.Elige(IDC_MM_DIRECCION, 2);
+        d.Elige(IDC_MM_DIRECCION, 1);
         d.Pulsa(IDC_MM_BUSCAR);
         EXPECT_EQ(d.Como<CDialogDeformacionesMinMax>().ComboNudo.GetCurSel(), 3);
         EXPECT_EQ(d.Lee(IDC_MM_VALOR_MAX), "0.000");
@@ -457,7 +467,7 @@ TEST_F(ResultadosCombinados, ListaDeCombinaciones)
 // rectangles keep the stress as 1/k^3 and the deflection (by Iy) as 1/k^4:
 // R1 3576 / 19.2, R2 1059.6 / 3.793, R4 228.9 / 0.4915: none passes 0.48,
 // so the last, R4, is proposed with what it fails. The column is no beam
-// (it stands along Y): its 1.28 is shown but not checked; its stress 1.35 x
+// (it stands along Z): its 1.28 is shown but not checked; its stress 1.35 x
 // 40 = 54, and R1 carries 8 x 54 = 432. The pinned bar does not deflect:
 // no limit; stress 1.35 x 41.67 = 56, R1's 225 passes.
 // Weights (A x 0.01 x L): now 72 x 0.01 x 720 = 518.4; proposals R4 (112.5

@@ -1069,6 +1069,16 @@ TEST_F(VistaEspacial, ExampleDrawnFromThreeViewpoints)
     V->VerNumerosNudos = 1;
     V->TipoCentroGiro = 1;
     V->CalculaCentroGiro();
+    // The example stands upright in the default view: each 3.5 m column
+    // (elements 1 to 6, Z up) rises 3.5 cos 30 up the picture, straight.
+    V->SetPuntoVista(-30, 30, 0);
+    for (int id = 1; id <= 6; ++id) {
+        const Elemento* pilar = E->BuscaElemento(id);
+        ASSERT_NE(pilar, nullptr);
+        const PointF pie = V->Proyecta(pilar->N1), cabeza = V->Proyecta(pilar->N2);
+        EXPECT_NEAR(cabeza.Y - pie.Y, 3.5 * std::cos(30 * 3.14159265358979 / 180), 1e-4) << id;
+        EXPECT_NEAR(cabeza.X, pie.X, 1e-4) << id;
+    }
 
     struct Punto {
         const char* nombre;
@@ -1077,7 +1087,7 @@ TEST_F(VistaEspacial, ExampleDrawnFromThreeViewpoints)
     const Punto puntos[] = {
         {"espacial_defecto.png", -30, 30, 0},
         {"espacial_desde_z.png", 90, 90, 0},
-        {"espacial_y_arriba.png", -37, 45, -118},   // the example stands on Y
+        {"espacial_de_frente.png", 0, 0, 0},   // from -Y: the frame's face along X, Z up
     };
     for (const Punto& p : puntos) {
         V->SetPuntoVista(p.acimut, p.elevacion, p.tilt);

@@ -210,13 +210,16 @@ protected:
             g.Acepta();
         });
     }
-    // A beam between two nodes (list indices) by "Viga biempotrada".
-    void CreaViga(int n1, int n2)
+    // A beam between two nodes (list indices) by "Viga biempotrada", turned
+    // by the angle given (none: the page's 0).
+    void CreaViga(int n1, int n2, const char* angulo = nullptr)
     {
         Hoja(ID_CREAR_VIGA_EMPOTRADA, "Crear viga empotrada", [=](HojaGuion& h) {
             ControlesGuion p = h.Pagina();
             p.Elige(IDC_CB_NUDO1, n1);
             p.Elige(IDC_CB_NUDO2, n2);
+            if (angulo)
+                p.Escribe(IDC_B3_ANGULO, angulo);
             h.Acepta();
         });
     }
@@ -281,11 +284,11 @@ protected:
         // Nodes: the base by "Nudo..." and "Repetir nudo...", the heads above them.
         CreaNudo("0", "0", "0");
         RepiteNudo(0, "5", "0", "0", "2");
-        CreaNudo("0", "0", "4");
+        CreaNudo("0", "4", "0");
         RepiteNudo(3, "5", "0", "0", "2");
-        RepiteNudo(0, "0", "3.5", "0", "1");
+        RepiteNudo(0, "0", "0", "3.5", "1");
         RepiteNudo(6, "5", "0", "0", "2");
-        CreaNudo("0", "3.5", "4");
+        CreaNudo("0", "4", "3.5");
         RepiteNudo(9, "5", "0", "0", "2");
         ASSERT_EQ(E->ListaNudos.size(), 12u);
 
@@ -295,10 +298,11 @@ protected:
             CreaViga(i, i + 6);
         VigaConRaton(5, 11);
         VigaConRaton(6, 12);
-        // Beams of IPE 300 along X, then along Z.
+        // Beams of IPE 300 along X, then along Y, turned by 90 degrees so
+        // that their local y is vertical.
         PropiedadesPorDefecto("IPE", "IPE300", "S275");
         for (auto [n1, n2] : {std::pair{6, 7}, {7, 8}, {9, 10}, {10, 11}, {6, 9}, {7, 10}, {8, 11}})
-            CreaViga(n1, n2);
+            CreaViga(n1, n2, "90");
         ASSERT_EQ(E->ListaElementos.size(), 13u);
 
         // Clamps: four by the dialog, two with the mouse.
@@ -309,14 +313,14 @@ protected:
         ASSERT_EQ(E->ListaLigaduras.size(), 6u);
         SinCargas = Guarda("sin_cargas.xml");
 
-        CreaHipotesis("Peso propio y sobrecarga", "  - Y");
+        CreaHipotesis("Peso propio y sobrecarga", "  - Z");
         CreaHipotesis("Viento", "No incluir");
         for (int barra = 6; barra < 13; ++barra)
             Dialogo(ID_CREAR_CARGA_DISTRIBUIDA, IDD_CREAR_FUERZA_DIST, [=](DialogoGuion& g) {
                 g.EligeTexto(IDC_CARGA_HIPOTESIS, "Peso propio y sobrecarga");
                 g.Elige(IDC_CARGA_BARRA, barra);
                 g.Marca(IDC_CARGA_UNIFORME);
-                g.Marca(IDC_CARGA_EJE_Y_GENERAL);
+                g.Marca(IDC_CARGA_EJE_Z_GENERAL);
                 g.Escribe(IDC_CARGA_Q1, "-1500");
                 g.Acepta();
             });
@@ -406,9 +410,9 @@ protected:
 
 }  // namespace
 
-// Two spans of 5 m along X by one of 4 m along Z, columns 3.5 m high (Y up),
+// Two spans of 5 m along X by one of 4 m along Y, columns 3.5 m high (Z up),
 // in m and kg: HEB 200 columns clamped at their feet, IPE 300 beams; self
-// weight along -Y with 1500 kg/m on every beam, and a wind force of 1000 kg
+// weight along -Z with 1500 kg/m on every beam, and a wind force of 1000 kg
 // along X at the head of the first column.
 TEST_F(ReconstruyeEspacial, SpaceFrameExampleFromAnEmptyDocument)
 {
@@ -425,7 +429,7 @@ TEST_F(ReconstruyeEspacial, SpaceFrameExampleFromAnEmptyDocument)
         int caso;
         const char* fuerza;
         double suma;
-    } reacciones[] = {{0, "FX", 0}, {0, "FY", 48000 + peso}, {0, "FZ", 0},
+    } reacciones[] = {{0, "FX", 0}, {0, "FY", 0}, {0, "FZ", 48000 + peso},
                       {1, "FX", -1000}, {1, "FY", 0}, {1, "FZ", 0}};
     for (const auto& r : reacciones)
         EXPECT_NEAR(SumaReacciones(informe, r.caso, r.fuerza), r.suma, 0.05) << r.caso << " " << r.fuerza;

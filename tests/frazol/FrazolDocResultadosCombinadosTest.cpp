@@ -490,32 +490,36 @@ TEST_F(ResultadosCombinados, DimensionarSoloLasMarcadasConPropuesta)
     EXPECT_EQ(Barra(2)->Perfil, P450);
 }
 
-// A refresh without criteria empties the list and drops the proposals it
-// no longer shows: the marked bars have nothing to take, and the weights
-// count them with their own profiles.
-TEST_F(ResultadosCombinados, DimensionarSinCriteriosNoAplicaPropuestasAnteriores)
+// A refresh without criteria empties the list and zeroes the new and the
+// selected weights, but the records keep their proposals (by deflection:
+// P13500 and P4500) and marks: "Modificar barras" still applies them.
+TEST_F(ResultadosCombinados, DimensionarSinCriteriosAplicaLasPropuestasAnteriores)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
         auto& dialogo = d.Como<CDialogDimensionar>();
+        d.Marca(IDC_DIM_TENSION, false);
+        d.Marca(IDC_DIM_ESBELTEZ, false);
+        d.Pulsa(IDC_DIM_ACTUALIZAR);
         d.Pulsa(IDC_DIM_MARCAR_TODAS);
-        for (int id : {IDC_DIM_TENSION, IDC_DIM_DEFORMACION, IDC_DIM_ESBELTEZ})
-            d.Marca(id, false);
+        d.Marca(IDC_DIM_DEFORMACION, false);
         d.Pulsa(IDC_DIM_ACTUALIZAR);
         EXPECT_EQ(dialogo.Lista.GetItemCount(), 0);
         EXPECT_EQ(dialogo.NuevosPerfiles[0]->Marcada, 1);
-        EXPECT_EQ(dialogo.NuevosPerfiles[0]->NuevoPerfil, nullptr);
+        EXPECT_EQ(dialogo.NuevosPerfiles[0]->NuevoPerfil, P13500);
+        EXPECT_EQ(dialogo.NuevosPerfiles[1]->NuevoPerfil, P4500);
         EXPECT_EQ(Numero(d, IDC_DIM_PESO_NUEVO), 0.0);
-        d.Pulsa(IDC_DIM_MARCAR_TODAS);
-        EXPECT_EQ(Numero(d, IDC_DIM_PESO_NUEVO), 120.0);
-        EXPECT_EQ(Numero(d, IDC_DIM_PESO_SELECCIONADO), 120.0);
+        EXPECT_EQ(Numero(d, IDC_DIM_PESO_SELECCIONADO), 0.0);
         d.Acepta();
     });
+    Mensajes.Responde(IDYES);
     Comando(ID_DIMENSIONAR_PERFILES);
     EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
                                      "No se han definido criterios\npara determinar los nuevos perfiles",
-                                     "No hay ninguna barra para cambiar su perfil"}));
-    EXPECT_EQ(Barra(1)->Perfil, P450);
-    EXPECT_TRUE(Doc->ListaEstados.empty());
+                                     "Desea modificar el perfil de 2 barras?"}));
+    EXPECT_EQ(Barra(1)->Perfil, P13500);
+    EXPECT_EQ(Barra(2)->Perfil, P4500);
+    ASSERT_EQ(Doc->ListaEstados.size(), 1u);
+    EXPECT_EQ(Doc->ListaEstados.front()->Accion, "elegir nuevos perfiles");
 }
 
 // A ratio of 0 or less gives no deflection limit: refused on "Actualizar"

@@ -282,24 +282,36 @@ TEST_F(Voladizo, DisenoEligeElPerfilMasLigeroQueCumple)
     EXPECT_EQ(Disena(false, false).NuevoPerfil, nullptr);
 }
 
-// Y is the vertical: a column along Y or a member rising at 45 degrees in the
-// plane XY is no beam, a horizontal member along Z is one.
+// Z is the vertical: a column along Z (up or down), a member rising at 45
+// degrees or falling at 11 degrees is no beam; a horizontal member along Y,
+// or one falling at 9 degrees, is one (limit 10 degrees).
 TEST_F(Voladizo, VigaPorSuInclinacionSobreElPlanoHorizontal)
 {
     Nudo* n1 = E.ListaNudos[0].get();
-    E.ListaNudos.push_back(std::make_unique<Nudo>(3, 0, 300, 0));
-    E.ListaNudos.push_back(std::make_unique<Nudo>(4, 0, 0, 300));
-    E.ListaNudos.push_back(std::make_unique<Nudo>(5, 300, 300, 0));
-    auto miembro = [&](int id, Nudo* n2) {
-        E.ListaElementos.push_back(std::make_unique<Viga3>(id, n1, n2, R3, K.Acero));
+    const double grado = 3.14159265358979 / 180;
+    struct Caso {
+        double x, y, z;
+        int esViga;
+    };
+    const Caso casos[] = {
+        {0, 0, 300, 0},
+        {0, 0, -300, 0},
+        {0, 300, 0, 1},
+        {300, 0, 300, 0},
+        {0, 300, 300, 0},
+        {300 * std::cos(11 * grado), 0, -300 * std::sin(11 * grado), 0},
+        {0, 300 * std::cos(9 * grado), -300 * std::sin(9 * grado), 1},
+    };
+    int id = 2;
+    for (const Caso& c : casos) {
+        E.ListaNudos.push_back(std::make_unique<Nudo>(id + 1, c.x, c.y, c.z));
+        E.ListaElementos.push_back(std::make_unique<Viga3>(id, n1, E.ListaNudos.back().get(), R3, K.Acero));
         NuevoPerfilBarra r;
         r.ElementoBarra = E.ListaElementos.back().get();
         E.DimensionaPerfil(&r, false, true, false, 250, 10);
-        return r.EsViga;
-    };
-    EXPECT_EQ(miembro(2, E.ListaNudos[2].get()), 0);
-    EXPECT_EQ(miembro(3, E.ListaNudos[3].get()), 1);
-    EXPECT_EQ(miembro(4, E.ListaNudos[4].get()), 0);
+        EXPECT_EQ(r.EsViga, c.esViga) << c.x << "," << c.y << "," << c.z;
+        ++id;
+    }
 }
 
 TEST_F(Voladizo, GuardasDeLasCombinaciones)

@@ -182,12 +182,12 @@ TEST_F(Ejemplo, EstructuraEspacialEnEquilibrio)
     ASSERT_EQ(E.ListaElementos.size(), 13u);
     ASSERT_TRUE(E.CalculaEstatico());
     // Case 1: 1500 kg/m on 4 x 5 + 3 x 4 = 32 m of beams plus the weight of
-    // six 3.5 m HEB 200 and the 32 m of IPE 300, all down (-Y).
+    // six 3.5 m HEB 200 and the 32 m of IPE 300, all down (-Z).
     const Hipotesis& h1 = *E.ListaHipotesis[0];
     const double total = 1500.0 * 32 + Gamma * (6 * 3.5 * AreaHEB200 + 32 * AreaIPE300);   // 50638.86
-    EXPECT_NEAR(SumaReacciones(h1, DY), total, 1e-6 * total);
+    EXPECT_NEAR(SumaReacciones(h1, DZ), total, 1e-6 * total);
     EXPECT_NEAR(SumaReacciones(h1, DX), 0.0, 1e-6 * total);
-    EXPECT_NEAR(SumaReacciones(h1, DZ), 0.0, 1e-6 * total);
+    EXPECT_NEAR(SumaReacciones(h1, DY), 0.0, 1e-6 * total);
     // Case 2: 1000 along X at the head of column 1.
     const Hipotesis& h2 = *E.ListaHipotesis[1];
     EXPECT_NEAR(SumaReacciones(h2, DX), -1000.0, 1e-6 * 1000);
@@ -272,10 +272,10 @@ TEST_F(Ejemplo, ElInformeDeCadaEjemploTerminaCadaLineaEnCRLF)
 }
 
 // The L-shaped canopy of espacial2.xml, statically determinate: the IPE 200
-// arm 3 (node 3 to the free node 4, along Z; local y = Y, local z = -X)
-// has at its root q·2²/2 about local z (cover 600, snow 400 kg·m), and the
-// wind's 100 in X gives 200 kg·m about local y and its 100 in Z a tension of
-// 100. sigma = N/A ± My·(b/2)/Iy ± Mz·(h/2)/Iz with A 28.48e-4, Iy 142.4e-8,
+// arm 3 (node 3 to the free node 4, along Y, turned 90 degrees; local y = Z,
+// local z = X) has at its root q·2²/2 about local z (cover 600, snow 400
+// kg·m), and the wind's 100 in X gives 200 kg·m about local y and its 100 in
+// Y a tension of 100. sigma = N/A ± My·(b/2)/Iy ± Mz·(h/2)/Iz with A 28.48e-4, Iy 142.4e-8,
 // Iz 1943e-8, h 0.2, b 0.1: the corner where all pull in combination 1
 // (cover and wind), mode 1, has 1.35·600·0.1/Iz + 1.5·(100/A + 200·0.05/Iy),
 // beyond the opposite corner's -1.35·600·0.1/Iz - 1.5·(200·0.05/Iy - 100/A).

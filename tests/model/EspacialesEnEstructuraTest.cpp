@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 namespace {
 
@@ -118,6 +119,47 @@ TEST(EspacialesEnEstructura, MarcoEnLConCargaFueraDelPlano)
     const Deformada* d2 = m.h->BuscaDeformada(m.tramo2);
     EXPECT_NEAR(d2->GetValor(CompCortanteZ, 10), D[m.n3->Indice[DY]], 1e-8);
     EXPECT_NEAR(d2->GetValor(CompTorsor, 10), -P * a * a / (2 * E * Iz), 1e-10);
+}
+
+// Supports the space program may make: a fixed one (with an imposed
+// displacement) at a node no bar reaches yet, and one elastic with stiffness
+// 0 in every displacement at the loaded tip. Neither acts: leg 1 alone is a
+// cantilever, P·a³/3EIz down at node 2, and the clamp takes P; the report
+// is written in full.
+TEST(EspacialesEnEstructura, ApoyosQueNoActuanNoAlteranElCalculo)
+{
+    Estructura e;
+    Constructor k{e};
+    k.Acero->G = G;
+    PerfilEstruc perfil{"L", 10, Ix, Iy, Iz, 5, 5};
+    Nudo* n1 = Nodo(e, 1, 0, 0, 0);
+    Nudo* n2 = Nodo(e, 2, 300, 0, 0);
+    Nudo* suelto = Nodo(e, 3, 600, 0, 0);
+    Elem(e, std::make_unique<Viga3>(1, n1, n2, &perfil, k.Acero));
+    Fija(e, n1, {DX, DY, DZ, GX, GY, GZ});
+    Fija(e, suelto, {DX, DY, DZ});
+    auto elastico = std::make_unique<Ligadura>();
+    elastico->Nudo = n2;
+    for (int d : {DX, DY, DZ, GX})
+        elastico->Tipo[d] = Elastico;
+    e.ListaLigaduras.push_back(std::move(elastico));
+    Hipotesis* h = k.H(1);
+    k.F(h, n2, 0, -10);
+    k.D(h, e.ListaLigaduras[1].get(), DZ, 5.0);
+
+    MessageRecorder mensajes;
+    ASSERT_TRUE(e.CalculaEstatico());
+    EXPECT_TRUE(mensajes.Mensajes.empty());
+    EXPECT_EQ(e.NumEcuaciones, 12);
+    EXPECT_EQ(suelto->NumGDL[DX], 0);
+    EXPECT_NEAR(h->Desp[n2->Indice[DY]], -10 * 300.0 * 300 * 300 / (3 * E * Iz), 1e-8);
+    EXPECT_NEAR(h->GetReac(n1->Indice[DY]), 10.0, 1e-8);
+    EXPECT_NEAR(h->GetReac(n2->Indice[DY]), 0.0, 1e-8);
+    std::ostringstream informe;
+    e.EscribeDatos(informe);
+    e.EscribeResultados(informe);
+    EXPECT_NE(informe.str().find("Reacciones en los apoyos"), std::string::npos);
+    EXPECT_TRUE(mensajes.Mensajes.empty());
 }
 
 TEST(EspacialesEnEstructura, LaCopiaConservaTiposEjesYBalasto)

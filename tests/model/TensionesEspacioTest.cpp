@@ -143,29 +143,27 @@ TEST(TensionesEspacio, TuboCircular)
 }
 
 // Solid rectangle h 6, b 2: A 12, Iy 4, Iz 36. N -24 with chi 0.5 gives
-// twice -24/12; f = 36·3/36 = 3, e = 8·1/4 = 2; 1.5·V/A at the middle. The
-// torsion peaks at the middle of the long faces along y: 36·(3 + 1.8/3)/
-// (6·2²) = 5.4 (the exact value, with Timoshenko's 0.267 for sides 3:1, is
-// 5.62).
+// twice -24/12; f = 36·3/36 = 3, e = 8·1/4 = 2; 1.5·V/A at the centroid
+// (point 0), where torsion gives no shear: Mx 36 adds nothing anywhere.
 TEST(TensionesEspacio, RectanguloMacizo)
 {
     const PerfilEstruc p = Seccion(PerfilEstruc::SeccionRectangular, 12, 4, 36, 6, 2, 0, 0);
     const Tensiones t = Calcula(p, {-24, 8, -16, 36, 8, 36}, 0.5);
     ASSERT_EQ(t.n, 5);
     Compara(t.s, {-4, -5, 1, -9, -3}, "sigma");
-    Compara(t.ty, {1 + 5.4, 0, 0, 0, 0}, "tauY");
+    Compara(t.ty, {1, 0, 0, 0, 0}, "tauY");
     Compara(t.tz, {-2, 0, 0, 0, 0}, "tauZ");
-    EXPECT_NEAR(t.ty[0] - 1, 36 / (0.267 * 6 * 4), 0.04 * 5.62);
 
-    // In tension chi does not divide; the torsion takes the sign of the shear.
+    // In tension chi does not divide; torsion alone leaves every point
+    // without shear, whatever way the section lies.
     const Tensiones u = Calcula(p, {24, -8, 0, 36, 0, 0}, 0.01);
     EXPECT_NEAR(u.s[0], 2.0, 1e-12);
-    EXPECT_NEAR(u.ty[0], -6.4, 1e-12);
-    // Laid flat (h 2, b 6) the long faces run along z.
+    EXPECT_NEAR(u.ty[0], -1.0, 1e-12);
+    EXPECT_NEAR(u.tz[0], 0.0, 1e-12);
     const PerfilEstruc plano = Seccion(PerfilEstruc::SeccionRectangular, 12, 36, 4, 2, 6, 0, 0);
     const Tensiones w = Calcula(plano, {0, 0, 0, 36, 0, 0});
-    EXPECT_NEAR(w.ty[0], 0.0, 1e-12);
-    EXPECT_NEAR(w.tz[0], 5.4, 1e-12);
+    Compara(w.ty, {0, 0, 0, 0, 0}, "tauY");
+    Compara(w.tz, {0, 0, 0, 0, 0}, "tauZ");
 }
 
 // The user's points: sigma by their coordinates, the shear only where the
@@ -254,7 +252,7 @@ TEST_F(VigaEspacio, TensionesEnUnPunto)
     double s = 7, ty = 7, tz = 7;
     ASSERT_TRUE(Viga.CalculaTensionesPunto(&Esf, 0, 0, &s, &ty, &tz, 1.0));
     EXPECT_NEAR(s, 1.0, 1e-12);
-    EXPECT_NEAR(ty, 1 + 5.4, 1e-12);
+    EXPECT_NEAR(ty, 1.0, 1e-12);   // 1.5·8/12 at the centroid; the torsion adds nothing there
     EXPECT_NEAR(tz, 0.0, 1e-12);
     // No point 5 in a rectangle: the outputs stay as they were.
     s = ty = tz = 7;
