@@ -104,6 +104,9 @@ public:
     // The radio buttons of the group that the radio with this id starts.
     std::vector<QAbstractButton*> GrupoRadio(int id) const;
     int Resultado() const { return ResultadoModal; }
+    // Gives a control whose text does not fit the free room beside it; run
+    // after the initialisation and after each notification.
+    void AjustaTextos();
     const PlantillaDialogo* Plantilla() const;
 
 private:
