@@ -27,10 +27,10 @@ CMainFrame3D::~CMainFrame3D() = default;
 
 int CMainFrame3D::OnCreate()
 {
-    // Status panes: the coordinates of the mouse, the selection (wide enough
-    // for a node with its three coordinates), the units.
+    // Status panes: the coordinates of the mouse, the selection, the units
+    // (each widens when a text needs more).
     if (!CreaVentana(Ancho, Alto, IconosDremix().at(IDI_DREMIX), IDR_MAINFRAME, ColeccionesImagenesDremix(),
-                     {0, 120, 260, 80}))
+                     {0, 120, 200, 80}))
         return -1;
     if (!CreaPanelesPuntoVista())
         return -1;

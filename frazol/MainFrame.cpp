@@ -27,9 +27,10 @@ CMainFrame::~CMainFrame() = default;
 
 int CMainFrame::OnCreate()
 {
-    // Status panes: the coordinates of the mouse, a pick text, a profile name, the units.
+    // Status panes: the coordinates of the mouse, a pick text, a profile name,
+    // the units (each widens when a text needs more).
     if (!CreaVentana(Ancho, Alto, IconosFrazol().at(IDI_FRAZOL), IDR_MAINFRAME, ColeccionesImagenesFrazol(),
-                     {0, 170, 300, 110, 70}))
+                     {0, 100, 300, 70, 70}))
         return -1;
     if (!CreaPaneles())
         return -1;

@@ -306,16 +306,6 @@ void CDialogDeformacionesCombinadasEspacio::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_DC_PESIMA, TextoPesima);
 }
 
-bool CDialogDeformacionesCombinadasEspacio::OnInitDialog()
-{
-    CDialogDeformacionesCombinadas::OnInitDialog();
-    // The wider template leaves room for the whole title of the total and
-    // for the names of the load cases.
-    Lista.SetColumnWidth(0, 160);
-    Lista.SetColumnWidth(4, 100);
-    return true;
-}
-
 bool CDialogDeformacionesCombinadasEspacio::Listada(const ::Elemento& elemento) const
 {
     const std::string tipo = elemento.GetTipo();

@@ -112,8 +112,6 @@ public:
     std::string LocalZ, GeneralZ;
     std::string TextoDireccion;   // "Y local" or "Z local"
 
-    bool OnInitDialog() override;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool Listada(const ::Elemento& elemento) const override;

@@ -310,18 +310,6 @@ void CDialogDimensionar::OnDesmarcarTodas()
 // ---------------------------------------------------------------------------
 // The space form
 
-bool CDialogDimensionarEspacio::OnInitDialog()
-{
-    CDialogDimensionar::OnInitDialog();
-    // The room of the wider template, and some of the profiles' columns, go
-    // to the bars' descriptions and the remarks, which are longer here.
-    Lista.SetColumnWidth(0, 205);
-    Lista.SetColumnWidth(1, 110);
-    Lista.SetColumnWidth(6, 110);
-    Lista.SetColumnWidth(7, 255);
-    return true;
-}
-
 bool CDialogDimensionarEspacio::Listada(const Elemento& elemento) const
 {
     const std::string tipo = elemento.GetTipo();

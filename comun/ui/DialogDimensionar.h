@@ -67,9 +67,6 @@ protected:
 // a bar the deflection check does not apply to (not a beam) shows "n.a." as
 // its span-to-deflection ratio.
 class CDialogDimensionarEspacio : public CDialogDimensionar {
-public:
-    bool OnInitDialog() override;
-
 protected:
     bool Listada(const Elemento& elemento) const override;
     std::string TextoLuzDeformacion(const NuevoPerfilBarra& r, bool& marcar) const override;

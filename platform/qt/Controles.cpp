@@ -4,6 +4,7 @@
 #include "platform/qt/WidgetsQt.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,12 +16,23 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 // --- Qt widgets ---
+
+void ComboLista::showPopup()
+{
+    int ancho = 0;
+    for (int i = 0; i < count(); ++i)
+        ancho = std::max(ancho, view()->sizeHintForIndex(model()->index(i, modelColumn())).width());
+    const int barra = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    view()->setMinimumWidth(ancho + barra + 2 * view()->frameWidth());
+    QComboBox::showPopup();
+}
 
 BotonesSpin::BotonesSpin(QWidget* padre) : QWidget(padre)
 {

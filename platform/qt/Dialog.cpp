@@ -16,6 +16,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -93,6 +95,72 @@ Qt::Alignment Alineacion(unsigned estilo)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Free room for texts. The templates were laid out for a narrower font: a
+// combo box, edit, label, check box or radio whose text does not fit takes
+// the free room to its right, up to the next control beside it or the edge
+// of its group box or window, keeping a gap of two dialog units.
+int AnchoNecesario(QWidget* w)
+{
+    const QFontMetrics m = w->fontMetrics();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable() || c->currentText().isEmpty())
+            return 0;
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(c);
+        opcion.frame = c->hasFrame();
+        opcion.subControls = QStyle::SC_All;
+        const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, c);
+        return m.horizontalAdvance(c->currentText()) + 2 + (c->width() - campo.width());
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+            return 0;
+        QStyleOptionFrame opcion;
+        opcion.initFrom(e);
+        opcion.rect = e->rect();
+        opcion.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, e) : 0;
+        const QRect campo = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, e);
+        const QMargins margenes = e->textMargins();
+        return m.horizontalAdvance(e->text()) + 4 + margenes.left() + margenes.right() + (e->width() - campo.width());
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
+            return 0;
+        const QRect r = l->contentsRect();
+        const int banderas = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect ocupa = m.boundingRect(r, banderas, l->text());
+        if (ocupa.width() <= r.width() && ocupa.height() <= r.height())
+            return 0;
+        // On one line.
+        return m.boundingRect(l->text()).width() + 1 + (l->width() - r.width());
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        return w->sizeHint().width();
+    return 0;
+}
+
+// The right edge up to which w may grow.
+int LimiteDerecho(QWidget* w)
+{
+    QWidget* padre = w->parentWidget();
+    const QRect g = w->geometry();
+    const int hueco = UnidadesAPixelesX(2);
+    int limite = padre->width() - hueco;
+    for (QWidget* otro : padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (otro == w || otro->isHidden() || otro->isWindow())
+            continue;
+        const QRect o = otro->geometry();
+        if (qobject_cast<QGroupBox*>(otro)) {
+            if (o.contains(g.topLeft()) && o.right() > g.left())
+                limite = std::min(limite, o.right() - hueco);
+            continue;
+        }
+        if (o.top() <= g.bottom() && o.bottom() >= g.top() && o.left() > g.left())
+            limite = std::min(limite, o.left() - hueco);
+    }
+    return limite;
+}
+
 } // namespace
 
 int UnidadesAPixelesX(int unidades)
@@ -153,6 +221,24 @@ void CDialog::CreaHija(QWidget* padre)
     CreaVentana(padre, true);
     Widget()->show();
     OnInitDialog();
+    AjustaTextos();
+}
+
+void CDialog::AjustaTextos()
+{
+    QWidget* ventana = Widget();
+    if (!ventana)
+        return;
+    for (QWidget* w : ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        const int necesario = AnchoNecesario(w);
+        if (necesario <= w->width())
+            continue;
+        const int derecha = std::min(w->x() + necesario - 1, LimiteDerecho(w));
+        if (derecha > w->geometry().right())
+            w->resize(derecha - w->x() + 1, w->height());
+    }
 }
 
 void CDialog::DestruyeVentana()
@@ -245,7 +331,7 @@ QWidget* CDialog::CreaControl(const ControlPlantilla& c, QWidget* anterior)
     }
     case TipoControl::Combo:
     case TipoControl::ComboEditable: {
-        auto* cb = new QComboBox(ventana);
+        auto* cb = new ComboLista(ventana);
         cb->setEditable(c.Tipo == TipoControl::ComboEditable);
         cb->setMaxVisibleItems(std::max(5, c.Alto / 10));
         CListaTextos::PonOrdenado(cb, c.Estilo & EstiloOrdenado);
@@ -429,6 +515,8 @@ void CDialog::Notifica(unsigned codigo, int id, Notificacion detalle)
         OnCancel();
     }
     Ultima = anterior;
+    if (Abierto())
+        AjustaTextos();
 }
 
 std::vector<QAbstractButton*> CDialog::GrupoRadio(int id) const
@@ -497,6 +585,7 @@ int CDialog::DoModal()
     QWidget* padre = Padre && Padre->Widget() ? Padre->Widget() : QApplication::activeWindow();
     CreaVentana(padre, false);
     OnInitDialog();
+    AjustaTextos();
     if (!Terminado) {
         EnBucle = true;
         static_cast<QDialog*>(Widget())->exec();

@@ -104,6 +104,9 @@ public:
     // The radio buttons of the group that the radio with this id starts.
     std::vector<QAbstractButton*> GrupoRadio(int id) const;
     int Resultado() const { return ResultadoModal; }
+    // Gives a control whose text does not fit the free room beside it; run
+    // after the initialisation and after each notification.
+    void AjustaTextos();
     // The template of the program's resources with the dialog's id; the
     // layer's own dialogs give a template of their own.
     virtual const PlantillaDialogo* Plantilla() const;

@@ -341,6 +341,7 @@ int GuionDialogos::EjecutaDialogo(CDialog& dialogo)
     dialogo.CreaVentana(QApplication::activeWindow(), false);
     Muestra(dialogo.Widget());
     dialogo.OnInitDialog();
+    dialogo.AjustaTextos();
     if (dialogo.Abierto()) {
         DialogoGuion acciones(dialogo);
         guion(acciones);

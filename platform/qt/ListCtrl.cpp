@@ -50,6 +50,40 @@ QTreeWidgetItem* Fila(const CWnd* wnd, int fila)
     return a && fila >= 0 && fila < a->topLevelItemCount() ? a->topLevelItem(fila) : nullptr;
 }
 
+// Column widths. Each column keeps the width the dialog gave it, unless its
+// header or a cell needs more with the list's font: then it is as wide as
+// that text, so nothing is shown cut (our fonts are wider than the ones the
+// dialogs' widths were chosen for).
+const char* const PropiedadAnchos = "frazolAnchos";
+
+QList<int> AnchosPropios(const QTreeWidget* a)
+{
+    return a->property(PropiedadAnchos).value<QList<int>>();
+}
+
+int AnchoCelda(QTreeWidget* a, QTreeWidgetItem* item, int columna)
+{
+    return a->sizeHintForIndex(a->indexFromItem(item, columna)).width();
+}
+
+void EnsanchaColumna(QTreeWidget* a, QTreeWidgetItem* item, int columna)
+{
+    const int necesario = AnchoCelda(a, item, columna);
+    if (necesario > a->columnWidth(columna))
+        a->setColumnWidth(columna, necesario);
+}
+
+void AjustaColumna(QTreeWidget* a, int columna)
+{
+    const QList<int> propios = AnchosPropios(a);
+    int ancho = columna < propios.size() ? propios[columna] : a->columnWidth(columna);
+    if (!a->headerItem()->text(columna).trimmed().isEmpty())
+        ancho = std::max(ancho, a->header()->sectionSizeHint(columna));
+    for (int fila = 0; fila < a->topLevelItemCount(); ++fila)
+        ancho = std::max(ancho, AnchoCelda(a, a->topLevelItem(fila), columna));
+    a->setColumnWidth(columna, ancho);
+}
+
 } // namespace
 
 int CListCtrl::InsertColumn(int columna, const std::string& titulo, int formato, int ancho)
@@ -70,8 +104,11 @@ int CListCtrl::InsertColumn(int columna, const std::string& titulo, int formato,
                                    : formato == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
     a->headerItem()->setTextAlignment(columna, alineacion | Qt::AlignVCenter);
     a->setProperty(("frazolAlineacion" + std::to_string(columna)).c_str(), static_cast<int>(alineacion));
-    if (ancho >= 0)
-        a->setColumnWidth(columna, ancho);
+    QList<int> propios = AnchosPropios(a);
+    propios.insert(std::min(static_cast<int>(propios.size()), columna), ancho >= 0 ? ancho : a->columnWidth(columna));
+    a->setProperty(PropiedadAnchos, QVariant::fromValue(propios));
+    for (int c = 0; c < a->columnCount(); ++c)
+        AjustaColumna(a, c);
     return columna;
 }
 
@@ -100,8 +137,15 @@ unsigned CListCtrl::GetExtendedStyle() const
 
 void CListCtrl::SetColumnWidth(int columna, int ancho)
 {
-    if (QTreeWidget* a = Arbol(this))
-        a->setColumnWidth(columna, ancho);
+    QTreeWidget* a = Arbol(this);
+    if (!a || columna < 0 || columna >= a->columnCount())
+        return;
+    QList<int> propios = AnchosPropios(a);
+    while (propios.size() <= columna)
+        propios.append(a->columnWidth(static_cast<int>(propios.size())));
+    propios[columna] = ancho;
+    a->setProperty(PropiedadAnchos, QVariant::fromValue(propios));
+    AjustaColumna(a, columna);
 }
 
 int CListCtrl::InsertItem(int fila, const std::string& texto)
@@ -118,6 +162,7 @@ int CListCtrl::InsertItem(int fila, const std::string& texto)
             a->property(("frazolAlineacion" + std::to_string(c)).c_str()).toInt()) | Qt::AlignVCenter);
     item->setText(0, DesdeLatin1(texto));
     a->insertTopLevelItem(fila, item);
+    EnsanchaColumna(a, item, 0);
     return fila;
 }
 
@@ -127,6 +172,7 @@ bool CListCtrl::SetItemText(int fila, int columna, const std::string& texto)
     if (!item || columna < 0 || columna >= Arbol(this)->columnCount())
         return false;
     item->setText(columna, DesdeLatin1(texto));
+    EnsanchaColumna(Arbol(this), item, columna);
     return true;
 }
 
@@ -153,6 +199,8 @@ bool CListCtrl::DeleteAllItems()
         return false;
     const QSignalBlocker bloqueo(a);
     a->clear();
+    for (int c = 0; c < a->columnCount(); ++c)
+        AjustaColumna(a, c);
     return true;
 }
 
@@ -236,6 +284,7 @@ void CListCtrl::SetItemImage(int fila, int imagen)
     const auto imagenes = Arbol(this)->property(PropiedadImagenes).value<QList<QIcon>>();
     item->setData(0, Qt::UserRole + 1, imagen);
     item->setIcon(0, imagen >= 0 && imagen < imagenes.size() ? imagenes[imagen] : QIcon());
+    EnsanchaColumna(Arbol(this), item, 0);
 }
 
 int CListCtrl::GetItemImage(int fila) const

@@ -28,6 +28,9 @@ constexpr unsigned LVS_EX_FULLROWSELECT = 0x20;
 
 class CListCtrl : public CWnd {
 public:
+    // A column keeps the width given here or by SetColumnWidth (pixels)
+    // unless its header or one of its cells needs more with the list's font;
+    // then it is as wide as that text.
     int InsertColumn(int columna, const std::string& titulo, int formato = LVCFMT_LEFT, int ancho = -1);
     int GetColumnCount() const;
     // Grid lines and full-row selection (rows are always selected whole).

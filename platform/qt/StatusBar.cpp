@@ -5,6 +5,7 @@
 #include "resources/IdsMarco.h"
 
 #include <QLabel>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -49,8 +50,27 @@ bool CMFCStatusBar::SetIndicators(int n)
 
 void CMFCStatusBar::SetPaneWidth(int indice, int pixeles)
 {
-    if (indice > 0 && indice < GetCount() && Paneles[indice])
+    if (indice > 0 && indice < GetCount() && Paneles[indice]) {
         Paneles[indice]->setFixedWidth(pixeles);
+        AjustaAncho(indice);
+    }
+}
+
+void CMFCStatusBar::AjustaAncho(int indice)
+{
+    QLabel* panel = Paneles[indice];
+    if (indice == 0 || panel->minimumWidth() == 0)
+        return;   // pane 0 stretches; a pane without a width of its own takes its text's
+    const QString texto = panel->text();
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto[fin - 1].isSpace())
+        --fin;
+    const QFontMetrics metricas = panel->fontMetrics();
+    // The label's frame and indent around the text, and the text itself.
+    const int necesario = panel->sizeHint().width() - metricas.horizontalAdvance(texto) +
+                          metricas.horizontalAdvance(texto.left(fin));
+    if (necesario > panel->minimumWidth())
+        panel->setFixedWidth(necesario);
 }
 
 int CMFCStatusBar::GetPaneWidth(int indice) const
@@ -65,6 +85,7 @@ bool CMFCStatusBar::SetPaneText(int indice, const std::string& texto)
     if (indice < 0 || indice >= GetCount() || !Paneles[indice])
         return false;
     Paneles[indice]->setText(DesdeLatin1(texto));
+    AjustaAncho(indice);
     return true;
 }
 

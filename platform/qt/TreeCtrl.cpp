@@ -3,6 +3,7 @@
 #include "platform/qt/ImageList.h"
 #include "platform/qt/Latin1.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace {
@@ -18,6 +19,18 @@ QTreeWidgetItem* const Ultimo = reinterpret_cast<QTreeWidgetItem*>(~std::uintptr
 QTreeWidget* Arbol(const CWnd* wnd)
 {
     return qobject_cast<QTreeWidget*>(wnd->Widget());
+}
+
+// The tree's one column is as wide as its longest line shown, with a
+// horizontal scroll bar when the window is narrower, as the framework's tree
+// does; Qt would cut the lines at the window's edge.
+void ColumnaSegunContenido(QTreeWidget* a)
+{
+    QHeaderView* cabecera = a->header();
+    if (cabecera->count() > 0 && cabecera->sectionResizeMode(0) != QHeaderView::ResizeToContents) {
+        cabecera->setStretchLastSection(false);
+        cabecera->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    }
 }
 
 bool EsItem(HTREEITEM item)
@@ -45,6 +58,7 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& texto, HTREEITEM padre, HTREE
     else if (EsItem(despues) && despues->parent() == (EsItem(padre) ? padre : nullptr))
         posicion = contenedor->indexOfChild(despues) + 1;
     contenedor->insertChild(posicion, item);
+    ColumnaSegunContenido(a);
     return item;
 }
 

@@ -1,10 +1,11 @@
 // Qt widgets the layer builds for controls that Qt has no direct match for:
-// the up-down button pair with its buddy, and the colour button with its
-// palette.
+// the up-down button pair with its buddy, the drop-down list as wide as its
+// items, and the colour button with its palette.
 #pragma once
 
 #include "platform/qt/ColorRef.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,14 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
+
+// A drop-down list whose list, when it opens, is as wide as its longest
+// item (Qt would cut the items at the box's own width).
+class ComboLista : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
 };
 
 class BotonColor : public QPushButton {

@@ -9,16 +9,16 @@ void AnadeRecursosVista(Recursos& r)
     r.Dialogos[IDD_PUNTO_VISTA] = PlantillaDialogo{
         IDD_PUNTO_VISTA, "Punto de vista", 223, 106,
         {
-            {-1, TipoControl::Grupo, "Ángulos de visión (grados)", 7, 7, 110, 72},
+            {-1, TipoControl::Grupo, "Ángulos de visión (grados)", 7, 7, 95, 72},
             {-1, TipoControl::Texto, "Acimut", 14, 22, 45, 8},
-            {IDC_ACIMUT, TipoControl::Edicion, "", 62, 20, 48, 12},
+            {IDC_ACIMUT, TipoControl::Edicion, "", 62, 20, 34, 12},
             {-1, TipoControl::Texto, "Elevación", 14, 40, 45, 8},
-            {IDC_ELEVACION, TipoControl::Edicion, "", 62, 38, 48, 12},
+            {IDC_ELEVACION, TipoControl::Edicion, "", 62, 38, 34, 12},
             {-1, TipoControl::Texto, "Inclinación", 14, 58, 45, 8},
-            {IDC_INCLINACION, TipoControl::Edicion, "", 62, 56, 48, 12},
-            {-1, TipoControl::Grupo, "Punto de rotación", 124, 7, 92, 72},
-            {IDC_CENTRO_ORIGEN, TipoControl::Radio, "Origen de coordenadas", 130, 24, 82, 10, EstiloGrupo},
-            {IDC_CENTRO_ESTRUCTURA, TipoControl::Radio, "Centro de la estructura", 130, 42, 82, 10},
+            {IDC_INCLINACION, TipoControl::Edicion, "", 62, 56, 34, 12},
+            {-1, TipoControl::Grupo, "Punto de rotación", 107, 7, 109, 72},
+            {IDC_CENTRO_ORIGEN, TipoControl::Radio, "Origen de coordenadas", 113, 24, 100, 10, EstiloGrupo},
+            {IDC_CENTRO_ESTRUCTURA, TipoControl::Radio, "Centro de la estructura", 113, 42, 100, 10},
             {IDOK, TipoControl::BotonDefecto, "OK", 58, 85, 50, 14},
             {IDCANCEL, TipoControl::Boton, "Cancelar", 116, 85, 50, 14},
         }};

@@ -300,7 +300,7 @@ TEST_F(Frazol, StatusBarHasFivePanesWithTheirWidths)
     CMFCStatusBar& estado = Marco->StatusBar;
     ASSERT_EQ(estado.GetCount(), 5);
     EXPECT_EQ(estado.GetPaneText(0), "Preparado");
-    const int anchos[] = {0, 170, 300, 110, 70};
+    const int anchos[] = {0, 100, 300, 70, 70};
     for (int i = 1; i < 5; ++i)
         EXPECT_EQ(estado.GetPaneWidth(i), anchos[i]) << i;
     EXPECT_TRUE(estado.SetPaneText(4, "cm kg"));
