@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -236,8 +237,12 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
     if ((a = nodo->GetAttribute("BetaPropio"))) {
         BetaPropio = LeeEntero(a->GetValue());
         if (BetaPropio > 0) {
-            BetaXY = LeeValor(nodo, "BetaXY", n);
-            BetaXZ = LeeValor(nodo, "BetaXZ", n);
+            // A factor of 0 or less gives no buckling length.
+            for (auto [nombre, beta] : {std::pair{"BetaXY", &BetaXY}, {"BetaXZ", &BetaXZ}}) {
+                *beta = LeeValor(nodo, nombre, n);
+                if (!(*beta > 0.0))
+                    throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", nombre, "incorrecto");
+            }
         }
     }
 

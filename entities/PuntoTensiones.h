@@ -10,7 +10,8 @@ public:
     // Adds Y, AnchoZ, EstatZ, then Z, AnchoY and EstatY when they are not 0.
     void EscribeXML(XMLUTIL::NodeRef nodo) const;
     // Reads a "PuntoTension" element; Y, AnchoZ and EstatZ are required.
-    // Throws ExcepObjetoMalDefinido.
+    // Throws ExcepObjetoMalDefinido, also for a value that is not finite and
+    // a negative width.
     void LeeXML(XMLUTIL::NodeRef nodo);
 
     double Y = 0.0;       // coordinate along the section's Y axis, length

@@ -146,6 +146,29 @@ void MensajeSinAxiles(const Hipotesis& h)
                   MB_OK | MB_ICONINFORMATION);
 }
 
+bool Finitos(const Vec<double>& v)
+{
+    for (int i = 0; i < v.Terminos; ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
+// What of a case's buckling results is not a finite number; empty when all
+// are (the factor of a case without axial forces is SinCargaCritica).
+std::string PandeoNoFinito(const Hipotesis& h)
+{
+    if (TieneCargaCritica(h.CargaCritica) && !std::isfinite(h.CargaCritica))
+        return "la carga crítica no es un número finito";
+    if (!Finitos(h.ModoPandeo))
+        return "el modo de pandeo no es un número finito";
+    for (const auto& d : h.ListaDeformadasPandeo)
+        for (const Vec<double>& componente : d->Valor)
+            if (!Finitos(componente))
+                return Formatea("el modo de pandeo del elemento %d no es un número finito", d->Elemento->ID);
+    return {};
+}
+
 // The mode's shape along every element, in list order.
 void AlmacenaDeformadasPandeo(const Estructura& m, Hipotesis& h)
 {
@@ -216,15 +239,30 @@ bool Estructura::CalculaEstabilidad()
             }
         }
 
+        std::string que;
         if (valido) {
             h.ModoPandeo = Escala(paso.xr, 1.0 / std::sqrt(std::fabs(paso.denom)));
             h.CargaCritica = paso.lambda;
-        } else {
+        } else if (kgNula || paso.denom == 0.0) {
             MensajeSinAxiles(h);
             h.ModoPandeo.Dimensiona(n, 0.0);
             h.CargaCritica = SinCargaCritica;
+        } else {
+            // A pass that overflowed: no factor comes out of it.
+            que = "la carga crítica no es un número finito";
         }
-        AlmacenaDeformadasPandeo(*this, h);
+        if (que.empty()) {
+            AlmacenaDeformadasPandeo(*this, h);
+            que = PandeoNoFinito(h);
+        }
+        if (!que.empty()) {
+            MensajeResultadosNoFinitos(h, que);
+            for (const auto& otra : ListaHipotesis) {
+                otra->BorraResultadosPandeo();
+                otra->CargaCritica = 0.0;
+            }
+            return false;
+        }
     }
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "elements/Carga.h"
 #include "elements/Elemento.h"
+#include "elements/Esfuerzo.h"
 #include "entities/Codigos.h"
 #include "model/DeforImp.h"
 #include "model/Hipotesis.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -48,6 +50,60 @@ void CierraInforme(std::string& texto, int lineas)
         texto += "\n...";
 }
 
+bool Finitos(const double* v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
+bool Finitos(const Vec<double>& v)
+{
+    return Finitos(v.Datos, v.Terminos);
+}
+
+bool Finitos(const DiagramaElemento& d)
+{
+    for (const Vec<double>& componente : d.Valor)
+        if (!Finitos(componente))
+            return false;
+    return true;
+}
+
+// What of a case's static results is not a finite number, in the order the
+// run stores them; empty when every value is finite. Results not stored yet
+// are empty and pass.
+std::string ResultadoNoFinito(const Hipotesis& h)
+{
+    if (!Finitos(h.Desp))
+        return "los desplazamientos no son números finitos";
+    for (const auto& e : h.ListaEsfuerzos)
+        if (!Finitos(*e))
+            return Formatea("los esfuerzos del elemento %d no son números finitos", e->Elemento->ID);
+    for (const auto& d : h.ListaDeformadas)
+        if (!Finitos(*d))
+            return Formatea("la deformada del elemento %d no es un número finito", d->Elemento->ID);
+    for (const auto& en : h.ListaEnergias)
+        if (!Finitos(en->Valor, 6))
+            return Formatea("la energía de deformación del elemento %d no es un número finito",
+                            en->Elemento->ID);
+    if (!Finitos(h.EnergiaTotal, 6))
+        return "la energía de deformación total no es un número finito";
+    if (!Finitos(h.Reac))
+        return "las reacciones no son números finitos";
+    return {};
+}
+
+// Every static result of the case goes; the loads stay.
+void DescartaResultados(Hipotesis& h)
+{
+    Vec<double> cargas = std::move(h.VectorCargas);
+    h.BorraResultados();
+    h.VectorCargas = std::move(cargas);
+    std::fill(std::begin(h.EnergiaTotal), std::end(h.EnergiaTotal), 0.0);
+}
+
 }   // namespace
 
 bool Estructura::CalculaEstatico()
@@ -75,7 +131,7 @@ bool Estructura::CalculaEstatico()
         h->Desp = h->VectorCargas;
         ResuelveCholesky(FactorRigidez, h->Desp);
     }
-    if (!CompruebaDesplazamientosFinitos())
+    if (!CompruebaResultadosFinitos())
         return false;
     std::vector<Hipotesis::CargasElemento> cargas;
     for (const auto& h : ListaHipotesis)
@@ -92,7 +148,7 @@ bool Estructura::CalculaEstatico()
         ListaHipotesis[c]->SumaEnergias();
     }
     CalculaReacciones();
-    return true;
+    return CompruebaResultadosFinitos();
 }
 
 std::vector<int> Estructura::EnvolventeRigidez() const
@@ -253,20 +309,24 @@ int Estructura::CompruebaRigidezNula() const
     return c;
 }
 
-bool Estructura::CompruebaDesplazamientosFinitos()
+void Estructura::MensajeResultadosNoFinitos(const Hipotesis& h, const std::string& que)
 {
-    for (const auto& h : ListaHipotesis)
-        for (int i = 0; i < h->Desp.Terminos; ++i) {
-            if (std::isfinite(h->Desp[i]))
-                continue;
-            AfxMessageBox(std::string("Resultados no válidos: los desplazamientos no son números finitos\n") +
-                              Formatea("Hipótesis de cargas: %s\n", h->Nombre.c_str()) +
-                              "Revisar los valores de las cargas y las propiedades de materiales y perfiles",
-                          MB_OK | MB_ICONERROR);
-            for (const auto& otra : ListaHipotesis)
-                otra->Desp = Vec<double>();
-            return false;
-        }
+    AfxMessageBox("Resultados no válidos: " + que + "\n" + Formatea("Hipótesis de cargas: %s\n", h.Nombre.c_str()) +
+                      "Revisar los valores de las cargas y las propiedades de materiales y perfiles",
+                  MB_OK | MB_ICONERROR);
+}
+
+bool Estructura::CompruebaResultadosFinitos()
+{
+    for (const auto& h : ListaHipotesis) {
+        const std::string que = ResultadoNoFinito(*h);
+        if (que.empty())
+            continue;
+        MensajeResultadosNoFinitos(*h, que);
+        for (const auto& otra : ListaHipotesis)
+            DescartaResultados(*otra);
+        return false;
+    }
     return true;
 }
 

@@ -141,10 +141,14 @@ public:
     int CompruebaRigidezNula() const;
     // FactorRigidez from Rigidez; false when it is not positive definite.
     bool FactorizaRigidez();
-    // False, with a message, when a case's displacements hold a value that is
-    // not finite (loads or stiffnesses beyond the range of the numbers); the
-    // displacements of every case are then discarded.
-    bool CompruebaDesplazamientosFinitos();
+    // False, with a message naming the first case and result concerned, when
+    // a case's static results (displacements, internal forces, deflections,
+    // energies, reactions) hold a value that is not finite: loads, lengths or
+    // stiffnesses beyond the range of the numbers. The static results of
+    // every case are then discarded; the loads stay.
+    bool CompruebaResultadosFinitos();
+    // "Resultados no válidos: " and que, the case's name, what to review.
+    static void MensajeResultadosNoFinitos(const Hipotesis& h, const std::string& que);
     // Reac of every case: K D - F, with the assembled matrix (Rigidez, its
     // diagonal without the supports put back) and the loads assembled anew.
     void CalculaReacciones();
@@ -220,7 +224,10 @@ public:
     // Critical load factor and buckling mode of every load case from the
     // static results, by inverse iteration with the geometric stiffness; a
     // trace in "DebugEstabilidad720.txt" when DebugEstabilidad is not 0.
-    // A case without axial forces gets SinCargaCritica. Returns true.
+    // A case without axial forces gets SinCargaCritica. False, after the
+    // message of CompruebaResultadosFinitos, when a case's factor, mode or
+    // mode shapes are not finite numbers; every case's buckling results are
+    // then discarded.
     bool CalculaEstabilidad();
     // A vector for the trace: a line per node, its index 3i and entries 3i,
     // 3i+1, 3i+2; entries past the end of the vector are not written.

@@ -17,6 +17,16 @@ void GrupoHipotesis::Copia(const GrupoHipotesis& otro)
     ListaHipotesis.insert(ListaHipotesis.end(), otro.ListaHipotesis.begin(), otro.ListaHipotesis.end());
 }
 
+bool GrupoHipotesis::FactorDesfavorableValido(double factor)
+{
+    return std::isfinite(factor) && factor > 0.0;
+}
+
+bool GrupoHipotesis::FactorFavorableValido(double factor)
+{
+    return std::isfinite(factor) && factor >= 0.0;
+}
+
 void GrupoHipotesis::EscribeXML(XMLUTIL::NodeRef nodo) const
 {
     nodo->AddAttribute("Nombre", Nombre);
@@ -33,17 +43,17 @@ void GrupoHipotesis::LeeXML(XMLUTIL::NodeRef nodo, const Estructura* estructura)
     if (!a)
         throw ExcepObjetoMalDefinido("GrupoHipotesis", "", "Atributo", "Nombre", "no definido");
     Nombre = a->GetValue();
-    auto factor = [&](const char* nombre) {
+    auto factor = [&](const char* nombre, bool (*valido)(double)) {
         XMLUTIL::AttributeRef f = nodo->GetAttribute(nombre);
         if (!f)
             throw ExcepObjetoMalDefinido("GrupoHipotesis", Nombre, "Atributo", nombre, "no definido");
         const double valor = LeeReal(f->GetValue());
-        if (!std::isfinite(valor))
+        if (!valido(valor))
             throw ExcepObjetoMalDefinido("GrupoHipotesis", Nombre, "Atributo", nombre, "incorrecto");
         return valor;
     };
-    GamaDesfResist = factor("GamaDesfResist");
-    GamaFavoResist = factor("GamaFavoResist");
+    GamaDesfResist = factor("GamaDesfResist", FactorDesfavorableValido);
+    GamaFavoResist = factor("GamaFavoResist", FactorFavorableValido);
     a = nodo->GetAttribute("Activo");
     if (a)
         Activo = LeeEntero(a->GetValue());

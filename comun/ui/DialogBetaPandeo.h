@@ -1,5 +1,6 @@
 // "Coeficientes beta de pandeo": an element's own buckling length factors and
-// whether they replace the model's. Shows and returns values, checks nothing.
+// whether they replace the model's. OK refuses a factor not above 0 while the
+// own factors are in use: it multiplies the buckling length.
 #pragma once
 
 #include "platform/qt/Dialog.h"
@@ -13,4 +14,5 @@ public:
     int UsarBetaPropios = 0;
 
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
 };

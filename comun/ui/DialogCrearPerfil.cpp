@@ -84,6 +84,13 @@ void CDialogCrearPerfil::OnAnadirPunto()
 {
     if (!UpdateData(true))
         return;
+    // A negative width turns the sign of the shear stress it carries; a first
+    // moment over a zero width would divide it by 0.
+    if (PuntoAnchura < 0.0) {
+        AfxMessageBox("Error:\nPunto con anchura Z negativa\nNo se incluirá");
+        GetDlgItem(IDC_CP_PUNTO_ANCHURA)->SetFocus();
+        return;
+    }
     if (PuntoAnchura == 0.0 && PuntoEstatico != 0.0) {
         AfxMessageBox("Error:\nPunto con anchura Z nula\nNo se incluirá");
         return;

@@ -3,6 +3,7 @@
 #include "model/Estructura.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
+#include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
@@ -231,6 +232,27 @@ bool CDialogAnadirNuevoGrupoHipotesis::OnInitDialog()
     if (!Titulo.empty())
         SetWindowText(Titulo);
     return true;
+}
+
+void CDialogAnadirNuevoGrupoHipotesis::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    std::string error;
+    int id = 0;
+    if (!GrupoHipotesis::FactorDesfavorableValido(CoefDesfavorable)) {
+        error = "El coeficiente desfavorable debe ser mayor que 0";
+        id = IDC_GRUPO_COEF_DESFAVORABLE;
+    } else if (!GrupoHipotesis::FactorFavorableValido(CoefFavorable)) {
+        error = "El coeficiente favorable no puede ser negativo";
+        id = IDC_GRUPO_COEF_FAVORABLE;
+    }
+    if (!error.empty()) {
+        AfxMessageBox(error, MB_OK | MB_ICONWARNING);
+        GetDlgItem(id)->SetFocus();
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 // --- CDialogAnadirHipotesisEnGrupo ---

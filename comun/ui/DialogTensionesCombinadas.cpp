@@ -9,6 +9,7 @@
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
 #include "platform/core/GuardaFichero.h"
+#include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/FileDialog.h"
@@ -125,10 +126,13 @@ void CDialogTensionesCombinadas::OnBuscarPesima()
     if (!barra || !Estructura)
         return;
     BuscaPesima(barra);
-    if (CombinacionPesima >= 0) {
-        ComboCombinacion.SetCurSel(CombinacionPesima);
-        CalculaTensiones();
+    // A profile without stress points has no pessimal combination.
+    if (CombinacionPesima < 0) {
+        AfxMessageBox("No hay puntos para cálculo de tensiones", MB_OK | MB_ICONINFORMATION);
+        return;
     }
+    ComboCombinacion.SetCurSel(CombinacionPesima);
+    CalculaTensiones();
 }
 
 void CDialogTensionesCombinadas::OnChangeCombinacion()

@@ -145,6 +145,17 @@ void CPropertyPagePuntosTensiones::OnAnadirPunto()
 {
     if (!UpdateData(true))
         return;
+    // A negative width turns the sign of the shear stress it carries.
+    if (PuntoNuevo.AnchoZ < 0.0) {
+        AfxMessageBox("Error:\nPunto con anchura Z negativa\nNo se incluirá");
+        GetDlgItem(IDC_PT_ANCHO_Z)->SetFocus();
+        return;
+    }
+    if (PuntoNuevo.AnchoY < 0.0) {
+        AfxMessageBox("Error:\nPunto con anchura Y negativa\nNo se incluirá");
+        GetDlgItem(IDC_PT_ANCHO_Y)->SetFocus();
+        return;
+    }
     // A first moment over a zero width would divide the shear stress by 0.
     if (PuntoNuevo.AnchoZ == 0.0 && PuntoNuevo.EstatZ != 0.0) {
         AfxMessageBox("Error:\nPunto con anchura Z nula\nNo se incluirá");

@@ -109,6 +109,43 @@ TEST_F(GruposHipotesis, NewGroupsTakeTheProposalsAndShowTheirFactorsAndFlag)
     EXPECT_TRUE(Modelo.ListaGrupos.empty());   // the caller stores them
 }
 
+TEST_F(GruposHipotesis, FactorsThatWouldTurnOrDropAnEffectAreRefusedAtOk)
+{
+    // The unfavourable factor must be above 0, the favourable one 0 or more;
+    // the group's dialog stays open on the factor at fault.
+    struct Caso {
+        const char* desf;
+        const char* fav;
+        const char* mensaje;
+        int foco;
+    };
+    const Caso casos[] = {
+        {"-1.35", "0", "El coeficiente desfavorable debe ser mayor que 0", IDC_GRUPO_COEF_DESFAVORABLE},
+        {"0", "0", "El coeficiente desfavorable debe ser mayor que 0", IDC_GRUPO_COEF_DESFAVORABLE},
+        {"1.35", "-0.9", "El coeficiente favorable no puede ser negativo", IDC_GRUPO_COEF_FAVORABLE},
+    };
+    for (const Caso& c : casos) {
+        CDialogAnadirNuevoGrupoHipotesis d;
+        d.CoefDesfavorable = 1.35;
+        Guion.Registra(IDD_ANADIR_NUEVO_GRUPO_HIPOTESIS, [&](DialogoGuion& s) {
+            s.Escribe(IDC_GRUPO_COEF_DESFAVORABLE, c.desf);
+            s.Escribe(IDC_GRUPO_COEF_FAVORABLE, c.fav);
+            s.Acepta();
+            ASSERT_TRUE(s.Abierto()) << c.desf << " " << c.fav;
+            EXPECT_EQ(s.IdFoco(), c.foco) << c.desf << " " << c.fav;
+            // Put right, with the favourable factor 0.
+            s.Escribe(IDC_GRUPO_COEF_DESFAVORABLE, "1.5");
+            s.Escribe(IDC_GRUPO_COEF_FAVORABLE, "0");
+            s.Acepta();
+        });
+        ASSERT_EQ(d.DoModal(), IDOK);
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{c.mensaje}) << c.desf << " " << c.fav;
+        Mensajes.Limpia();
+        EXPECT_EQ(d.CoefDesfavorable, 1.5);
+        EXPECT_EQ(d.CoefFavorable, 0.0);
+    }
+}
+
 TEST_F(GruposHipotesis, SelectionEnablesTheButtonsOfWhatIsSelected)
 {
     Grupo("Sobrecargas", 1.5, 0, 1, {H(1)});

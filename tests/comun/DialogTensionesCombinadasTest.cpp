@@ -147,7 +147,12 @@ TEST_F(TensionesCombinadas, AProfileWithoutStressPointsIsReported)
         EXPECT_EQ(d.Lee(IDC_TEN_RESISTENCIA), "No hay puntos para cálculo de tensiones");
         EXPECT_EQ(d.Lee(IDC_TEN_SIGMA), " ");
         EXPECT_EQ(Tabla(), (Filas{{"No hay puntos de cálculo", "", "", "", ""}}));
+        EXPECT_TRUE(Mensajes.Textos().empty());
+        // Searching for the pessimal combination says why there is none, and
+        // leaves the combination on show.
         d.Pulsa(IDC_TC_BUSCAR);
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"No hay puntos para cálculo de tensiones"});
+        EXPECT_EQ(Dialogo.ComboCombinacion.GetCurSel(), 0);
         EXPECT_EQ(d.Lee(IDC_TEN_PERFIL), "R 10x5");
         d.Cancela();
     });

@@ -62,6 +62,44 @@ TEST_F(DialogoPerfil, StressPointsAddedRefusedAndDeleted)
     EXPECT_TRUE(d.Puntos.empty());
 }
 
+TEST_F(DialogoPerfil, StressPointsWithANegativeWidthOrACoordinateBeyondTheNumbersAreRefused)
+{
+    // A negative width turns the sign of the shear stress; a coordinate that
+    // is no finite number gives no stress at all.
+    struct Caso {
+        const char* y;
+        const char* anchura;
+        const char* mensaje;
+        int foco;
+    };
+    const Caso casos[] = {
+        {"2", "-10", "Error:\nPunto con anchura Z negativa\nNo se incluirá", IDC_CP_PUNTO_ANCHURA},
+        {"inf", "10", "Introduzca un número.", IDC_CP_PUNTO_Y},
+        {"1e400", "10", "Introduzca un número.", IDC_CP_PUNTO_Y},
+    };
+    for (const Caso& c : casos) {
+        CDialogCrearPerfil d;
+        d.Nombre = "Perfil 1";
+        Guion.Registra(IDD_CREAR_PERFIL, [&](DialogoGuion& g) {
+            g.Escribe(IDC_CP_AREA, "12.5");
+            g.Escribe(IDC_CP_PUNTO_Y, c.y);
+            g.Escribe(IDC_CP_PUNTO_ANCHURA, c.anchura);
+            g.Pulsa(IDC_CP_ANADIR);
+            EXPECT_EQ(g.Como<CDialogCrearPerfil>().ListaPuntos.GetItemCount(), 0) << c.y << " " << c.anchura;
+            EXPECT_EQ(g.IdFoco(), c.foco) << c.y << " " << c.anchura;
+            // Put right, the point goes in.
+            g.Escribe(IDC_CP_PUNTO_Y, "2");
+            g.Escribe(IDC_CP_PUNTO_ANCHURA, "10");
+            g.Pulsa(IDC_CP_ANADIR);
+            g.Acepta();
+        });
+        ASSERT_EQ(d.DoModal(), IDOK);
+        EXPECT_EQ(Vistos(), std::vector<std::string>{c.mensaje}) << c.y << " " << c.anchura;
+        ASSERT_EQ(d.Puntos.size(), 1u);
+        EXPECT_EQ(d.Puntos[0]->AnchoZ, 10.0);
+    }
+}
+
 TEST_F(DialogoPerfil, RefusesAreasInertiasAndIdentifiersThatWouldBreakTheModel)
 {
     Modelo.FamiliaEspecial->ListaPerfiles.push_back(

@@ -482,6 +482,42 @@ TEST_F(DremixBarras, SpecialProfileIsMadeWithItsSixValuesAndStressPoints)
     EXPECT_EQ(Doc->CalculoEstatico, 1);
 }
 
+TEST_F(DremixBarras, StressPointsWithANegativeWidthAreRefused)
+{
+    // A negative width turns the sign of the shear stress it carries; Z is
+    // tested first, and the focus goes to the width at fault.
+    Guion.RegistraHoja("Crear perfil especial", [&](HojaGuion& h) {
+        ControlesGuion g = h.Pagina();
+        g.Escribe(IDC_PG_AREA, "20");
+        g.Escribe(IDC_PG_INERCIA_Y, "100");
+        g.Escribe(IDC_PG_INERCIA_Z, "400");
+        ASSERT_TRUE(h.ActivaPagina(1));
+        ControlesGuion t = h.Pagina();
+        auto& lista = dynamic_cast<CPropertyPagePuntosTensiones&>(h.PaginaActiva()).ListaPuntos;
+        t.Escribe(IDC_PT_Y, "10");
+        t.Escribe(IDC_PT_ANCHO_Y, "-1");
+        t.Escribe(IDC_PT_ANCHO_Z, "-5");
+        t.Pulsa(IDC_PT_ANADIR);
+        EXPECT_EQ(t.IdFoco(), IDC_PT_ANCHO_Z);
+        t.Escribe(IDC_PT_ANCHO_Z, "5");
+        t.Pulsa(IDC_PT_ANADIR);
+        EXPECT_EQ(t.IdFoco(), IDC_PT_ANCHO_Y);
+        EXPECT_EQ(lista.GetItemCount(), 0);
+        t.Escribe(IDC_PT_ANCHO_Y, "0");
+        t.Pulsa(IDC_PT_ANADIR);
+        ASSERT_EQ(lista.GetItemCount(), 1);
+        h.Acepta();
+    });
+    Menu(ID_CREAR_PERFIL);
+    EXPECT_EQ(Vistos(), (std::vector<std::string>{"Error:\nPunto con anchura Z negativa\nNo se incluirá",
+                                                  "Error:\nPunto con anchura Y negativa\nNo se incluirá"}));
+    ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 1u);
+    const PerfilEstruc& p = *E->FamiliaEspecial->ListaPerfiles[0];
+    ASSERT_EQ(p.ListaPuntos.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.ListaPuntos[0]->AnchoZ, 5.0);
+    EXPECT_DOUBLE_EQ(p.ListaPuntos[0]->AnchoY, 0.0);
+}
+
 TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSilently)
 {
     const std::string biblioteca = Doc->Biblioteca->ListaFamilias[0]->ListaPerfiles[0]->Nombre;

@@ -199,6 +199,13 @@ TEST(ElementoXML, CadaDefectoSeRechazaConSuMotivo)
          "Material", "Oro", "no existe"},
         {"BetaXY ausente", TipoBA2, con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"BetaPropio", "1"}}), "8",
          "Atributo", "BetaXY", "no definido"},
+        // An own buckling factor multiplies the length: 0 or less gives none.
+        {"BetaXY nulo", TipoBA2,
+         con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"BetaPropio", "1"}, {"BetaXY", "0"}, {"BetaXZ", "1"}}), "8",
+         "Atributo", "BetaXY", "incorrecto"},
+        {"BetaXZ negativo", TipoVI2EE,
+         con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"BetaPropio", "1"}, {"BetaXY", "0.7"}, {"BetaXZ", "-0.5"}}),
+         "8", "Atributo", "BetaXZ", "incorrecto"},
         {"BA3 sin Xaux", TipoBA3, con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"ModoSistemaLocal", "1"}}), "8",
          "Atributo", "Xaux", "no definido"},
         {"VI3EE con modo 2", TipoVI3EE, con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"ModoSistemaLocal", "2"}}),

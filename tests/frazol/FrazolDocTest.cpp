@@ -1,6 +1,8 @@
 // The plane-frame document driven through its real commands: initialisation
 // file and libraries, opening and saving model files, undo, analyses, units,
 // calculation options, the results report and the active load case.
+#include "elements/Carga.h"
+#include "entities/Codigos.h"
 #include "frazol/EstadoFrazol.h"
 #include "frazol/FrazolApp.h"
 #include "frazol/FrazolDoc.h"
@@ -466,6 +468,31 @@ TEST_F(Documento, FileThatMarksItsAnalysesDoneReRunsThemOnOpening)
     const auto t = Mensajes.Textos();
     EXPECT_NE(std::find(t.begin(), t.end(), "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo"),
               t.end());
+}
+
+TEST_F(Documento, ResultsThatAreNotNumbersLeaveBothAnalysesUndone)
+{
+    auto doc = Crea();
+    ASSERT_TRUE(doc->OnOpenDocument(Ejemplo("portico.xml")));
+    doc->OnCalcularEstabilidad();
+    EXPECT_EQ(doc->CalculoEstatico, 1);
+    EXPECT_EQ(doc->CalculoEstabilidad, 1);
+    Mensajes.Limpia();
+
+    // The wind raised to 1e308 (an edit clears both flags): the static run
+    // refuses its results, so the stability run does not start.
+    doc->Estructura->ListaHipotesis[1]->ListaFuerzasNodales[0]->Valor[DX] = 1e308;
+    doc->CalculoEstatico = doc->CalculoEstabilidad = 0;
+    doc->OnCalcularEstabilidad();
+    EXPECT_EQ(doc->CalculoEstatico, 0);
+    EXPECT_EQ(doc->CalculoEstabilidad, 0);
+    const std::vector<std::string> textos = Mensajes.Textos();
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_EQ(textos[0].rfind("Resultados no válidos: ", 0), 0u) << textos[0];
+    EXPECT_NE(textos[0].find("Hipótesis de cargas: Viento\n"), std::string::npos) << textos[0];
+    EXPECT_EQ(textos[1], "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo");
+    doc->OnCalcularEstatico();
+    EXPECT_EQ(doc->CalculoEstatico, 0);
 }
 
 TEST_F(Documento, ResultsReportOfASmallModel)

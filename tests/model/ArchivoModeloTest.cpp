@@ -396,6 +396,70 @@ TEST_F(ArchivoModelo, UnNumeroQueDesbordaHaceMalDefinidaSuEntidad)
     EXPECT_TRUE(e.ListaGrupos.empty());
 }
 
+TEST_F(ArchivoModelo, ValoresQueFalseanElResultadoSeRechazanComoLosNoFinitos)
+{
+    // Finite values that would give a wrong answer without a word: a negative
+    // width at a stress point, an own buckling factor of 0 or less, a
+    // negative group factor or an unfavourable one of 0. Each entity is
+    // reported and left out; a favourable factor of 0 is the usual one.
+    const std::string texto =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
+        "<FRAZOL>\n"
+        " <Nudo ID=\"1\" X=\"0\" Y=\"0\"/>\n"
+        " <Nudo ID=\"2\" X=\"400\" Y=\"0\"/>\n"
+        " <Material Codigo=\"S1\" Nombre=\"Acero\" E=\"2.1e6\" G=\"8.1e5\" Alfa=\"1.2e-5\""
+        " PesoEspecifico=\"0.00785\" LimiteElastico=\"2600\" GammaM0=\"1.05\" TipoMaterialCT=\"235\"/>\n"
+        " <Perfil Codigo=\"P1\" Nombre=\"Propio\" Area=\"10\" Ix=\"1\" Iy=\"1\" Iz=\"100\" AcortY=\"5\""
+        " AcortZ=\"5\" TipoSeccion=\"0\" TipoSeccionPandeoCT=\"0\">\n"
+        "  <PuntoTension Y=\"2\" AnchoZ=\"-1\" EstatZ=\"3\"/>\n"
+        "  <PuntoTension Y=\"2\" AnchoZ=\"1\" EstatZ=\"3\" Z=\"1\" AnchoY=\"-0.5\"/>\n"
+        "  <PuntoTension Y=\"5\" AnchoZ=\"0\" EstatZ=\"0\"/>\n"
+        " </Perfil>\n"
+        " <Elemento Tipo=\"VI2EE\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\"/>\n"
+        " <Elemento Tipo=\"VI2EA\" ID=\"2\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\" BetaPropio=\"1\""
+        " BetaXY=\"0\" BetaXZ=\"1\"/>\n"
+        " <Elemento Tipo=\"VI2EA\" ID=\"3\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\" BetaPropio=\"1\""
+        " BetaXY=\"0.7\" BetaXZ=\"-2\"/>\n"
+        " <Hipotesis ID=\"1\" Nombre=\"A\"/>\n"
+        " <GrupoHipotesis Nombre=\"G1\" GamaDesfResist=\"-1.35\" GamaFavoResist=\"0\">\n"
+        "  <HipoComponente>1</HipoComponente>\n"
+        " </GrupoHipotesis>\n"
+        " <GrupoHipotesis Nombre=\"G2\" GamaDesfResist=\"0\" GamaFavoResist=\"0\"/>\n"
+        " <GrupoHipotesis Nombre=\"G3\" GamaDesfResist=\"1.5\" GamaFavoResist=\"-1\"/>\n"
+        " <GrupoHipotesis Nombre=\"G4\" GamaDesfResist=\"1.5\" GamaFavoResist=\"0\">\n"
+        "  <HipoComponente>1</HipoComponente>\n"
+        " </GrupoHipotesis>\n"
+        "</FRAZOL>\n";
+    MessageRecorder mensajes;
+    Estructura e;
+    Lee(e, Carpeta.Escribe("rango.xml", texto), "rango.xml");
+
+    auto entidad = [](const char* ent, const char* id, const char* motivo) {
+        return std::string("Error en archivo rango.xml\nEntidad errónea: \"") + ent + " " + id +
+               "\".  Se ignora.\nMotivo: " + motivo;
+    };
+    const std::string punto = "Error en archivo\nEntidad errónea: \"PuntoTension \".  Se ignora.\nMotivo: ";
+    const std::vector<std::string> esperados = {
+        punto + "Propiedad AnchoZ incorrecta",
+        punto + "Propiedad AnchoY incorrecta",
+        entidad("Elemento", "2", "Atributo BetaXY incorrecto"),
+        entidad("Elemento", "3", "Atributo BetaXZ incorrecto"),
+        entidad("GrupoHipotesis", "G1", "Atributo GamaDesfResist incorrecto"),
+        entidad("GrupoHipotesis", "G2", "Atributo GamaDesfResist incorrecto"),
+        entidad("GrupoHipotesis", "G3", "Atributo GamaFavoResist incorrecto"),
+    };
+    EXPECT_EQ(mensajes.Textos(), esperados);
+
+    ASSERT_EQ(e.FamiliaEspecial->ListaPerfiles.size(), 1u);
+    ASSERT_EQ(e.FamiliaEspecial->ListaPerfiles[0]->ListaPuntos.size(), 1u);
+    EXPECT_EQ(e.FamiliaEspecial->ListaPerfiles[0]->ListaPuntos[0]->Y, 5.0);
+    ASSERT_EQ(e.ListaElementos.size(), 1u);
+    EXPECT_EQ(e.ListaElementos[0]->ID, 1);
+    ASSERT_EQ(e.ListaGrupos.size(), 1u);
+    EXPECT_EQ(e.ListaGrupos[0]->Nombre, "G4");
+    EXPECT_EQ(e.ListaGrupos[0]->GamaFavoResist, 0.0);
+}
+
 TEST_F(ArchivoModelo, ElEscritorNoDejaNuncaInfNiNan)
 {
     // A value that is not finite should never reach a model; if one does, the

@@ -211,6 +211,44 @@ TEST(CalculoEstabilidad, HugeToleranceKeepsTheFirstPass)
     EXPECT_TRUE(mensajes.Mensajes.empty());
 }
 
+TEST(CalculoEstabilidad, AFactorBeyondTheNumbersFailsTheRunAndKeepsNone)
+{
+    // The mast under P = 1e120: the static results are finite (the mast's
+    // energy is about P^2 400 / (2 EA), 1e235), but the iteration's
+    // xr Kg xr is about P^3 / 4e14, beyond a double. That is no mast without
+    // axial forces: the run fails, names the case, and no case keeps a
+    // factor or a mode, not even the one computed before it.
+    Mastil m;
+    Hipotesis* normal = m.K.H(2);
+    normal->Nombre = "Normal";
+    m.K.F(normal, m.M, 0.0, -Mastil::P);
+    std::swap(m.E.ListaHipotesis[0], m.E.ListaHipotesis[1]);   // the sound case first
+    m.h->ListaFuerzasNodales[0]->Valor[DY] = -1e120;
+    MessageRecorder mensajes;
+    ASSERT_TRUE(m.E.CalculaEstatico());
+    EXPECT_FALSE(m.E.CalculaEstabilidad());
+    EXPECT_EQ(mensajes.Textos(),
+              std::vector<std::string>{"Resultados no válidos: la carga crítica no es un número finito\n"
+                                       "Hipótesis de cargas: Nieve\n"
+                                       "Revisar los valores de las cargas y las propiedades de materiales y perfiles"});
+    for (const Hipotesis* h : {normal, m.h}) {
+        EXPECT_EQ(h->CargaCritica, 0.0) << h->Nombre;
+        EXPECT_EQ(h->ModoPandeo.Terminos, 0) << h->Nombre;
+        EXPECT_TRUE(h->ListaDeformadasPandeo.empty()) << h->Nombre;
+    }
+    // The static results stay.
+    EXPECT_EQ(m.h->Desp.Terminos, m.E.NumEcuaciones);
+
+    // Back in range, both cases have their factor.
+    mensajes.Limpia();
+    m.h->ListaFuerzasNodales[0]->Valor[DY] = -Mastil::P;
+    ASSERT_TRUE(m.E.CalculaEstatico());
+    ASSERT_TRUE(m.E.CalculaEstabilidad());
+    for (const Hipotesis* h : {normal, m.h})
+        EXPECT_NEAR(h->CargaCritica, PcrMastil / Mastil::P, Toler * PcrMastil / Mastil::P) << h->Nombre;
+    EXPECT_TRUE(mensajes.Textos().empty());
+}
+
 TEST(CalculoEstabilidad, CaseWithoutAxialForceHasNoCriticalLoad)
 {
     Mastil m;

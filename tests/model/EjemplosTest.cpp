@@ -10,7 +10,9 @@
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
+#include "entities/Material.h"
 #include "entities/Nudo.h"
+#include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,77 @@ TEST_F(Ejemplo, PorticoEnEquilibrio)
     EXPECT_NEAR(SumaReacciones(h2, DY), 0.0, 1e-6);
     const double momento = Reaccion(h2, 1, GZ) + Reaccion(h2, 4, GZ) + 8 * Reaccion(h2, 4, DY) - 800.0 * 5;
     EXPECT_NEAR(momento, 0.0, 1e-6 * 4000);
+}
+
+// Results beyond the range of the numbers: the analysis refuses them, names
+// the case, and keeps no result of any case (the loads stay).
+TEST_F(Ejemplo, ResultadosQueNoSonNumerosFallanElCalculo)
+{
+    const std::string revisar = "Revisar los valores de las cargas y las propiedades de materiales y perfiles";
+    auto sinResultados = [](const Hipotesis& h) {
+        return h.Desp.Terminos == 0 && h.Reac.Terminos == 0 && h.ListaEsfuerzos.empty() &&
+               h.ListaDeformadas.empty() && h.ListaEnergias.empty() && h.VectorCargas.Terminos > 0;
+    };
+
+    // 1. The portal with the wind's 800 kg raised to 1e308: the displacements
+    // (about 1e308 over a sway stiffness of some 1e5 kg/m) are finite, the
+    // forces that come back from them are not.
+    Abre("portico.xml");
+    Hipotesis& viento = *E.ListaHipotesis[1];
+    ASSERT_EQ(viento.ListaFuerzasNodales.size(), 1u);
+    viento.ListaFuerzasNodales[0]->Valor[DX] = 1e308;
+    EXPECT_FALSE(E.CalculaEstatico());
+    ASSERT_EQ(Mensajes.Textos().size(), 1u);
+    const std::string texto = Mensajes.Textos()[0];
+    EXPECT_EQ(texto.rfind("Resultados no válidos: ", 0), 0u) << texto;
+    EXPECT_NE(texto.find(" no son números finitos\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\nHipótesis de cargas: Viento\n" + revisar), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("desplazamientos"), std::string::npos) << texto;
+    for (const auto& h : E.ListaHipotesis)
+        EXPECT_TRUE(sinResultados(*h)) << h->Nombre;
+    Mensajes.Limpia();
+
+    // 2. A beam fixed at both ends, heated by 20 degrees: the restrained
+    // expansion gives N = -E A alfa Tm all along it.
+    Estructura T;
+    T.Biblioteca = &B;
+    PerfilEstruc* ipe = E.BuscaPerfil("IPE300");
+    Material* acero = E.BuscaMaterial("S275");
+    ASSERT_TRUE(ipe && acero);
+    Nudo* a = T.ListaNudos.emplace_back(std::make_unique<Nudo>(1, 0.0, 0.0)).get();
+    Nudo* b = T.ListaNudos.emplace_back(std::make_unique<Nudo>(2, 0.0, 5.0)).get();
+    T.ListaElementos.push_back(std::make_unique<Viga2>(1, a, b, ipe, acero));
+    for (Nudo* n : {a, b}) {
+        auto l = std::make_unique<Ligadura>();
+        l->Nudo = n;
+        l->Tipo[DX] = l->Tipo[DY] = l->Tipo[GZ] = Fijo;
+        T.ListaLigaduras.push_back(std::move(l));
+    }
+    Hipotesis* calor = T.ListaHipotesis.emplace_back(std::make_unique<Hipotesis>(1, "Temperatura")).get();
+    auto termica = std::make_unique<Carga>();
+    termica->Elemento = T.ListaElementos[0].get();
+    termica->Tipo = TER;
+    termica->Param[0] = 20.0;
+    calor->ListaCargas.push_back(std::move(termica));
+    ASSERT_TRUE(T.CalculaEstatico());
+    const double N = -acero->E * ipe->Area * acero->Alfa * 20.0;
+    const Esfuerzo& esf = *calor->ListaEsfuerzos[0];
+    for (int i : {0, esf.NumPuntos - 1})
+        EXPECT_NEAR(esf.GetValor(CompAxil, i), N, 1e-9 * std::fabs(N)) << i;
+    EXPECT_TRUE(Mensajes.Textos().empty());
+
+    // The same beam with its top moved to Y = 1e308: its length squared
+    // overflows, the length is infinite and so are the shape and energy
+    // along it.
+    b->Y = 1e308;
+    EXPECT_FALSE(T.CalculaEstatico());
+    ASSERT_EQ(Mensajes.Textos().size(), 1u);
+    const std::string termico = Mensajes.Textos()[0];
+    EXPECT_EQ(termico.rfind("Resultados no válidos: ", 0), 0u) << termico;
+    EXPECT_NE(termico.find(" del elemento 1 no "), std::string::npos) << termico;
+    EXPECT_NE(termico.find("\nHipótesis de cargas: Temperatura\n" + revisar), std::string::npos) << termico;
+    EXPECT_TRUE(sinResultados(*calor));
+    Mensajes.Limpia();
 }
 
 TEST_F(Ejemplo, VigaContinuaYLaEcuacionDeLosTresMomentos)

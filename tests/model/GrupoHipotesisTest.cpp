@@ -232,6 +232,13 @@ TEST(GrupoHipotesis, LecturaRechazada)
         {"<GrupoHipotesis GamaDesfResist=\"1\" GamaFavoResist=\"1\"/>", "", "Atributo", "Nombre", "no definido"},
         {"<GrupoHipotesis Nombre=\"G\" GamaFavoResist=\"1\"/>", "G", "Atributo", "GamaDesfResist", "no definido"},
         {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1\"/>", "G", "Atributo", "GamaFavoResist", "no definido"},
+        // A negative factor turns an effect's sign; an unfavourable 0 drops it.
+        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"0\" GamaFavoResist=\"0\"/>", "G", "Atributo",
+         "GamaDesfResist", "incorrecto"},
+        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"-1.35\" GamaFavoResist=\"1\"/>", "G", "Atributo",
+         "GamaDesfResist", "incorrecto"},
+        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1.35\" GamaFavoResist=\"-0.1\"/>", "G", "Atributo",
+         "GamaFavoResist", "incorrecto"},
         {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1\" GamaFavoResist=\"1\"><Hipo>1</Hipo></GrupoHipotesis>",
          "G", "Nodo hijo", "Hipo", "no reconocido"},
         {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1\" GamaFavoResist=\"1\">"
@@ -253,4 +260,8 @@ TEST(GrupoHipotesis, LecturaRechazada)
             EXPECT_EQ(e.Motivo3, c.motivo3) << c.xml;
         }
     }
+    // A favourable factor of 0 is the usual one of a variable action.
+    GrupoHipotesis g;
+    g.LeeXML(Analiza(carpeta, "<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1.5\" GamaFavoResist=\"0\"/>"), &m.E);
+    EXPECT_EQ(g.GamaFavoResist, 0.0);
 }
