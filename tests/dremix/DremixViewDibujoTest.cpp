@@ -104,22 +104,27 @@ TEST_F(VistaEspacialDibujo, PrintedPageShowsTheFrameAndLoadsInFullColourAndWidth
     Abre(Ejemplo("espacial.xml"));
     ASSERT_NE(Doc->HipotesisActiva, nullptr);   // uniform loads on the beams
     constexpr int ppp = 300;
-    Grabacion rec;
-    const QImage pagina = PaginaImpresa(
-        [&](CDC& dc) {
-            dc.SetGrabacion(&rec);
-            V->OnDraw(&dc);
-            dc.SetGrabacion(nullptr);
-        },
-        ppp);
-    ASSERT_FALSE(pagina.isNull());
-    const std::string ruta = CarpetaTrabajo.toStdString() + "/pagina_impresa_espacial.png";
-    ASSERT_TRUE(pagina.save(QFile::decodeName(ruta.c_str())));
-    std::cout << "Página impresa: " << ruta << std::endl;
-
     const double cuartoMM = 0.25 / 25.4 * ppp;
     const int alcance = static_cast<int>(std::ceil(0.4 / 25.4 * ppp));
+    // The frame is measured on a page without loads, since the beams' loads
+    // are drawn over their outline; the loads on the full page.
     for (ARGB color : {V->ColorEstructura, V->ColorFuerzas}) {
+        const bool conCargas = color == V->ColorFuerzas;
+        V->VerCargasBarras = V->VerFuerzasNudos = conCargas ? 1 : 0;
+        Grabacion rec;
+        const QImage pagina = PaginaImpresa(
+            [&](CDC& dc) {
+                dc.SetGrabacion(&rec);
+                V->OnDraw(&dc);
+                dc.SetGrabacion(nullptr);
+            },
+            ppp);
+        ASSERT_FALSE(pagina.isNull());
+        if (conCargas) {
+            const std::string ruta = CarpetaTrabajo.toStdString() + "/pagina_impresa_espacial.png";
+            ASSERT_TRUE(pagina.save(QFile::decodeName(ruta.c_str())));
+            std::cout << "Página impresa: " << ruta << std::endl;
+        }
         const auto lineas = LineasLargas(rec, color, 5.0 / 25.4 * ppp);
         EXPECT_FALSE(lineas.empty()) << std::hex << color;
         for (const Primitiva* p : lineas) {
