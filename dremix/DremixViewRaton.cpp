@@ -370,6 +370,8 @@ void CDremixView::FinBarra(QPoint punto)
         Nudo* n2 = BuscaNudoMasCercano(b.X, b.Y);
         if (n1 == n2) {
             AfxMessageBox("Los nudos deben ser distintos.\nBarra no creada", MB_OK);
+        } else if (!doc->QuedanNumeros(doc->SiguienteElemento, 1, "elementos")) {
+            // the model's numbers are used up: told, nothing made
         } else if (!E->PerfilDefecto) {
             // A bar without a profile could neither be analysed nor read
             // back from the saved file.
@@ -385,7 +387,7 @@ void CDremixView::FinBarra(QPoint punto)
                 e = std::make_unique<Viga3>(doc->SiguienteElemento, n1, n2, E->PerfilDefecto, E->MaterialDefecto);
             e->SetEnergiaCortante(0);
             E->ListaElementos.push_back(std::move(e));
-            ++doc->SiguienteElemento;
+            CDocumentoEstructura::Avanza(doc->SiguienteElemento);
             doc->TrasCambioModelo(CDocumentoEstructura::PanelNudos | CDocumentoEstructura::PanelElementos, true);
         }
     }
