@@ -2,7 +2,7 @@
 // analysed portal example: greyed without load cases, Cancel changing
 // nothing, OK replacing the model's groups by the dialog's with one undo
 // step and the results kept, and undo bringing the old groups back.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "comun/app/EstadoDocumento.h"
 #include "model/GrupoHipotesis.h"

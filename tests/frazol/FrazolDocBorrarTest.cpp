@@ -2,7 +2,7 @@
 // program: the question and its No, the guards against deleting what is
 // still referenced (greyed and refused, with no undo step), the selection
 // cleared, the panes rebuilt, the undo text, and undo bringing the object back.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "comun/app/EstadoDocumento.h"
 

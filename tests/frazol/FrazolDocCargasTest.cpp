@@ -2,7 +2,7 @@
 // creates the load its dialog describes in the chosen case, with the packing
 // of its kind, pushes its undo step, clears the results and rebuilds the
 // load pane; a refusal leaves the model and the undo list as they were.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "elements/Barra2.h"
 #include "elements/Carga.h"

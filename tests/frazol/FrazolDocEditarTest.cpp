@@ -3,7 +3,7 @@
 // its undo step, the results cleared where the change reaches the analysis,
 // nothing changed on Cancel or a refusal (no undo step either), and undo
 // giving back the very file that was there before.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "comun/app/EstadoDocumento.h"
 #include "elements/Barra2.h"

@@ -2,7 +2,7 @@
 // combined stresses, run from the program's menus: when each is enabled, what
 // each hands its dialog, the message when no combination exists, and that
 // only a change of the envelope cases marks the document modified.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "elements/Viga2.h"
 #include "entities/Material.h"

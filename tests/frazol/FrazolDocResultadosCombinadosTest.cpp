@@ -3,7 +3,7 @@
 // two cantilevers whose tip deflections are worked by hand; the combinations
 // made for each command and deleted after it; the messages when none can be
 // made; the profile change with its question, undo step and refusals.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "comun/app/EstadoDocumento.h"
 #include "elements/Carga.h"

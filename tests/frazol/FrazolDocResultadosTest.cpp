@@ -3,7 +3,7 @@
 // program's menus: when each is enabled, what its dialog is given (model,
 // active case, selected object, locked or not), its refusals and messages,
 // and that the combinations never outlive their dialog.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "elements/Carga.h"
 #include "elements/Viga2.h"

@@ -2,7 +2,7 @@
 // only through the menu commands and their dialogs, as a user would: the
 // rebuilt model analyses to the example's report and saves to the example's
 // file, and undoing its last steps gives back the file saved before them.
-#include "../view/ProgramaDePrueba.h"
+#include "tests/frazol/ProgramaDePrueba.h"
 
 #include "entities/Material.h"
 #include "entities/PerfilEstruc.h"
