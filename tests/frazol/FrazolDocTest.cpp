@@ -268,6 +268,8 @@ TEST_F(Documento, OpenWarnsOfUnknownChildrenSkipsBadEntitiesAndSetsCounters)
     EXPECT_EQ(fs::current_path(), fs::path(Dir.path().toStdString()));
 }
 
+const std::string OpcionesUnidades = " <Opciones UnidadesL=\"cm\" UnidadesF=\"kg\"/>\n";
+
 // A file of thousands of unknown children opens with one message: one name
 // alone keeps the message's own words; many names are listed, the first
 // twenty and the count of the rest.
@@ -292,7 +294,7 @@ TEST_F(Documento, ManyUnknownChildrenGiveOneMessage)
     for (const Caso& c : casos) {
         Mensajes.Limpia();
         const std::string ruta = Carpeta + "x.xml";
-        Escribe(ruta, Cabecera() + " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n" + c.Hijos + "</FRAZOL>\n");
+        Escribe(ruta, Cabecera() + " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n" + c.Hijos + OpcionesUnidades + "</FRAZOL>\n");
         ASSERT_TRUE(doc->OnOpenDocument(ruta));
         EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{c.Mensaje});
         EXPECT_EQ(doc->Estructura->ListaNudos.size(), 1u);
@@ -307,7 +309,7 @@ TEST_F(Documento, NumbersAtTheIntLimitLeaveNoNewNumbers)
     const std::string ruta = Carpeta + "limite.xml";
     Escribe(ruta, Cabecera() + " <Nudo ID=\"2147483647\" X=\"0\" Y=\"0\" Z=\"0\"/>\n"
                                " <Nudo ID=\"1\" X=\"100\" Y=\"0\" Z=\"0\"/>\n"
-                               " <Hipotesis ID=\"99999999999\" Nombre=\"H\"/>\n</FRAZOL>\n");
+                               " <Hipotesis ID=\"99999999999\" Nombre=\"H\"/>\n" + OpcionesUnidades + "</FRAZOL>\n");
     ASSERT_TRUE(doc->OnOpenDocument(ruta));
     EXPECT_EQ(doc->SiguienteNudo, 0);
     EXPECT_EQ(doc->SiguienteElemento, 1);

@@ -405,14 +405,14 @@ TEST_F(Marco, SaveAsProposesTheTitleAndTitlesTheChosenNameAsText)
     QString propuesta;
     CWinAppEx::SetGuionNombreFichero([&](std::string& nombre, bool) {
         propuesta = DesdeRuta(nombre);
-        nombre = ARuta(QString(u"/datos/pórtico.prb"));
+        nombre = ARuta(QString::fromUtf16(u"/datos/pórtico.prb"));
         return true;
     });
     Registro.clear();
     Frame->EjecutaComando(ID_FILE_SAVE_AS);
-    EXPECT_EQ(propuesta, QString(u"Sin título"));
+    EXPECT_EQ(propuesta, QString::fromUtf16(u"Sin título"));
     EXPECT_EQ(Doc->GetTitle(), "pórtico.prb");
-    EXPECT_EQ(Frame->Ventana()->windowTitle(), QString(u"pórtico.prb - Prueba"));
+    EXPECT_EQ(Frame->Ventana()->windowTitle(), QString::fromUtf16(u"pórtico.prb - Prueba"));
 }
 
 // Under scripted dialogs the application's file prompts take the script's
