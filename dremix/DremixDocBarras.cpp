@@ -57,6 +57,8 @@ void CDremixDoc::OnCrearBarraArticulada()
 
 void CDremixDoc::CreaBarra(bool articulada)
 {
+    if (!QuedanNumeros(SiguienteElemento, 1, "elementos"))
+        return;
     CPropertySheet hoja(articulada ? "Crear barra articulada" : "Crear viga empotrada");
     CPropertyPageCrearBarra3D general;
     CPropertyPagePerfil perfil(true);
@@ -116,7 +118,7 @@ void CDremixDoc::CreaBarra(bool articulada)
                 CPropertyPageBarra::PonOrdenesGiro(*e, nudo, giros);
     }
     Estructura->ListaElementos.push_back(std::move(e));
-    ++SiguienteElemento;
+    Avanza(SiguienteElemento);
     TrasCambioModelo(PanelNudos | PanelElementos, true);
 }
 

@@ -39,7 +39,8 @@ bool EsResorte(const Elemento& e)
 // degree of freedom until the road renumbers.
 Nudo* AnadeNudo(CDremixDoc& doc, double x, double y, double z)
 {
-    auto nudo = std::make_unique<Nudo>(doc.SiguienteNudo++, x, y, z);
+    auto nudo = std::make_unique<Nudo>(doc.SiguienteNudo, x, y, z);
+    CDocumentoEstructura::Avanza(doc.SiguienteNudo);
     nudo->BorraNumeracion();
     Nudo* n = nudo.get();
     doc.Estructura->ListaNudos.push_back(std::move(nudo));
@@ -72,6 +73,8 @@ std::array<float, 3> Replica(const Nudo& n, int i, float tx, float ty, float tz)
 
 void CDremixDoc::OnCrearNudo()
 {
+    if (!QuedanNumeros(SiguienteNudo, 1, "nudos"))
+        return;
     CDialogCrearNudo dialogo(true);
     dialogo.Numero = SiguienteNudo;
     dialogo.X = dialogo.Y = dialogo.Z = 0.0f;
@@ -105,6 +108,8 @@ void CDremixDoc::EditaNudo(int modo)
 
 void CDremixDoc::OnCrearResorte()
 {
+    if (!QuedanNumeros(SiguienteElemento, 1, "elementos"))
+        return;
     CDialogCrearMuelleGiro dialogo;
     dialogo.Estructura = Estructura.get();
     dialogo.Numero = SiguienteElemento;
@@ -242,6 +247,8 @@ void CDremixDoc::OnRepetirNudo()
     // The dialog refuses replicas that would fall on existing nodes.
     if (dialogo.DoModal() != IDOK || dialogo.NumeroReplicas <= 0 || !dialogo.Nudo)
         return;
+    if (!QuedanNumeros(SiguienteNudo, dialogo.NumeroReplicas, "nudos"))
+        return;
     const Nudo& base = *dialogo.Nudo;
     AlmacenaEstado("repetir nudo ", base.ID);
     for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
@@ -260,6 +267,10 @@ void CDremixDoc::OnRepetirBarra()
     dialogo.ElementoSeleccionado = ElementoSeleccionado;
     dialogo.Modo = 0;
     if (dialogo.DoModal() != IDOK || dialogo.NumeroReplicas <= 0 || !dialogo.Elemento)
+        return;
+    // Each replica may need two new nodes.
+    if (!QuedanNumeros(SiguienteElemento, dialogo.NumeroReplicas, "elementos") ||
+        !QuedanNumeros(SiguienteNudo, 2 * std::min(dialogo.NumeroReplicas, 1 << 29), "nudos"))
         return;
     Elemento* modelo = dialogo.Elemento;
     if (!CDialogRepetirBarra::Repetible(*modelo, true) || !modelo->N1 || !modelo->N2)
@@ -314,7 +325,7 @@ void CDremixDoc::OnRepetirBarra()
         LimitaOrdenesGiro(*e, e->N1);
         LimitaOrdenesGiro(*e, e->N2);
         Estructura->ListaElementos.push_back(std::move(e));
-        ++SiguienteElemento;
+        Avanza(SiguienteElemento);
     }
     TrasCambioModelo(PanelNudos | PanelElementos, true);
 }

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremix"));
-    InstalaTraduccionesQt();
+    InstalaIdiomaQt();                 // without Qt's Spanish file, its buttons stay in English
     std::setlocale(LC_NUMERIC, "C");
     InstalaSinkMensajesQt();
 

@@ -87,10 +87,12 @@ void Carga::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
         Param[1] = LeeValor(nodo, "Tgy");
         Param[2] = nodo->GetAttribute("Tgz") ? LeeValor(nodo, "Tgz") : 0.0;
         if (Elemento->GetTipo() == TipoBA3 && (Param[1] != 0.0 || Param[2] != 0.0)) {
-            AfxMessageBox(Formatea("Elemento %d es de tipo barra articulada 3D\n"
-                                   "No soporta gradientes térmicos - Se ignoran",
-                                   n),
-                          MB_OK);
+            AfxMessageBoxObjeto(Formatea("Elemento %d es de tipo barra articulada 3D\n"
+                                         "No soporta gradientes térmicos - Se ignoran",
+                                         n),
+                                "Barras articuladas 3D: no soportan gradientes térmicos - Se ignoran\n"
+                                "Elementos:",
+                                Formatea("%d", n), MB_OK);
             Param[1] = 0.0;
             Param[2] = 0.0;
         }

@@ -67,10 +67,13 @@ double Esbeltez(int id, const char* plano, double Lk, double E, double I, double
         return 0.0;
     const double Ncr = (pi / Lk) * (pi / Lk) * E * I;
     if (Ncr == 0.0) {
-        AfxMessageBox(Formatea("Error en elemento %d\nEsbeltez infinita en el plano %s\n"
-                               "Se adopta el valor límite: %.2f",
-                               id, plano, EsbeltezLimite),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBoxObjeto(Formatea("Error en elemento %d\nEsbeltez infinita en el plano %s\n"
+                                     "Se adopta el valor límite: %.2f",
+                                     id, plano, EsbeltezLimite),
+                            Formatea("Esbeltez infinita en el plano %s\nSe adopta el valor límite: %.2f\n"
+                                     "Error en los elementos:",
+                                     plano, EsbeltezLimite),
+                            Formatea("%d", id), MB_OK | MB_ICONWARNING);
         return EsbeltezLimite;
     }
     return std::sqrt(A * fy / Ncr);
@@ -118,8 +121,9 @@ void Elemento::CalculaCoeficientesPandeo(Estructura* modelo, double* chi, double
         chiXY = CalculaCoefReduccionMadera(lambdaXY, betaC);
         chiXZ = CalculaCoefReduccionMadera(lambdaXZ, betaC);
     } else if (clase != -1) {
-        AfxMessageBox(Formatea("Error en elemento %d\nTipo de material CT desconocido: %.2d", ID, clase),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBoxObjeto(Formatea("Error en elemento %d\nTipo de material CT desconocido: %.2d", ID, clase),
+                            Formatea("Tipo de material CT desconocido: %.2d\nError en los elementos:", clase),
+                            Formatea("%d", ID), MB_OK | MB_ICONWARNING);
     }
 
     // The planes the model checks decide.

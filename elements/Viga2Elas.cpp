@@ -372,9 +372,9 @@ Vec<int> Viga2Elas::GetGDLNudo(const Nudo*) const
 Mat<double> Viga2Elas::CalculaRigidez(int global) const
 {
     if (!BalastoValido(Rigidez))
-        AfxMessageBox(Formatea("Error en el elemento %d\nCoeficiente de balasto negativo. Se toma 0.",
-                               ID),
-                      MB_OK);
+        AfxMessageBoxObjeto(Formatea("Error en el elemento %d\nCoeficiente de balasto negativo. Se toma 0.", ID),
+                            "Coeficiente de balasto negativo. Se toma 0.\nError en los elementos:",
+                            Formatea("%d", ID), MB_OK);
     const Datos d(*this);
     const double L = d.L;
     double kvv, kvt, kvv2, kvt2, ktt, ktt2;   // (v1,v1) (v1,θ1) (v1,v2) (v1,θ2) (θ1,θ1) (θ1,θ2)

@@ -152,16 +152,19 @@ Mat<double> Viga3::CalculaRigidez(int global) const
     // shear modulus) leaves that plane without shear deformation.
     double fiy = 0.0, fiz = 0.0;
     if (EnergiaCortante) {
-        const std::string mensaje =
-            Formatea("Error en el elemento %d\nArea a cortante nula. Se ignora.", ID);
+        auto avisa = [this] {
+            AfxMessageBoxObjeto(Formatea("Error en el elemento %d\nArea a cortante nula. Se ignora.", ID),
+                                "Area a cortante nula. Se ignora.\nError en los elementos:", Formatea("%d", ID),
+                                MB_OK);
+        };
         if (Ay > 0.0 && G > 0.0)
             fiy = 12 * E * Iz / (G * Ay * L * L);
         else
-            AfxMessageBox(mensaje, MB_OK);
+            avisa();
         if (Az > 0.0 && G > 0.0)
             fiz = 12 * E * Iy / (G * Az * L * L);
         else
-            AfxMessageBox(mensaje, MB_OK);
+            avisa();
     }
     const double a = E * Iz / (1 + fiy);   // plane xy
     const double b = E * Iy / (1 + fiz);   // plane xz

@@ -42,9 +42,10 @@ double ParametroCortanteViga(const Elemento* viga)
         const double L = viga->GetLongitud();
         return 12 * viga->Material->E * InerciaViga(viga) / (G * As * L * L);
     }
-    AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la rigidez a cortante",
-                           viga->GetNumero()),
-                  MB_OK | MB_ICONERROR);
+    AfxMessageBoxObjeto(Formatea("Error en el elemento %d\nImposible calcular la rigidez a cortante",
+                                 viga->GetNumero()),
+                        "Imposible calcular la rigidez a cortante\nError en los elementos:",
+                        Formatea("%d", viga->GetNumero()), MB_OK | MB_ICONERROR);
     return 0.0;
 }
 
@@ -337,10 +338,11 @@ bool ResuelvePrecargaViga(const Elemento* elemento, Mat<double>& K, Vec<double>&
 {
     if (FactorizaCholesky(K, 1e-6) && ResuelveCholesky(K, d))
         return true;
-    AfxMessageBox(Formatea("Error en el elemento %d\nImposible calcular la deformación de la "
-                           "pretensión",
-                           elemento->GetNumero()),
-                  MB_OK | MB_ICONERROR);
+    AfxMessageBoxObjeto(Formatea("Error en el elemento %d\nImposible calcular la deformación de la "
+                                 "pretensión",
+                                 elemento->GetNumero()),
+                        "Imposible calcular la deformación de la pretensión\nError en los elementos:",
+                        Formatea("%d", elemento->GetNumero()), MB_OK | MB_ICONERROR);
     return false;
 }
 

@@ -70,6 +70,8 @@ void LimitaOrdenesGiro(Elemento& e, const Nudo* nudo, bool nuevo)
 
 void CFrazolDoc::OnCrearNudo()
 {
+    if (!QuedanNumeros(SiguienteNudo, 1, "nudos"))
+        return;
     CDialogCrearNudo dialogo;
     dialogo.Numero = SiguienteNudo;
     dialogo.X = 0.0f;
@@ -82,6 +84,8 @@ void CFrazolDoc::OnCrearNudo()
 
 void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
 {
+    if (!QuedanNumeros(SiguienteElemento, 1, "elementos"))
+        return;
     CPropertySheet hoja("Crear barra");
     CPropertyPageCrearBarra general;
     CPropertyPagePerfil perfil;
@@ -133,6 +137,8 @@ void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
 
 void CFrazolDoc::OnCrearResorte()
 {
+    if (!QuedanNumeros(SiguienteElemento, 1, "elementos"))
+        return;
     CDialogCrearMuelleGZ dialogo;
     dialogo.Estructura = Estructura.get();
     dialogo.Numero = SiguienteElemento;
@@ -250,6 +256,8 @@ void CFrazolDoc::OnRepetirNudo()
     dialogo.Modo = 0;
     if (dialogo.DoModal() != IDOK || dialogo.NumeroReplicas <= 0 || !dialogo.Nudo)
         return;
+    if (!QuedanNumeros(SiguienteNudo, dialogo.NumeroReplicas, "nudos"))
+        return;
     const float x0 = static_cast<float>(dialogo.Nudo->X);
     const float y0 = static_cast<float>(dialogo.Nudo->Y);
     auto punto = [&](int i, float* x, float* y) {
@@ -282,6 +290,10 @@ void CFrazolDoc::OnRepetirBarra()
     dialogo.ElementoSeleccionado = ElementoSeleccionado;
     dialogo.Modo = 0;
     if (dialogo.DoModal() != IDOK || dialogo.NumeroReplicas <= 0 || !dialogo.Elemento)
+        return;
+    // Each replica may need two new nodes.
+    if (!QuedanNumeros(SiguienteElemento, dialogo.NumeroReplicas, "elementos") ||
+        !QuedanNumeros(SiguienteNudo, 2 * std::min(dialogo.NumeroReplicas, 1 << 29), "nudos"))
         return;
     Elemento* modelo = dialogo.Elemento;
     const double t = 0.05 * modelo->GetLongitud();
@@ -350,7 +362,7 @@ void CFrazolDoc::OnRepetirBarra()
         LimitaOrdenesGiro(*e, e->N1, nuevo1);
         LimitaOrdenesGiro(*e, e->N2, nuevo2);
         Estructura->ListaElementos.push_back(std::move(e));
-        ++SiguienteElemento;
+        Avanza(SiguienteElemento);
     }
     TrasCambioModelo(PanelNudos | PanelElementos, true);
 }

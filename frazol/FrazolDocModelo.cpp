@@ -14,6 +14,7 @@
 #include "platform/core/Numeros.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -37,7 +38,8 @@ Nudo* CFrazolDoc::NudoEnPunto(double x, double y) const
 
 Nudo* CFrazolDoc::AnadeNudo(double x, double y)
 {
-    auto nudo = std::make_unique<Nudo>(SiguienteNudo++, x, y, 0.0);
+    auto nudo = std::make_unique<Nudo>(SiguienteNudo, x, y, 0.0);
+    Avanza(SiguienteNudo);
     nudo->BorraNumeracion();
     Nudo* n = nudo.get();
     Estructura->ListaNudos.push_back(std::move(nudo));
@@ -46,6 +48,8 @@ Nudo* CFrazolDoc::AnadeNudo(double x, double y)
 
 bool CFrazolDoc::PuedeCrearNudo(double x, double y) const
 {
+    if (!QuedanNumeros(SiguienteNudo, 1, "nudos"))
+        return false;
     if (const Nudo* otro = NudoEnPunto(x, y)) {
         AfxMessageBox(Formatea("Ya existe el nudo %d en ese punto\nNudo no creado", otro->ID),
                       MB_OK | MB_ICONWARNING);
@@ -66,6 +70,9 @@ void CFrazolDoc::CreaNudo(double x, double y)
 std::string CFrazolDoc::CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil,
                                         int orientacion, bool flexion) const
 {
+    if (SiguienteElemento == 0)
+        return Formatea("No quedan números libres de elementos: la numeración llega al límite (%d)\n"
+                        "Elemento no creado", std::numeric_limits<int>::max());
     if (!n1 || !n2 || n1 == n2)
         return "Los dos nudos deben ser diferentes\nElemento no creado";
     if (MismoPunto(n1->X, n1->Y, n2->X, n2->Y))
@@ -97,6 +104,6 @@ Elemento* CFrazolDoc::AnadeBarra(int extremo1, int extremo2, int fundacion, doub
     }
     Elemento* nueva = e.get();
     Estructura->ListaElementos.push_back(std::move(e));
-    ++SiguienteElemento;
+    Avanza(SiguienteElemento);
     return nueva;
 }

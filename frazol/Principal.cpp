@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Frazol"));
-    InstalaTraduccionesQt();           // without the file, Qt's dialogs stay in English
+    InstalaIdiomaQt();                 // without Qt's Spanish file, its buttons stay in English
     std::setlocale(LC_NUMERIC, "C");   // Qt sets the user's locale
     InstalaSinkMensajesQt();
 

@@ -30,17 +30,21 @@ ExcepObjetoMalDefinido::ExcepObjetoMalDefinido(const std::string& entidad, const
 {
 }
 
-void ExcepObjetoMalDefinido::MuestraMensaje() const
+// One message per entity; entities skipped for the same reason in one
+// command share one message.
+void ExcepObjetoMalDefinido::Muestra(const std::string& encabezado) const
 {
-    AfxMessageBox(Formatea("Error en archivo\nEntidad errónea: \"%s %s\".  Se ignora.\nMotivo: %s %s %s",
-                           Entidad.c_str(), Id.c_str(), Motivo1.c_str(), Motivo2.c_str(), Motivo3.c_str()),
-                  MB_OK);
+    AfxMessageBoxObjeto(Formatea("%s\nEntidad errónea: \"%s %s\".  Se ignora.\nMotivo: %s %s %s",
+                                 encabezado.c_str(), Entidad.c_str(), Id.c_str(), Motivo1.c_str(),
+                                 Motivo2.c_str(), Motivo3.c_str()),
+                        Formatea("%s\nMotivo: %s %s %s\nEntidades erróneas, se ignoran:", encabezado.c_str(),
+                                 Motivo1.c_str(), Motivo2.c_str(), Motivo3.c_str()),
+                        Formatea("\"%s %s\"", Entidad.c_str(), Id.c_str()), MB_OK);
 }
+
+void ExcepObjetoMalDefinido::MuestraMensaje() const { Muestra("Error en archivo"); }
 
 void ExcepObjetoMalDefinido::MuestraMensajeArchivo(const std::string& archivo) const
 {
-    AfxMessageBox(Formatea("Error en archivo %s\nEntidad errónea: \"%s %s\".  Se ignora.\nMotivo: %s %s %s",
-                           archivo.c_str(), Entidad.c_str(), Id.c_str(), Motivo1.c_str(), Motivo2.c_str(),
-                           Motivo3.c_str()),
-                  MB_OK);
+    Muestra("Error en archivo " + archivo);
 }

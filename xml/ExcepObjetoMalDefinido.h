@@ -28,4 +28,7 @@ public:
     std::string Motivo1;   // "Atributo" or the kind of the referenced entity
     std::string Motivo2;   // attribute name, missing number or offending text
     std::string Motivo3;   // verdict: "no definido", "no existe", ...
+
+private:
+    void Muestra(const std::string& encabezado) const;
 };

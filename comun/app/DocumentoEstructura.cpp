@@ -17,6 +17,7 @@
 #include "platform/core/Programa.h"
 #include "platform/qt/Cursores.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/Latin1.h"
 #include "platform/qt/PropertySheet.h"
 #include "platform/qt/WinAppEx.h"
 #include "platform/qt/RegistroRecursos.h"
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <algorithm>
@@ -92,17 +94,17 @@ bool GuardaConAviso(const std::string& ruta, const std::string& contenido)
     case ResultadoGuardado::Guardado:
         return true;
     case ResultadoGuardado::NoEsFichero:
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta +
+        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + TextoDeRuta(ruta) +
                           "\nNo es un fichero normal (carpeta, tubería o dispositivo)",
                       MB_OK | MB_ICONERROR);
         return false;
     case ResultadoGuardado::NoSePuedeAbrir:
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta, MB_OK | MB_ICONERROR);
+        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + TextoDeRuta(ruta), MB_OK | MB_ICONERROR);
         return false;
     case ResultadoGuardado::FalloEscritura:
         break;
     }
-    AfxMessageBox("Error: imposible escribir el fichero\n" + ruta + "\nEl archivo anterior no se ha modificado",
+    AfxMessageBox("Error: imposible escribir el fichero\n" + TextoDeRuta(ruta) + "\nEl archivo anterior no se ha modificado",
                   MB_OK | MB_ICONERROR);
     return false;
 }
@@ -205,15 +207,15 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
         parser.ParseFile(ruta);
         raiz = parser.GetRoot();
     } catch (const XMLUTIL::Error& e) {
-        AfxMessageBox(Formatea("Error en archivo %s\n%s", ruta.c_str(), e.what()), MB_OK | MB_ICONERROR);
+        AfxMessageBox(Formatea("Error en archivo %s\n%s", TextoDeRuta(ruta).c_str(), e.what()), MB_OK | MB_ICONERROR);
         return;
     }
     if (!raiz) {
-        AfxMessageBox(Formatea("Error en archivo %s\nNo contiene informacion", ruta.c_str()), MB_OK | MB_ICONERROR);
+        AfxMessageBox(Formatea("Error en archivo %s\nNo contiene informacion", TextoDeRuta(ruta).c_str()), MB_OK | MB_ICONERROR);
         return;
     }
     if (raiz->GetName() != Datos.RaizIni) {
-        AfxMessageBox(Formatea("Error en archivo %s\nNo contiene ningún nodo con nombre %s", ruta.c_str(),
+        AfxMessageBox(Formatea("Error en archivo %s\nNo contiene ningún nodo con nombre %s", TextoDeRuta(ruta).c_str(),
                                Datos.RaizIni.c_str()), MB_OK | MB_ICONERROR);
         return;
     }
@@ -253,7 +255,7 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
         else if (texto == "m")
             Estructura->UnidadesL = 2;
         else
-            AfxMessageBox(Formatea("Error en archivo %s\nUnidades de longitud %s incorrectas", ruta.c_str(),
+            AfxMessageBox(Formatea("Error en archivo %s\nUnidades de longitud %s incorrectas", TextoDeRuta(ruta).c_str(),
                                    texto.c_str()), MB_OK | MB_ICONERROR);
     }
     if (valor("UnidadesFuerza", texto)) {
@@ -264,7 +266,7 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
         else if (texto == "Tm")
             Estructura->UnidadesF = 2;
         else
-            AfxMessageBox(Formatea("Error en archivo %s\nUnidades de fuerza %s incorrectas", ruta.c_str(),
+            AfxMessageBox(Formatea("Error en archivo %s\nUnidades de fuerza %s incorrectas", TextoDeRuta(ruta).c_str(),
                                    texto.c_str()), MB_OK | MB_ICONERROR);
     }
     LeeIniPropio(raiz);
@@ -409,6 +411,7 @@ bool CDocumentoEstructura::CalculaEstatico()
 
 void CDocumentoEstructura::RepiteCalculos(int estatico, int estabilidad)
 {
+    MensajesAgrupados mensajes;
     if (estatico == 1) {
         CWaitCursor espera;
         CalculoEstatico = 0;
@@ -431,12 +434,15 @@ void CDocumentoEstructura::RepiteCalculos(int estatico, int estabilidad)
 
 bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
 {
+    // A file of many faulty children gives one message per fault, not per child.
+    MensajesAgrupados mensajes;
     if (!Legible(ruta)) {
-        AfxMessageBox("Error: imposible abrir en modo lectura el archivo\n" + ruta, MB_OK | MB_ICONERROR);
+        AfxMessageBox("Error: imposible abrir en modo lectura el archivo\n" + TextoDeRuta(ruta), MB_OK | MB_ICONERROR);
         return false;
     }
     const std::filesystem::path camino(ruta);
-    std::string nombre = camino.filename().string();
+    // The file's name as the messages show it.
+    std::string nombre = TextoDeRuta(camino.filename().string());
     if (nombre.empty()) {
         nombre = "??";
     } else {
@@ -455,16 +461,16 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
         parser.ParseFile(ruta);
         raiz = parser.GetRoot();
     } catch (const XMLUTIL::Error& e) {
-        AfxMessageBox(Formatea("Error de formato XML en archivo:\n%s\n%s", ruta.c_str(), e.what()),
+        AfxMessageBox(Formatea("Error de formato XML en archivo:\n%s\n%s", TextoDeRuta(ruta).c_str(), e.what()),
                       MB_OK | MB_ICONERROR);
         return false;
     }
     if (!raiz) {
-        AfxMessageBox("Error en archivo:\n" + ruta + "\nNo contiene informacion xml válida", MB_OK | MB_ICONERROR);
+        AfxMessageBox("Error en archivo:\n" + TextoDeRuta(ruta) + "\nNo contiene informacion xml válida", MB_OK | MB_ICONERROR);
         return false;
     }
     if (raiz->GetName() != Datos.Raiz) {
-        AfxMessageBox("Error en archivo:\n" + ruta + "\nNo contiene informacion de " + Datos.Programa +
+        AfxMessageBox("Error en archivo:\n" + TextoDeRuta(ruta) + "\nNo contiene informacion de " + Datos.Programa +
                           " (El nodo raiz debe ser " + Datos.Raiz + ")",
                       MB_OK | MB_ICONERROR);
         return false;
@@ -550,9 +556,14 @@ void CDocumentoEstructura::CompruebaNodosRaiz(XMLUTIL::NodeRef raiz, const std::
         bool conocido = false;
         for (const char* n : aceptados)
             conocido = conocido || hijo->GetName() == n;
+        // The plural of either program's ending ("se ignora", "se ignorará")
+        // takes an n.
         if (!conocido)
-            AfxMessageBox(Formatea("Nudo desconocido en archivo: %s\nNudo \"%s\" %s", archivo.c_str(),
-                                   hijo->GetName().c_str(), Datos.SufijoDesconocido.c_str()), MB_OK | MB_ICONWARNING);
+            AfxMessageBoxObjeto(Formatea("Nudo desconocido en archivo: %s\nNudo \"%s\" %s", archivo.c_str(),
+                                         hijo->GetName().c_str(), Datos.SufijoDesconocido.c_str()),
+                                Formatea("Nudos desconocidos en archivo: %s\nNudos que %sn:", archivo.c_str(),
+                                         Datos.SufijoDesconocido.c_str()),
+                                "\"" + hijo->GetName() + "\"", MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -565,9 +576,31 @@ void CDocumentoEstructura::ActualizaContadores()
         elemento = std::max(elemento, e->ID);
     for (const auto& h : Estructura->ListaHipotesis)
         hipotesis = std::max(hipotesis, h->ID);
-    SiguienteNudo = nudo + 1;
-    SiguienteElemento = elemento + 1;
-    SiguienteHipotesis = hipotesis + 1;
+    const std::pair<int*, const char*> contadores[] = {
+        {&SiguienteNudo, "nudos"}, {&SiguienteElemento, "elementos"}, {&SiguienteHipotesis, "hipótesis"}};
+    const int mayores[] = {nudo, elemento, hipotesis};
+    for (int k = 0; k < 3; ++k) {
+        *contadores[k].first = mayores[k] < std::numeric_limits<int>::max() ? mayores[k] + 1 : 0;
+        if (*contadores[k].first == 0)
+            AfxMessageBox(Formatea("La numeración de %s ha llegado al límite (%d)\nNo se podrán crear más %s",
+                                   contadores[k].second, std::numeric_limits<int>::max(), contadores[k].second),
+                          MB_OK | MB_ICONWARNING);
+    }
+}
+
+bool CDocumentoEstructura::QuedanNumeros(int contador, int cuantos, const char* objetos) const
+{
+    if (contador > 0 && cuantos - 1 <= std::numeric_limits<int>::max() - contador)
+        return true;
+    AfxMessageBox(Formatea("No quedan números libres de %s: la numeración llega al límite (%d)", objetos,
+                           std::numeric_limits<int>::max()),
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CDocumentoEstructura::Avanza(int& contador)
+{
+    contador = contador > 0 && contador < std::numeric_limits<int>::max() ? contador + 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -646,6 +679,7 @@ void CDocumentoEstructura::OnUpdateDeshacer(CCmdUI* ui)
 
 void CDocumentoEstructura::OnCalcularEstatico()
 {
+    MensajesAgrupados mensajes;
     CWaitCursor espera;
     CalculoEstatico = 0;
     if (CalculaEstatico()) {
@@ -663,6 +697,7 @@ void CDocumentoEstructura::OnUpdateCalcularEstatico(CCmdUI* ui)
 
 void CDocumentoEstructura::OnCalcularEstabilidad()
 {
+    MensajesAgrupados mensajes;
     if (CalculoEstatico == 0) {
         OnCalcularEstatico();
         if (CalculoEstatico == 0) {

@@ -162,7 +162,14 @@ public:
     // The root's last "Opciones" child, appended when there is none.
     static XMLUTIL::NodeRef NodoOpciones(XMLUTIL::NodeRef raiz);
     void CompruebaNodosRaiz(XMLUTIL::NodeRef raiz, const std::string& archivo);
+    // Each counter becomes the largest number of its kind + 1; a kind whose
+    // numbers reach the int limit gets 0, no number left, with a message.
     void ActualizaContadores();
+    // Whether cuantos new objects can be numbered from contador; when not,
+    // says so, naming the objects ("nudos").
+    bool QuedanNumeros(int contador, int cuantos, const char* objetos) const;
+    // Raises a counter past the number just used: 0 past the int limit.
+    static void Avanza(int& contador);
     // The defaults for new bars from the model's library: first family, its
     // first profile, orientation 0, first material.
     static void PonDefectosBarras(::Estructura& modelo);

@@ -52,6 +52,8 @@ void CDocumentoEstructura::OnCrearMaterial()
 
 void CDocumentoEstructura::OnCrearHipotesis()
 {
+    if (!QuedanNumeros(SiguienteHipotesis, 1, "hipótesis"))
+        return;
     CDialogCrearHipo dialogo(Datos.Espacial);
     dialogo.Titulo = Formatea("Hipotesis %d", SiguienteHipotesis);
     dialogo.Numero = SiguienteHipotesis;
@@ -63,12 +65,14 @@ void CDocumentoEstructura::OnCrearHipotesis()
     hipotesis->AnadirPesoPropio = dialogo.PesoPropio;
     HipotesisActiva = hipotesis.get();
     Estructura->ListaHipotesis.push_back(std::move(hipotesis));
-    ++SiguienteHipotesis;
+    Avanza(SiguienteHipotesis);
     TrasCambioModelo(PanelCargas, false, true);
 }
 
 void CDocumentoEstructura::OnCrearSumaHipotesis()
 {
+    if (!QuedanNumeros(SiguienteHipotesis, 1, "hipótesis"))
+        return;
     CDialogCrearSumaHipotesis dialogo;
     dialogo.Nombre = Formatea("Hipotesis suma %d", SiguienteHipotesis);
     dialogo.Estructura = Estructura.get();
@@ -84,7 +88,7 @@ void CDocumentoEstructura::OnCrearSumaHipotesis()
         suma->SumaHipotesis(dialogo.Factores[k], *dialogo.Terminos[k]);
     HipotesisActiva = suma.get();
     Estructura->ListaHipotesis.push_back(std::move(suma));
-    ++SiguienteHipotesis;
+    Avanza(SiguienteHipotesis);
     TrasCambioModelo(PanelCargas, false, true);
 }
 
@@ -139,7 +143,7 @@ void CDocumentoEstructura::AnadeResorte(std::unique_ptr<Elemento> resorte, int n
     const int ordenes[6] = {giro1, giro2, 0, 0, 0, 0};
     resorte->SetOrdenGDL(nudo, ordenes);
     Estructura->ListaElementos.push_back(std::move(resorte));
-    ++SiguienteElemento;
+    Avanza(SiguienteElemento);
     TrasCambioModelo(PanelNudos | PanelElementos, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Programa.h"
+#include "platform/qt/Latin1.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +21,6 @@ std::string GetRutaInicializacion()
     QString carpeta = QCoreApplication::applicationDirPath();
     if (carpeta.isEmpty())
         ErrorFatal("Error en la ruta de los ficheros de inicialización\nRuta: " +
-                   QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
-    return QFile::encodeName(carpeta).toStdString() + "/";
+                   ARuta(QCoreApplication::applicationFilePath()));
+    return ARuta(carpeta) + "/";
 }

@@ -60,12 +60,18 @@ bool CDialogCrearMaterial::OnInitDialog()
     if (CWnd* aceptar = GetDlgItem(IDOK))
         aceptar->SetWindowText(TextoAceptar);
     ComboTipoPandeo.ResetContent();
-    int elegido = 0;
+    int elegido = -1;
     for (const TipoMaterial& t : TiposMaterial) {
         const int i = ComboTipoPandeo.AddString(t.Texto);
         ComboTipoPandeo.SetItemData(i, static_cast<DWORD_PTR>(static_cast<long>(t.Codigo)));
         if (t.Codigo == TipoPandeo)
             elegido = i;
+    }
+    // A class the list does not know (from a file) is shown as what it is and
+    // kept unless the user chooses another: it is not "No comprobar a pandeo".
+    if (elegido < 0) {
+        elegido = ComboTipoPandeo.AddString(Formatea("Tipo %d (no reconocido)", TipoPandeo));
+        ComboTipoPandeo.SetItemData(elegido, static_cast<DWORD_PTR>(static_cast<long>(TipoPandeo)));
     }
     ComboTipoPandeo.SetCurSel(elegido);
     if (Modificacion == 1)

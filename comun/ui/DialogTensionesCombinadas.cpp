@@ -16,6 +16,7 @@
 #include "resources/IdsDialogos.h"
 #include "comun/ui/DialogTensiones.h"
 #include "comun/ui/ListasDialogo.h"
+#include "platform/qt/Latin1.h"
 
 #include <QTemporaryFile>
 
@@ -276,7 +277,7 @@ bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const Combinac
     std::string contenido;
     bool escrito = false;
     if (temporal.open()) {
-        const std::string nombre = QFile::encodeName(temporal.fileName()).toStdString();
+        const std::string nombre = ARuta(temporal.fileName());
         std::ofstream listado(nombre, std::ios::binary | std::ios::trunc);
         if (listado.is_open()) {
             double sigma = 0.0, tau = 0.0;

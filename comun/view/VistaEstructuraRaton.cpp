@@ -251,7 +251,7 @@ void CVistaEstructura::FinBarra(QPoint punto)
         Nudo* n2 = BuscaNudoMasCercano(b.X, b.Y);
         if (n1 == n2)
             AfxMessageBox("Los nudos deben ser distintos.\nBarra no creada", MB_OK);
-        else
+        else if (Documento()->QuedanNumeros(Documento()->SiguienteElemento, 1, "elementos"))
             CreaBarra(n1, n2);
     }
     FinHerramienta();

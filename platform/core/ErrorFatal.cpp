@@ -16,7 +16,9 @@ void LanzaFatalExit(const std::string& texto) { throw FatalExit(texto); }
 
 void ErrorFatal(const std::string& texto)
 {
-    AfxMessageBox(texto, MB_OK | MB_ICONERROR);
+    // The end of the program does not wait for a command's messages.
+    MuestraMensajesPendientes();
+    GetMessageSink().Show(texto, MB_OK | MB_ICONERROR);
     hookActual(texto);
     std::exit(1);
 }

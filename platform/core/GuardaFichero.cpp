@@ -104,8 +104,16 @@ ResultadoGuardado GuardaFichero(const std::string& ruta, const std::string& cont
     const int descriptor = mkstemp(temporal.data());
     if (descriptor < 0)
         return ResultadoGuardado::NoSePuedeAbrir;
+    // The new file takes the old one's owner and group where the system lets
+    // us (the superuser; a user for a group of his own), else what it may;
+    // the permissions follow, since a change of owner clears the set-id bits.
+    if (existe && fchown(descriptor, estado.st_uid, estado.st_gid) != 0)
+        (void)!fchown(descriptor, static_cast<uid_t>(-1), estado.st_gid);
     const bool escrito = fchmod(descriptor, permisos) == 0 && EscribeTodo(descriptor, contenido) &&
                          fsync(descriptor) == 0;
+    // The rename puts a new file under the name: another hard link to the old
+    // file keeps showing the old contents. That is the price of never leaving
+    // half a file behind.
     if (close(descriptor) != 0 || !escrito || std::rename(temporal.c_str(), destino.c_str()) != 0) {
         unlink(temporal.c_str());
         return ResultadoGuardado::FalloEscritura;

@@ -1,6 +1,7 @@
 #include "platform/core/Mensajes.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 namespace {
 
@@ -31,7 +32,100 @@ MessageSink* SetMessageSink(MessageSink* sink)
     return anterior;
 }
 
-int AfxMessageBox(const std::string& texto, unsigned tipo) { return sinkActual->Show(texto, tipo); }
+// ---------------------------------------------------------------------------
+// Grouped messages
+
+namespace {
+
+MensajesAgrupados* grupoActual = nullptr;   // the innermost open group
+
+bool EsPregunta(unsigned tipo) { return (tipo & MB_TYPEMASK) != MB_OK; }
+
+}  // namespace
+
+struct MensajesAgrupados::Grupo {
+    std::string Comun;
+    unsigned Tipo;
+    std::string Texto;                     // the whole text of the first object
+    std::vector<std::string> Listados;     // the first distinct objects
+    std::unordered_set<std::string> Vistos;
+    std::size_t Resto = 0;                 // distinct objects past the listed ones
+};
+
+MensajesAgrupados::MensajesAgrupados() : Exterior(grupoActual)
+{
+    if (Exterior)
+        Exterior->Muestra();
+    grupoActual = this;
+}
+
+MensajesAgrupados::~MensajesAgrupados()
+{
+    grupoActual = Exterior;
+    Muestra();
+}
+
+void MensajesAgrupados::Guarda(const std::string& texto, const std::string& comun, const std::string& objeto,
+                               unsigned tipo)
+{
+    const auto [posicion, nuevo] = Indice.try_emplace(comun + '\0' + std::to_string(tipo), Grupos.size());
+    if (nuevo)
+        Grupos.push_back({comun, tipo, texto, {}, {}, 0});
+    Grupo* g = &Grupos[posicion->second];
+    if (!g->Vistos.insert(objeto).second)
+        return;
+    if (g->Listados.size() < MaxObjetosListados)
+        g->Listados.push_back(objeto);
+    else
+        ++g->Resto;
+}
+
+void MensajesAgrupados::Muestra()
+{
+    std::vector<Grupo> grupos;
+    grupos.swap(Grupos);
+    Indice.clear();
+    for (const Grupo& g : grupos) {
+        if (g.Listados.size() <= 1) {
+            sinkActual->Show(g.Texto, g.Tipo);
+            continue;
+        }
+        std::string texto = g.Comun + " ";
+        for (std::size_t i = 0; i < g.Listados.size(); ++i)
+            texto += (i ? ", " : "") + g.Listados[i];
+        if (g.Resto)
+            texto += " y " + std::to_string(g.Resto) + " más";
+        sinkActual->Show(texto, g.Tipo);
+    }
+}
+
+void MuestraMensajesPendientes()
+{
+    std::vector<MensajesAgrupados*> abiertos;
+    for (MensajesAgrupados* g = grupoActual; g; g = g->Exterior)
+        abiertos.push_back(g);
+    for (auto it = abiertos.rbegin(); it != abiertos.rend(); ++it)
+        (*it)->Muestra();
+}
+
+int AfxMessageBox(const std::string& texto, unsigned tipo)
+{
+    if (grupoActual && !EsPregunta(tipo)) {
+        grupoActual->Guarda(texto, texto, std::string(), tipo);
+        return IDOK;
+    }
+    MuestraMensajesPendientes();
+    return sinkActual->Show(texto, tipo);
+}
+
+void AfxMessageBoxObjeto(const std::string& texto, const std::string& comun, const std::string& objeto,
+                         unsigned tipo)
+{
+    if (grupoActual && !EsPregunta(tipo))
+        grupoActual->Guarda(texto, comun, objeto, tipo);
+    else
+        AfxMessageBox(texto, tipo);
+}
 
 MessageRecorder::MessageRecorder() : Anterior(SetMessageSink(this)) {}
 

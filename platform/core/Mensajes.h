@@ -3,8 +3,10 @@
 // install a recorder that keeps the texts and answers questions from a queue.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Buttons and icons, with the framework's values so that flags combine as usual.
@@ -38,8 +40,50 @@ MessageSink& GetMessageSink();
 // Installs a sink (null restores the default) and returns the previous one.
 MessageSink* SetMessageSink(MessageSink* sink);
 
-// Shows a message through the sink and returns the button pressed.
+// Shows a message through the sink and returns the button pressed. Inside
+// a MensajesAgrupados, a message that asks nothing waits for its close.
 int AfxMessageBox(const std::string& texto, unsigned tipo = MB_OK);
+
+// A message about one object (an element, a child of a file) that a command
+// may give for many objects. texto is the whole message for that object;
+// comun is the message without it, ending in words that head the list of the
+// objects (for example "...\nError en los elementos:"); objeto names it.
+// Outside a MensajesAgrupados it shows texto at once.
+void AfxMessageBoxObjeto(const std::string& texto, const std::string& comun, const std::string& objeto,
+                         unsigned tipo = MB_OK);
+
+// The messages of one command (an open, an analysis, a dialog's calculation),
+// so that a run of identical boxes becomes one. While the object lives, the
+// messages that ask nothing are kept, and when it closes each distinct one is
+// shown once, in the order it first came: a repeated text once; a text about
+// objects once for all of them (its own text when only one object has it,
+// else the common text and the first twenty objects, with the count of the
+// rest). A question shows what was kept before it is asked, and so does the
+// opening of an inner group (a dialog opened by the command).
+class MensajesAgrupados {
+public:
+    MensajesAgrupados();
+    ~MensajesAgrupados();
+    MensajesAgrupados(const MensajesAgrupados&) = delete;
+    MensajesAgrupados& operator=(const MensajesAgrupados&) = delete;
+
+    // Objects listed by name in a message about many.
+    static constexpr std::size_t MaxObjetosListados = 20;
+
+    void Guarda(const std::string& texto, const std::string& comun, const std::string& objeto, unsigned tipo);
+    void Muestra();   // shows what was kept, and forgets it
+
+private:
+    friend void MuestraMensajesPendientes();
+    struct Grupo;
+    std::vector<Grupo> Grupos;                          // in order of first appearance
+    std::unordered_map<std::string, std::size_t> Indice;   // common text and type to group
+    MensajesAgrupados* Exterior;
+};
+
+// Shows at once every message kept by the open groups (before a fatal error
+// ends the program, for example).
+void MuestraMensajesPendientes();
 
 // A sink for tests: records every message in order and answers the questions
 // (boxes with more than an OK button) from a queue. A question with an empty

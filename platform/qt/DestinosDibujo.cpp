@@ -19,7 +19,7 @@
 
 static QString NombreArchivo(const std::string& ruta)
 {
-    return QFile::decodeName(QByteArray::fromStdString(ruta));
+    return DesdeRuta(ruta);
 }
 
 static int PppPantalla()

@@ -1,6 +1,7 @@
 #include "platform/qt/Dialog.h"
 
 #include "platform/core/ErrorFatal.h"
+#include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/Controles.h"
@@ -498,6 +499,7 @@ void CDialog::Notifica(unsigned codigo, int id, Notificacion detalle)
     // Controls written by the data exchange do not notify, as with the framework.
     if (EnIntercambio)
         return;
+    MensajesAgrupados mensajes;
     detalle.Id = id;
     const Notificacion anterior = Ultima;
     Ultima = detalle;
@@ -551,6 +553,12 @@ void CDialog::OnPaint(QPainter&)
 {
 }
 
+void CDialog::IniciaDialogo()
+{
+    MensajesAgrupados mensajes;
+    OnInitDialog();
+}
+
 bool CDialog::OnInitDialog()
 {
     UpdateData(false);
@@ -584,7 +592,7 @@ int CDialog::DoModal()
         return guion->EjecutaDialogo(*this);
     QWidget* padre = Padre && Padre->Widget() ? Padre->Widget() : QApplication::activeWindow();
     CreaVentana(padre, false);
-    OnInitDialog();
+    IniciaDialogo();
     AjustaTextos();
     if (!Terminado) {
         EnBucle = true;

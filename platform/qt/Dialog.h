@@ -101,6 +101,9 @@ public:
     // controls as a child of padre, shows them and runs OnInitDialog.
     void CreaHija(QWidget* padre);
     void Notifica(unsigned codigo, int id, Notificacion detalle = {});
+    // Runs OnInitDialog as one command of the user's: its repeated messages
+    // are shown once (the notifications are commands too).
+    void IniciaDialogo();
     // The radio buttons of the group that the radio with this id starts.
     std::vector<QAbstractButton*> GrupoRadio(int id) const;
     int Resultado() const { return ResultadoModal; }

@@ -5,6 +5,7 @@
 #include "platform/qt/View.h"
 #include "platform/qt/WinAppEx.h"
 #include "resources/IdsMarco.h"
+#include "platform/qt/Latin1.h"
 
 #include <QFile>
 
@@ -32,9 +33,9 @@ bool CDocument::OnNewDocument()
 bool CDocument::OnOpenDocument(const std::string& ruta)
 {
     // A document that reads no file still refuses one it cannot read.
-    QFile fichero(QFile::decodeName(QByteArray::fromStdString(ruta)));
+    QFile fichero(DesdeRuta(ruta));
     if (!fichero.open(QIODevice::ReadOnly)) {
-        AfxMessageBox("No se puede abrir el archivo\n" + ruta, MB_OK | MB_ICONERROR);
+        AfxMessageBox("No se puede abrir el archivo\n" + TextoDeRuta(ruta), MB_OK | MB_ICONERROR);
         return false;
     }
     DeleteContents();
@@ -58,8 +59,9 @@ void CDocument::SetTitle(const std::string& titulo)
 void CDocument::SetPathName(const std::string& ruta, bool anadirRecientes)
 {
     Ruta = ruta;
+    // The title is text: the file's name as the user reads it.
     auto barra = ruta.find_last_of('/');
-    SetTitle(barra == std::string::npos ? ruta : ruta.substr(barra + 1));
+    SetTitle(TextoDeRuta(barra == std::string::npos ? ruta : ruta.substr(barra + 1)));
     if (anadirRecientes && AfxGetApp())
         AfxGetApp()->AddToRecentFileList(ruta);
 }
@@ -108,7 +110,8 @@ bool CDocument::DoSave(const std::string& ruta, bool reemplazar)
 {
     std::string nuevo = ruta;
     if (nuevo.empty()) {
-        nuevo = Ruta.empty() ? Titulo : Ruta;
+        // A new document proposes its title, which is text, as a file name.
+        nuevo = Ruta.empty() ? RutaDeTexto(Titulo) : Ruta;
         CWinAppEx* app = AfxGetApp();
         if (!app || !app->DoPromptFileName(nuevo, false, Plantilla))
             return false;

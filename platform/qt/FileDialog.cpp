@@ -81,7 +81,7 @@ std::string CFileDialog::GetFileTitle() const
 
 bool CFileDialog::ConfirmaReemplazo(const std::string& ruta)
 {
-    QFileInfo fichero(QFile::decodeName(QByteArray::fromStdString(ruta)));
+    QFileInfo fichero(DesdeRuta(ruta));
     if (!fichero.exists() && !fichero.isSymLink())
         return true;
     return AfxMessageBox(ALatin1(fichero.fileName()) + " ya existe.\n¿Desea reemplazarlo?",
@@ -102,7 +102,7 @@ bool CFileDialog::PideNombre(const QString& inicial, std::string& elegida)
                             : QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr, opciones);
     if (q.isEmpty())
         return false;
-    elegida = QFile::encodeName(q).toStdString();
+    elegida = ARuta(q);
     return true;
 }
 
@@ -116,6 +116,6 @@ int CFileDialog::DoModal()
         Ruta = Abrir ? elegida : ConExtension(elegida, Extension);
         if (Abrir || !(Flags & OFN_OVERWRITEPROMPT) || ConfirmaReemplazo(Ruta))
             return IDOK;
-        inicial = QFile::decodeName(QByteArray::fromStdString(Ruta));   // choose again
+        inicial = DesdeRuta(Ruta);   // choose again
     }
 }

@@ -61,7 +61,7 @@ protected:
         if (urls.isEmpty() || !urls.first().isLocalFile() || !AfxGetApp())
             return;
         e->acceptProposedAction();
-        AfxGetApp()->OpenDocumentFile(QFile::encodeName(urls.first().toLocalFile()).toStdString());
+        AfxGetApp()->OpenDocumentFile(ARuta(urls.first().toLocalFile()));
     }
     QMenu* createPopupMenu() override
     {
@@ -326,7 +326,7 @@ void CFrameWndEx::LlenaRecientes(QMenu* menu)
     for (int i = 0; i < lista->GetCount(); ++i) {
         int id = ID_FILE_MRU_FILE1 + i;
         std::string texto = lista->GetMenuText(i);
-        QAction* a = menu->addAction(QFile::decodeName(QByteArray::fromStdString(texto)));
+        QAction* a = menu->addAction(DesdeRuta(texto));
         a->setProperty(PropiedadId, id);
         QObject::connect(a, &QAction::triggered, menu, [this, id] { EjecutaComando(id); });
     }

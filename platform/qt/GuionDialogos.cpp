@@ -340,7 +340,7 @@ int GuionDialogos::EjecutaDialogo(CDialog& dialogo)
 
     dialogo.CreaVentana(QApplication::activeWindow(), false);
     Muestra(dialogo.Widget());
-    dialogo.OnInitDialog();
+    dialogo.IniciaDialogo();
     dialogo.AjustaTextos();
     if (dialogo.Abierto()) {
         DialogoGuion acciones(dialogo);

@@ -120,7 +120,7 @@ void CPropertySheet::ActivaPagina(int indice)
         QWidget* marco = Pestanas->widget(indice);
         pagina->CreaVentana(marco, true);
         pagina->Widget()->show();
-        pagina->OnInitDialog();
+        pagina->IniciaDialogo();
     }
     pagina->OnSetActive();
 }

@@ -1,4 +1,5 @@
 #include "platform/qt/RecentFileList.h"
+#include "platform/qt/Latin1.h"
 
 #include <QFile>
 #include <QSettings>
@@ -40,7 +41,7 @@ void CRecentFileList::ReadList(QSettings& ajustes)
     for (int i = 1; i <= Tamano; ++i) {
         QString r = ajustes.value(QStringLiteral("File%1").arg(i)).toString();
         if (!r.isEmpty())
-            Rutas.push_back(QFile::encodeName(r).toStdString());
+            Rutas.push_back(ARuta(r));
     }
     ajustes.endGroup();
 }
@@ -51,6 +52,6 @@ void CRecentFileList::WriteList(QSettings& ajustes) const
     ajustes.remove(QString());
     for (int i = 0; i < GetCount(); ++i)
         ajustes.setValue(QStringLiteral("File%1").arg(i + 1),
-                         QFile::decodeName(QByteArray::fromStdString(Rutas[i])));
+                         DesdeRuta(Rutas[i]));
     ajustes.endGroup();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -18,4 +19,10 @@ QTranslator* InstalaTraduccionesQt(const QString& carpeta)
 QTranslator* InstalaTraduccionesQt()
 {
     return InstalaTraduccionesQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void InstalaIdiomaQt()
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    InstalaTraduccionesQt();
 }

@@ -11,3 +11,9 @@ class QTranslator;
 // the program then runs with Qt's English texts.
 QTranslator* InstalaTraduccionesQt(const QString& carpeta);
 QTranslator* InstalaTraduccionesQt();
+
+// The language of Qt's widgets: Spanish (Spain) by default, so that stock
+// dialogs name kinds of file and write dates in Spanish, plus the Spanish
+// texts above. The numbers the programs write themselves do not depend on
+// it (they are formatted in the C locale), and keep the decimal point.
+void InstalaIdiomaQt();

@@ -123,7 +123,7 @@ void CWinAppEx::ParseCommandLine(CCommandLineInfo& info)
     std::vector<std::string> argumentos;
     const QStringList lista = QCoreApplication::arguments();
     for (qsizetype i = 1; i < lista.size(); ++i)
-        argumentos.push_back(QFile::encodeName(lista[i]).toStdString());
+        argumentos.push_back(ARuta(lista[i]));
     ParseCommandLine(info, argumentos);
 }
 
@@ -175,7 +175,7 @@ void CWinAppEx::OnOpenRecentFile(int id)
     if (!Recientes || i < 0 || i >= Recientes->GetCount())
         return;
     std::string ruta = (*Recientes)[i];
-    if (!OpenDocumentFile(ruta) && !QFile::exists(QFile::decodeName(QByteArray::fromStdString(ruta)))) {
+    if (!OpenDocumentFile(ruta) && !QFile::exists(DesdeRuta(ruta))) {
         // A file that is gone leaves the list.
         Recientes->Remove(i);
         auto a = Ajustes();
@@ -223,15 +223,15 @@ bool CWinAppEx::DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemp
             std::string elegida = propuesta;
             if (!GuionFichero(elegida, abrir))
                 return false;
-            r = QFile::decodeName(QByteArray::fromStdString(elegida));
+            r = DesdeRuta(elegida);
         } else if (guion) {
             std::string elegida;
             if (!guion->RespuestaArchivo({abrir, ALatin1(filtro), ALatin1(extension), propuesta}, elegida))
                 return false;
-            r = QFile::decodeName(QByteArray::fromStdString(elegida));
+            r = DesdeRuta(elegida);
         } else {
             // Replacing a file is asked below, on the name with its extension.
-            const QString inicial = QFile::decodeName(QByteArray::fromStdString(propuesta));
+            const QString inicial = DesdeRuta(propuesta);
             r = abrir ? QFileDialog::getOpenFileName(padre, QStringLiteral("Abrir"), inicial, filtro)
                       : QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar como"), inicial, filtro,
                                                      nullptr, QFileDialog::DontConfirmOverwrite);
@@ -240,7 +240,7 @@ bool CWinAppEx::DoPromptFileName(std::string& nombre, bool abrir, CSingleDocTemp
             return false;
         if (!abrir && !extension.isEmpty() && QFileInfo(r).suffix().isEmpty())
             r += extension;
-        const std::string elegida = QFile::encodeName(r).toStdString();
+        const std::string elegida = ARuta(r);
         if (abrir || CFileDialog::ConfirmaReemplazo(elegida)) {
             nombre = elegida;
             return true;

@@ -102,6 +102,27 @@ TEST_F(DialogoMaterial, ReturnsEveryValueAndTheBucklingTypeCode)
     EXPECT_EQ(d.TipoPandeo, 355);
 }
 
+// A class outside the list (a file's 0) is shown as unknown, not as "no
+// buckling check", and OK without a choice keeps it; choosing a listed one
+// replaces it.
+TEST_F(DialogoMaterial, UnknownBucklingClassShownAsUnknownAndKept)
+{
+    for (const bool cambia : {false, true}) {
+        CDialogCrearMaterial d;
+        d.Nombre = "Material 2";
+        d.E = 2.1e6;
+        d.TipoPandeo = 0;
+        Guion.Registra(IDD_CREAR_MATERIAL, [&](DialogoGuion& g) {
+            EXPECT_EQ(g.Lee(IDC_MAT_TIPO_PANDEO), "Tipo 0 (no reconocido)");
+            if (cambia)
+                g.EligeTexto(IDC_MAT_TIPO_PANDEO, "No comprobar a pandeo");
+            g.Acepta();
+        });
+        ASSERT_EQ(d.DoModal(), IDOK);
+        EXPECT_EQ(d.TipoPandeo, cambia ? -1 : 0);
+    }
+}
+
 // The sheet "Editar materiales" as the document builds it.
 class PaginaMaterial : public ModeloPaginas {
 protected:

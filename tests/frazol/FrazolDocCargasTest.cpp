@@ -260,7 +260,6 @@ TEST_F(CargasDocumento, NodalForceAndImposedDisplacementGoToTheChosenCase)
     EXPECT_EQ(Doc->Estructura->ListaHipotesis[1]->ListaFuerzasNodales.size(), 1u);
     EXPECT_TRUE(Marco->EjecutaComando(ID_DESHACER));
     EXPECT_TRUE(Doc->Estructura->ListaHipotesis[1]->ListaFuerzasNodales.empty());
-    E = Doc->Estructura.get();
 }
 
 TEST_F(CargasDocumento, ThermalCommandClearsTheSelectionEvenWhenCancelled)

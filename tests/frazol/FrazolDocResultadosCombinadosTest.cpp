@@ -455,6 +455,23 @@ TEST_F(ResultadosCombinados, DimensionarPorDeformacionYCambiarUnaBarra)
     EXPECT_EQ(Doc->Estructura->BuscaElemento(1)->Perfil->Nombre, "P450");
 }
 
+// A material class that is not one (0) is reported once for the whole
+// calculation, naming the bars, however many profiles the design tries;
+// a refresh is a calculation of its own.
+TEST_F(ResultadosCombinados, DimensionarConClaseDeMaterialDesconocidaAvisaUnaVez)
+{
+    Acero->TipoMaterialCT = 0;
+    const std::string aviso = "Tipo de material CT desconocido: 00\nError en los elementos: 1, 2";
+    Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{aviso});
+        d.Pulsa(IDC_DIM_ACTUALIZAR);
+        EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{aviso, aviso}));
+        d.Cancela();
+    });
+    Comando(ID_DIMENSIONAR_PERFILES);
+    EXPECT_EQ(Mensajes.Textos().size(), 2u);
+}
+
 TEST_F(ResultadosCombinados, DimensionarTodasYResponderNo)
 {
     Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {

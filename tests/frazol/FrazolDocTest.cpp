@@ -254,9 +254,8 @@ TEST_F(Documento, OpenWarnsOfUnknownChildrenSkipsBadEntitiesAndSetsCounters)
                       "</FRAZOL>\n");
     ASSERT_TRUE(doc->OnOpenDocument(ruta));
     const auto textos = Mensajes.Textos();
-    EXPECT_EQ(std::count(textos.begin(), textos.end(), "Nudo desconocido en archivo: mal.xml\nNudo \"Raro\" se ignora"), 1);
-    EXPECT_EQ(std::count(textos.begin(), textos.end(), "Nudo desconocido en archivo: mal.xml\nNudo \"nudo\" se ignora"), 1);
-    EXPECT_EQ(textos.size(), 3u);   // and the element without its second node
+    ASSERT_EQ(textos.size(), 2u);   // and the element without its second node
+    EXPECT_EQ(textos[0], "Nudos desconocidos en archivo: mal.xml\nNudos que se ignoran: \"Raro\", \"nudo\"");
     EXPECT_EQ(doc->Estructura->ListaNudos.size(), 2u);
     EXPECT_TRUE(doc->Estructura->ListaElementos.empty());
     EXPECT_EQ(doc->SiguienteNudo, 18);
@@ -269,6 +268,72 @@ TEST_F(Documento, OpenWarnsOfUnknownChildrenSkipsBadEntitiesAndSetsCounters)
     EXPECT_EQ(doc->Malla, 100.0f);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(fs::current_path(), fs::path(Dir.path().toStdString()));
+}
+
+const std::string OpcionesUnidades = " <Opciones UnidadesL=\"cm\" UnidadesF=\"kg\"/>\n";
+
+// A file of thousands of unknown children opens with one message: one name
+// alone keeps the message's own words; many names are listed, the first
+// twenty and the count of the rest.
+TEST_F(Documento, ManyUnknownChildrenGiveOneMessage)
+{
+    auto doc = Crea();
+    std::string repetidos;
+    for (int k = 0; k < 10000; ++k)
+        repetidos += " <x/>\n";
+    std::string variados = repetidos;
+    for (int k = 1; k <= 24; ++k)
+        variados += " <y" + std::to_string(k) + "/>\n";
+    struct Caso {
+        std::string Hijos, Mensaje;
+    };
+    const Caso casos[] = {
+        {repetidos, "Nudo desconocido en archivo: x.xml\nNudo \"x\" se ignora"},
+        {variados, "Nudos desconocidos en archivo: x.xml\nNudos que se ignoran: \"x\", \"y1\", \"y2\", \"y3\", "
+                   "\"y4\", \"y5\", \"y6\", \"y7\", \"y8\", \"y9\", \"y10\", \"y11\", \"y12\", \"y13\", \"y14\", "
+                   "\"y15\", \"y16\", \"y17\", \"y18\", \"y19\" y 5 más"},
+    };
+    for (const Caso& c : casos) {
+        Mensajes.Limpia();
+        const std::string ruta = Carpeta + "x.xml";
+        Escribe(ruta, Cabecera() + " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n" + c.Hijos + OpcionesUnidades + "</FRAZOL>\n");
+        ASSERT_TRUE(doc->OnOpenDocument(ruta));
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{c.Mensaje});
+        EXPECT_EQ(doc->Estructura->ListaNudos.size(), 1u);
+    }
+}
+
+// Numbers at the int limit (the reader clamps a larger one to it) leave no
+// number for a new object: the counter says so and nothing new is made.
+TEST_F(Documento, NumbersAtTheIntLimitLeaveNoNewNumbers)
+{
+    auto doc = Crea();
+    const std::string ruta = Carpeta + "limite.xml";
+    Escribe(ruta, Cabecera() + " <Nudo ID=\"2147483647\" X=\"0\" Y=\"0\" Z=\"0\"/>\n"
+                               " <Nudo ID=\"1\" X=\"100\" Y=\"0\" Z=\"0\"/>\n"
+                               " <Hipotesis ID=\"99999999999\" Nombre=\"H\"/>\n" + OpcionesUnidades + "</FRAZOL>\n");
+    ASSERT_TRUE(doc->OnOpenDocument(ruta));
+    EXPECT_EQ(doc->SiguienteNudo, 0);
+    EXPECT_EQ(doc->SiguienteElemento, 1);
+    EXPECT_EQ(doc->SiguienteHipotesis, 0);
+    EXPECT_EQ(Mensajes.Textos(),
+              (std::vector<std::string>{
+                  "La numeración de nudos ha llegado al límite (2147483647)\nNo se podrán crear más nudos",
+                  "La numeración de hipótesis ha llegado al límite (2147483647)\nNo se podrán crear más "
+                  "hipótesis"}));
+    Mensajes.Limpia();
+    doc->CreaNudo(50.0, 50.0);
+    EXPECT_EQ(doc->Estructura->ListaNudos.size(), 2u);
+    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"No quedan números libres de nudos: la numeración "
+                                                          "llega al límite (2147483647)"});
+    // A counter raised to the limit stops there instead of wrapping.
+    int contador = 2147483646;
+    CDocumentoEstructura::Avanza(contador);
+    EXPECT_EQ(contador, 2147483647);
+    CDocumentoEstructura::Avanza(contador);
+    EXPECT_EQ(contador, 0);
+    CDocumentoEstructura::Avanza(contador);
+    EXPECT_EQ(contador, 0);
 }
 
 TEST_F(Documento, OpenRefusesWhatIsNotAFrazolModel)

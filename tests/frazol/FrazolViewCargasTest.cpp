@@ -336,7 +336,6 @@ TEST_F(VistaCargas, PortalExampleWithItsLoads)
     const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
     const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
     ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
-    E = Doc->Estructura.get();
     ASSERT_EQ(E->ListaHipotesis.size(), 2u);
     Hipotesis* carga = E->ListaHipotesis[0].get();
     Doc->HipotesisActiva = carga;

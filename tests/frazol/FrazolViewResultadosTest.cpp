@@ -336,7 +336,6 @@ TEST_F(VistaResultados, PortalExamplePictures)
     const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
     const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
     ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
-    E = Doc->Estructura.get();
     ASSERT_FALSE(E->ListaHipotesis.empty());
     Calcula(E->ListaHipotesis[0].get());
     V->VerBarras = V->VerApoyos = 1;
@@ -373,7 +372,6 @@ TEST_F(VistaResultados, OnePointDiagramsAreDrawnWithFiniteValues)
     const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
     ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
     NumPuntosCalcuEsfu = NumPuntosCalcuDefor = 1;   // the example carries its own counts
-    E = Doc->Estructura.get();
     ASSERT_FALSE(E->ListaHipotesis.empty());
     Calcula(E->ListaHipotesis[0].get());
     V->VerBarras = V->VerApoyos = 1;
@@ -453,7 +451,6 @@ TEST_F(VistaResultados, PortalStressValuesAgainstTheLimit)
     const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
     const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
     ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
-    E = Doc->Estructura.get();
     Calcula(E->ListaHipotesis[0].get());
     for (int vonMises : {1, 0}) {
         V->VerTensionVonMises = vonMises;

@@ -1246,7 +1246,6 @@ TEST_F(Vista, ExampleModelsOpenedByTheDocument)
     const char* ejemplos = std::getenv("FRAZOL_EXAMPLES");
     const std::string carpeta = ejemplos ? std::string(ejemplos) : std::string(FRAZOL_SOURCE_DIR) + "/examples";
     ASSERT_TRUE(Doc->OnOpenDocument(carpeta + "/portico.xml"));
-    E = Doc->Estructura.get();
     ASSERT_EQ(E->UnidadesL, 2);   // m
     EXPECT_FLOAT_EQ(V->XMin, -0.8f);
     EXPECT_FLOAT_EQ(V->XMax, 8.8f);

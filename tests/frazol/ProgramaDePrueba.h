@@ -37,7 +37,6 @@ protected:
         ASSERT_NE(V, nullptr);
         Doc = dynamic_cast<CFrazolDoc*>(Marco->GetActiveDocument());
         ASSERT_NE(Doc, nullptr);
-        E = Doc->Estructura.get();
         ASSERT_NE(E, nullptr);
     }
     void TearDown() override
@@ -69,6 +68,19 @@ protected:
     CMainFrame* Marco = nullptr;
     CFrazolView* V = nullptr;
     CFrazolDoc* Doc = nullptr;
-    Estructura* E = nullptr;
+
+    // The document's model as it is at each use: undo and opening a file
+    // replace it, so the fixture keeps no pointer to it.
+    class ModeloDelDocumento {
+    public:
+        explicit ModeloDelDocumento(const ProgramaDePrueba& prueba) : Prueba(prueba) {}
+        Estructura* operator->() const { return *this; }
+        Estructura& operator*() const { return *static_cast<Estructura*>(*this); }
+        operator Estructura*() const { return Prueba.Doc ? Prueba.Doc->Estructura.get() : nullptr; }
+
+    private:
+        const ProgramaDePrueba& Prueba;
+    };
+    ModeloDelDocumento E{*this};
     Grabacion Rec;
 };

@@ -81,7 +81,6 @@ protected:
         EXPECT_TRUE(Marco->EjecutaComando(id)) << "comando " << id << " no habilitado";
         Doc = dynamic_cast<CFrazolDoc*>(Marco->GetActiveDocument());
         ASSERT_NE(Doc, nullptr);
-        E = Doc->Estructura.get();
     }
     void Dialogo(int id, int plantilla, std::function<void(DialogoGuion&)> guion)
     {

@@ -1,5 +1,5 @@
-// Replacing a file: links are written through, the old file's permissions
-// stay, and a file that cannot be finished is never left half-made.
+// Replacing a file: links are written through, the old file's permissions,
+// owner and group stay, and a file that cannot be finished is never left half-made.
 #include "platform/core/GuardaFichero.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +110,22 @@ TEST_F(Guardado, PermissionsOfNewAndReadOnlyFiles)
     EXPECT_EQ(GuardaFichero((Carpeta / "datos" / "x.txt").string(), "x"), ResultadoGuardado::NoSePuedeAbrir);
     fs::permissions(Carpeta / "datos", fs::perms::owner_all);
     EXPECT_EQ(Entradas(), (std::vector<std::string>{"datos", "nuevo.txt"}));
+}
+
+// Saving as the superuser a file that belongs to someone else leaves it his.
+TEST_F(Guardado, KeepsOwnerAndGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    const fs::path ajeno = Carpeta / "ajeno.xml";
+    std::ofstream(ajeno) << "viejo";
+    ASSERT_EQ(chown(ajeno.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(ajeno.c_str(), 0640), 0);
+    ASSERT_EQ(GuardaFichero(ajeno.string(), "nuevo"), ResultadoGuardado::Guardado);
+    struct stat estado {};
+    ASSERT_EQ(stat(ajeno.c_str(), &estado), 0);
+    EXPECT_EQ(estado.st_uid, 4321u);
+    EXPECT_EQ(estado.st_gid, 8765u);
+    EXPECT_EQ(estado.st_mode & 07777, 0640u);
+    EXPECT_EQ(Lee(ajeno), "nuevo");
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/Document.h"
 #include "platform/qt/FrameWndEx.h"
 #include "platform/qt/GuionDialogos.h"
+#include "platform/qt/Latin1.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/ToolBar.h"
 #include "platform/qt/View.h"
@@ -392,6 +393,26 @@ TEST_F(Marco, OpenSaveAndSaveAsKeepPathTitleAndRecentFiles)
     CWinAppEx::SetGuionNombreFichero([](std::string&, bool) { return false; });
     Frame->EjecutaComando(ID_FILE_SAVE_AS);
     EXPECT_TRUE(Registro.empty());
+}
+
+// A new document proposes its title, which is Latin-1 text, as a file name
+// in the system's encoding; a chosen name with accents becomes a title that
+// reads as the user wrote it.
+TEST_F(Marco, SaveAsProposesTheTitleAndTitlesTheChosenNameAsText)
+{
+    ASSERT_NE(App.OpenDocumentFile(""), nullptr);
+    ASSERT_EQ(Doc->GetTitle(), "Sin título");
+    QString propuesta;
+    CWinAppEx::SetGuionNombreFichero([&](std::string& nombre, bool) {
+        propuesta = DesdeRuta(nombre);
+        nombre = ARuta(QString::fromUtf16(u"/datos/pórtico.prb"));
+        return true;
+    });
+    Registro.clear();
+    Frame->EjecutaComando(ID_FILE_SAVE_AS);
+    EXPECT_EQ(propuesta, QString::fromUtf16(u"Sin título"));
+    EXPECT_EQ(Doc->GetTitle(), "pórtico.prb");
+    EXPECT_EQ(Frame->Ventana()->windowTitle(), QString::fromUtf16(u"pórtico.prb - Prueba"));
 }
 
 // Under scripted dialogs the application's file prompts take the script's

@@ -1,6 +1,11 @@
 #include "platform/qt/TraduccionesQt.h"
 
+#include "platform/core/Numeros.h"
+
+#include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -32,4 +37,20 @@ TEST(TraduccionesQt, StockTextsAreSpanishAndAMissingFileChangesNothing)
     EXPECT_EQ(TextoCerrar(), QStringLiteral("Cerrar"));
     delete traductor;
     EXPECT_EQ(TextoCerrar(), QStringLiteral("Close"));
+}
+
+// Stock widgets write dates in Spanish once the language is set, while the
+// numbers the programs format keep their decimal point.
+TEST(TraduccionesQt, WidgetsSpeakSpanishAndNumbersKeepTheirPoint)
+{
+    const QLocale anterior;
+    InstalaIdiomaQt();
+    const QLocale widgets;
+    EXPECT_EQ(widgets.language(), QLocale::Spanish);
+    EXPECT_EQ(widgets.territory(), QLocale::Spain);
+    EXPECT_EQ(widgets.toString(QDate(2026, 12, 14), QStringLiteral("d MMM")), QStringLiteral("14 dic"));
+    EXPECT_EQ(Formatea("%.2f", 1234.5), "1234.50");
+    QLocale::setDefault(anterior);
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        delete t;
 }
