@@ -42,7 +42,6 @@ protected:
     void Abre(const std::string& ruta)
     {
         ASSERT_TRUE(Doc->OnOpenDocument(ruta));
-        E = Doc->Estructura.get();
     }
     void Dibuja(int ancho = 800, int alto = 600)
     {
@@ -219,7 +218,6 @@ TEST_F(VistaDibujo, UndoingAChangeOfUnitsGivesTheViewBackItsUnitsDefaults)
     ASSERT_EQ(E->UnidadesF, 1);
     // The picture of a small portal in a fresh cm kg model, numbers shown.
     auto portal = [this] {
-        E = Doc->Estructura.get();
         Nudo* a = N(1, 0, 0);
         Nudo* b = N(2, 0, 300);
         Nudo* c = N(3, 400, 300);

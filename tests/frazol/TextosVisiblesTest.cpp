@@ -89,7 +89,6 @@ protected:
         std::ofstream(ruta, std::ios::binary) << contenido;
         Revisor.Modelo = nombre;
         ASSERT_TRUE(Doc->OnOpenDocument(ruta));
-        E = Doc->Estructura.get();
         Comando(ID_CALCULAR_ESTATICO);
         Comando(ID_CALCULAR_ESTABILIDAD);
         ASSERT_TRUE(Doc->CalculoEstatico);
