@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    PreparaIdiomaSistemaQt();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremix"));
     InstalaIdiomaQt();                 // without Qt's Spanish file, its buttons stay in English

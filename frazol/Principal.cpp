@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    PreparaIdiomaSistemaQt();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Frazol"));
     InstalaIdiomaQt();                 // without Qt's Spanish file, its buttons stay in English

@@ -17,3 +17,8 @@ QTranslator* InstalaTraduccionesQt();
 // texts above. The numbers the programs write themselves do not depend on
 // it (they are formatted in the C locale), and keep the decimal point.
 void InstalaIdiomaQt();
+
+// Run before the QApplication exists: Qt reads the system locale from the
+// environment as it starts, and its file dialogs write the files' dates in
+// that locale, not the default one. Makes it Spanish for dates.
+void PreparaIdiomaSistemaQt();

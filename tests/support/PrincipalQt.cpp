@@ -1,5 +1,7 @@
 // main of the test programs that need Qt: one QApplication, offscreen unless
 // the environment says otherwise, numbers in the C locale.
+#include "platform/qt/TraduccionesQt.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
     setenv("FRAZOL_DATA", FRAZOL_SOURCE_DIR "/data", 0);
     setenv("FRAZOL_EXAMPLES", FRAZOL_SOURCE_DIR "/examples", 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PreparaIdiomaSistemaQt();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     testing::InitGoogleTest(&argc, argv);

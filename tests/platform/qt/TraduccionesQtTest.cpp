@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,4 +57,32 @@ TEST(TraduccionesQt, WidgetsSpeakSpanishAndNumbersKeepTheirPoint)
     QLocale::setDefault(anterior);
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
         delete t;
+}
+
+// Qt's file dialogs list each file's kind and date through a file-system
+// model: the kind in Spanish, the date in the system locale, which the
+// programs make Spanish before Qt starts (the test program does the same).
+TEST(TraduccionesQt, FileDialogsNameKindsAndDatesInSpanish)
+{
+    const QLocale anterior;
+    InstalaIdiomaQt();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("sub")));
+    QFile fichero(carpeta.filePath(QStringLiteral("a.xml")));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.close();
+    QFileSystemModel modelo;
+    const QModelIndex raiz = modelo.setRootPath(carpeta.path());
+    // The model reads the folder in a thread of its own.
+    for (QDeadlineTimer plazo(10000); modelo.rowCount(raiz) < 2 && !plazo.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(modelo.rowCount(raiz), 2);
+    const QModelIndex sub = modelo.index(carpeta.filePath(QStringLiteral("sub")), 2);
+    EXPECT_EQ(modelo.data(sub).toString(), QStringLiteral("Carpeta"));
+    const QModelIndex fecha = modelo.index(carpeta.filePath(QStringLiteral("a.xml")), 3);
+    EXPECT_EQ(modelo.data(fecha).toString(),
+              QLocale(QLocale::Spanish, QLocale::Spain).toString(modelo.lastModified(fecha), QLocale::ShortFormat));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        delete t;
+    QLocale::setDefault(anterior);
 }
