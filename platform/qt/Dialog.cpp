@@ -97,9 +97,9 @@ Qt::Alignment Alineacion(unsigned estilo)
 }
 
 // Free room for texts. The templates were laid out for a narrower font: a
-// combo box, edit, label, check box or radio whose text does not fit takes
-// the free room to its right, up to the next control beside it or the edge
-// of its group box or window, keeping a gap of two dialog units.
+// combo box, edit, label, check box, radio or group box whose text does not
+// fit takes the free room to its right, up to the next control beside it or
+// the edge of its group box or window, keeping a gap of two dialog units.
 int AnchoNecesario(QWidget* w)
 {
     const QFontMetrics m = w->fontMetrics();
