@@ -171,9 +171,8 @@ int LimiteDerecho(QWidget* w)
         const QRect o = otro->geometry();
         if (grupo && g.contains(o))
             continue;   // the group's own controls
-        if (qobject_cast<QGroupBox*>(otro)) {
-            if (o.contains(g.topLeft()) && o.right() > g.left())
-                limite = std::min(limite, o.right() - hueco);
+        if (qobject_cast<QGroupBox*>(otro) && o.contains(g.topLeft())) {
+            limite = std::min(limite, o.right() - hueco);   // the group w lies in
             continue;
         }
         if (o.top() <= g.bottom() && o.bottom() >= g.top() && o.left() > g.left())

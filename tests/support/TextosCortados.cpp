@@ -268,8 +268,7 @@ std::vector<std::string> ControlesSolapados(const CDialog& dialogo)
         for (size_t j = i + 1; j < n; ++j) {
             QWidget* a = hijos[static_cast<qsizetype>(i)];
             QWidget* b = hijos[static_cast<qsizetype>(j)];
-            if (!a->isVisibleTo(ventana) || !b->isVisibleTo(ventana) || qobject_cast<QGroupBox*>(a) ||
-                qobject_cast<QGroupBox*>(b) || enPlantilla(i).intersects(enPlantilla(j)))
+            if (!a->isVisibleTo(ventana) || !b->isVisibleTo(ventana) || enPlantilla(i).intersects(enPlantilla(j)))
                 continue;
             const QRect ga = a->geometry(), gb = b->geometry();
             if (ga.intersects(gb))

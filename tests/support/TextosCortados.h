@@ -21,7 +21,7 @@ class QWidget;
 std::vector<std::string> TextosCortados(QWidget* ventana, bool campos = false);
 
 // One line per pair of controls that overlap in the dialog's window although
-// they lie apart in its template (group boxes hold others and are left out).
+// they lie apart in its template.
 std::vector<std::string> ControlesSolapados(const CDialog& dialogo);
 
 // Goes through a program's result dialogs as a person does, keeping every

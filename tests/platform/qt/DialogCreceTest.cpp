@@ -25,8 +25,8 @@ constexpr int IDC_VALOR_GRUPO = 1070;
 
 //   Caso [combo      ] Barra [edit]
 //   [list across the whole width                  ]
-//   +- group ----------+                 [  OK  ]
-//   | [edit]           |
+//   +- group ----------+ +- group -+     [  OK  ]
+//   | [edit]           | |         |
 class DialogoCrece : public CDialog {
 public:
     explicit DialogoCrece(std::string titulo = "Valores") : CDialog(IDD_CRECE)
@@ -39,6 +39,7 @@ public:
             {IDC_LISTA, TipoControl::ListaInforme, "", 5, 25, 190, 40},
             {-1, TipoControl::Grupo, titulo, 5, 68, 90, 28},
             {IDC_VALOR_GRUPO, TipoControl::Edicion, "", 10, 78, 40, 12, EstiloSoloLectura},
+            {-1, TipoControl::Grupo, "Otros", 100, 68, 40, 28},
             {IDOK, TipoControl::BotonDefecto, "OK", 145, 80, 50, 14},
         }};
     }
@@ -69,13 +70,13 @@ std::vector<QRect> Geometrias(QWidget* ventana)
     return g;
 }
 
-enum Control { Caso, Combo, Barra, Edit, Lista, Grupo, ValorGrupo, OK };
+enum Control { Caso, Combo, Barra, Edit, Lista, Grupo, ValorGrupo, OtroGrupo, OK };
 
 } // namespace
 
 // A load-case name chosen by the user widens the dialog by what the combo
 // box misses after taking the free room up to the next label; "Barra", its
-// value and OK move right by it, the list across the combo's edge stretches,
+// value, the group on the right and OK move right by it, the list across the combo's edge stretches,
 // and so does the group below, whose own field stays put.
 TEST(DialogoCrece, AChosenLongNameOpensAColumnAfterTheComboBox)
 {
@@ -95,7 +96,7 @@ TEST(DialogoCrece, AChosenLongNameOpensAColumnAfterTheComboBox)
         EXPECT_GT(crece, 0);
         // The free room first: up to two dialog units before "Barra".
         EXPECT_EQ(despues[Combo].right(), antes[Barra].left() - UnidadesAPixelesX(2) + crece);
-        for (Control c : {Barra, Edit, OK})
+        for (Control c : {Barra, Edit, OtroGrupo, OK})
             EXPECT_EQ(despues[c], antes[c].translated(crece, 0)) << c;
         for (Control c : {Lista, Grupo})
             EXPECT_EQ(despues[c], antes[c].adjusted(0, 0, crece, 0)) << c;
@@ -108,9 +109,9 @@ TEST(DialogoCrece, AChosenLongNameOpensAColumnAfterTheComboBox)
     dlg.DoModal();
 }
 
-// A group title longer than its box takes the room up to OK, then moves OK
-// aside, leaving the group's own field where it was; a title that fits
-// changes nothing.
+// A group title longer than its box takes the room up to the group beside
+// it, then moves that group and OK aside, leaving the group's own field where
+// it was; a title that fits changes nothing.
 TEST(DialogoCrece, AGroupTitleCountsAsText)
 {
     GuionDialogos guion;
@@ -123,12 +124,13 @@ TEST(DialogoCrece, AGroupTitleCountsAsText)
             const int crece = ventana->width() - UnidadesAPixelesX(200);
             const bool largo = titulo != "Valores";
             EXPECT_EQ(crece > 0, largo) << titulo;
-            // The free room first, up to two dialog units before OK.
+            // The free room first, up to two dialog units before the next group.
             if (largo)
-                EXPECT_EQ(g[Grupo].right(), UnidadesAPixelesX(145) - UnidadesAPixelesX(2) + crece) << titulo;
+                EXPECT_EQ(g[Grupo].right(), UnidadesAPixelesX(100) - UnidadesAPixelesX(2) + crece) << titulo;
             else
                 EXPECT_EQ(g[Grupo].width(), UnidadesAPixelesX(90)) << titulo;
             EXPECT_GE(grupo->width(), grupo->fontMetrics().horizontalAdvance(grupo->title())) << titulo;
+            EXPECT_EQ(g[OtroGrupo].x(), UnidadesAPixelesX(100) + crece) << titulo;
             EXPECT_EQ(g[OK].x(), UnidadesAPixelesX(145) + crece) << titulo;
             EXPECT_EQ(g[ValorGrupo].topLeft(), QPoint(UnidadesAPixelesX(10), UnidadesAPixelesY(78))) << titulo;
             EXPECT_EQ(TextosCortados(ventana, true), std::vector<std::string>{}) << titulo;
