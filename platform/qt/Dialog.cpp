@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -97,9 +98,9 @@ Qt::Alignment Alineacion(unsigned estilo)
 }
 
 // Free room for texts. The templates were laid out for a narrower font: a
-// combo box, edit, label, check box or radio whose text does not fit takes
-// the free room to its right, up to the next control beside it or the edge
-// of its group box or window, keeping a gap of two dialog units.
+// combo box, edit, label, check box, radio or group box whose text does not
+// fit takes the free room to its right, up to the next control beside it or
+// the edge of its group box or window, keeping a gap of two dialog units.
 int AnchoNecesario(QWidget* w)
 {
     const QFontMetrics m = w->fontMetrics();
@@ -137,6 +138,23 @@ int AnchoNecesario(QWidget* w)
     }
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
         return w->sizeHint().width();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().trimmed().isEmpty())
+            return 0;
+        // The title with the frame's margins around it, as the style draws it.
+        QString titulo = g->title();
+        titulo.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        titulo.remove(QLatin1Char('&'));
+        titulo.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        QStyleOptionGroupBox opcion;
+        opcion.initFrom(g);
+        opcion.text = g->title();
+        opcion.lineWidth = 1;
+        opcion.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        return g->style()
+            ->sizeFromContents(QStyle::CT_GroupBox, &opcion, QSize(m.horizontalAdvance(titulo), 0), g)
+            .width();
+    }
     return 0;
 }
 
@@ -147,19 +165,65 @@ int LimiteDerecho(QWidget* w)
     const QRect g = w->geometry();
     const int hueco = UnidadesAPixelesX(2);
     int limite = padre->width() - hueco;
+    const bool grupo = qobject_cast<QGroupBox*>(w) != nullptr;
     for (QWidget* otro : padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (otro == w || otro->isHidden() || otro->isWindow())
             continue;
         const QRect o = otro->geometry();
-        if (qobject_cast<QGroupBox*>(otro)) {
-            if (o.contains(g.topLeft()) && o.right() > g.left())
-                limite = std::min(limite, o.right() - hueco);
+        if (grupo && g.contains(o))
+            continue;   // the group's own controls
+        if (qobject_cast<QGroupBox*>(otro) && o.contains(g.topLeft())) {
+            limite = std::min(limite, o.right() - hueco);   // the group w lies in
             continue;
         }
         if (o.top() <= g.bottom() && o.bottom() >= g.top() && o.left() > g.left())
             limite = std::min(limite, o.left() - hueco);
     }
     return limite;
+}
+
+// Inserts a column of the given width into the window after x: every control
+// wholly to the right of x moves right by it, every control that spans x
+// (a group box, a list, a field in another row) stretches by it, and the
+// window widens by it.
+void InsertaColumna(QWidget* ventana, int x, int ancho)
+{
+    for (QWidget* otro : ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (otro->isWindow())
+            continue;
+        const QRect o = otro->geometry();
+        if (o.left() > x)
+            otro->move(o.x() + ancho, o.y());
+        else if (o.right() > x)
+            otro->resize(o.width() + ancho, o.height());
+    }
+    ventana->setFixedSize(ventana->width() + ancho, ventana->height());
+}
+
+// The room a top-level window has left to grow within its screen.
+int AnchoLibreEnPantalla(QWidget* ventana)
+{
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla)
+        return 0;
+    const int marco = ventana->frameGeometry().width() - ventana->width();
+    return std::max(0, pantalla->availableGeometry().width() - marco - ventana->width());
+}
+
+// Moves a shown window back within its screen's available area.
+void MantenEnPantalla(QWidget* ventana)
+{
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla || !ventana->isVisible())
+        return;
+    const QRect disponible = pantalla->availableGeometry();
+    const QRect marco = ventana->frameGeometry();
+    int x = marco.x();
+    if (marco.right() > disponible.right())
+        x -= marco.right() - disponible.right();
+    x = std::max(x, disponible.left());
+    if (x != marco.x())
+        ventana->move(ventana->pos() + QPoint(x - marco.x(), 0));
 }
 
 } // namespace
@@ -230,6 +294,10 @@ void CDialog::AjustaTextos()
     QWidget* ventana = Widget();
     if (!ventana)
         return;
+    // Only a dialog of its own may grow; a page or a pane keeps the size its
+    // holder gives it.
+    const bool crece = ventana->isWindow();
+    bool crecio = false;
     for (QWidget* w : ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden())
             continue;
@@ -239,7 +307,17 @@ void CDialog::AjustaTextos()
         const int derecha = std::min(w->x() + necesario - 1, LimiteDerecho(w));
         if (derecha > w->geometry().right())
             w->resize(derecha - w->x() + 1, w->height());
+        // What the free room could not give, the dialog gives by growing.
+        const int falta = crece ? std::min(necesario - w->width(), AnchoLibreEnPantalla(ventana)) : 0;
+        if (falta > 0) {
+            const int x = w->geometry().right();
+            InsertaColumna(ventana, x, falta);
+            w->resize(w->width() + falta, w->height());
+            crecio = true;
+        }
     }
+    if (crecio)
+        MantenEnPantalla(ventana);
 }
 
 void CDialog::DestruyeVentana()

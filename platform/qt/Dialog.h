@@ -107,8 +107,10 @@ public:
     // The radio buttons of the group that the radio with this id starts.
     std::vector<QAbstractButton*> GrupoRadio(int id) const;
     int Resultado() const { return ResultadoModal; }
-    // Gives a control whose text does not fit the free room beside it; run
-    // after the initialisation and after each notification.
+    // Gives a control whose text (a group box's title too) does not fit the
+    // free room beside it; what that room lacks, a dialog of its own gains by
+    // growing wider, within the screen, with a column inserted after the
+    // control. Run after the initialisation and after each notification.
     void AjustaTextos();
     // The template of the program's resources with the dialog's id; the
     // layer's own dialogs give a template of their own.

@@ -3,6 +3,7 @@
 #include "platform/core/Numeros.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/GuionDialogos.h"
+#include "platform/qt/RegistroRecursos.h"
 #include "platform/qt/Wnd.h"
 
 #include <QAbstractItemView>
@@ -216,8 +217,11 @@ std::vector<std::string> TextosCortados(QWidget* ventana, bool campos)
     std::vector<std::string> cortados;
     if (!ventana)
         return cortados;
-    for (QWidget* w : ventana->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(ventana) || w->window() != ventana->window())
+    // The window itself (a tree pane's tree, say) and everything in it.
+    QList<QWidget*> controles = ventana->findChildren<QWidget*>();
+    controles.prepend(ventana);
+    for (QWidget* w : controles) {
+        if ((w != ventana && !w->isVisibleTo(ventana)) || w->window() != ventana->window())
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             MideEtiqueta(l, cortados);
@@ -241,13 +245,45 @@ std::vector<std::string> TextosCortados(QWidget* ventana, bool campos)
 
 void RevisorTextos::Anota(const std::string& donde, QWidget* ventana)
 {
-    for (const std::string& t : TextosCortados(ventana))
+    for (const std::string& t : TextosCortados(ventana, true))
         Cortados.push_back(Modelo + ", " + donde + ": " + t);
+}
+
+std::vector<std::string> ControlesSolapados(const CDialog& dialogo)
+{
+    std::vector<std::string> solapados;
+    const PlantillaDialogo* plantilla = dialogo.Plantilla();
+    QWidget* ventana = dialogo.Widget();
+    if (!plantilla || !ventana)
+        return solapados;
+    // The template's controls are the window's first children, in order.
+    const QList<QWidget*> hijos = ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const size_t n = std::min(plantilla->Controles.size(), static_cast<size_t>(hijos.size()));
+    const auto enPlantilla = [&](size_t i) {
+        const ControlPlantilla& c = plantilla->Controles[i];
+        const bool combo = c.Tipo == TipoControl::Combo || c.Tipo == TipoControl::ComboEditable;
+        return QRect(c.X, c.Y, c.Ancho, combo ? std::min(c.Alto, 14) : c.Alto);   // without the drop-down
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            QWidget* a = hijos[static_cast<qsizetype>(i)];
+            QWidget* b = hijos[static_cast<qsizetype>(j)];
+            if (!a->isVisibleTo(ventana) || !b->isVisibleTo(ventana) || enPlantilla(i).intersects(enPlantilla(j)))
+                continue;
+            const QRect ga = a->geometry(), gb = b->geometry();
+            if (ga.intersects(gb))
+                solapados.push_back(Nombre(a) + Formatea(" (%d,%d %dx%d)", ga.x(), ga.y(), ga.width(), ga.height()) +
+                                    " overlaps " + Nombre(b) +
+                                    Formatea(" (%d,%d %dx%d)", gb.x(), gb.y(), gb.width(), gb.height()));
+        }
+    return solapados;
 }
 
 void RevisorTextos::RevisaDialogo(DialogoGuion& g)
 {
     const std::string donde = Formatea("dialog %d", g.Dialogo.IdPlantilla());
+    for (const std::string& t : ControlesSolapados(g.Dialogo))
+        Cortados.push_back(Modelo + ", " + donde + ": " + t);
     Anota(donde, g.Dialogo.Widget());
     for (QComboBox* c : g.Dialogo.Widget()->findChildren<QComboBox*>()) {
         if (!c->isEnabled() || !c->isVisible())

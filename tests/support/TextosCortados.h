@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class CDialog;
 class DialogoGuion;
 class GuionDialogos;
 class QWidget;
@@ -18,6 +19,10 @@ class QWidget;
 // Fields whose room the template fixes (a closed combo box's choice, an
 // edit's value, a group box's title) are measured only when asked.
 std::vector<std::string> TextosCortados(QWidget* ventana, bool campos = false);
+
+// One line per pair of controls that overlap in the dialog's window although
+// they lie apart in its template.
+std::vector<std::string> ControlesSolapados(const CDialog& dialogo);
 
 // Goes through a program's result dialogs as a person does, keeping every
 // text found cut with the model and the dialog it was found in.
