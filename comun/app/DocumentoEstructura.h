@@ -102,6 +102,12 @@ struct IdsDocumento {
     int BorrarNudoSeleccionado = 0;
     int BorrarLigaduraSeleccionada = 0;
     int BorrarCargaSeleccionada = 0;
+    // Loads: a nodal force and an imposed displacement, each from the menu
+    // and from a context menu.
+    int CrearFuerzaNodal = 0;
+    int AplicarFuerzaNodal = 0;
+    int CrearDeformacion = 0;
+    int ImponerDeformacion = 0;
 };
 
 // The words and texts in which the two programs' documents differ.
@@ -114,6 +120,10 @@ struct DatosPrograma {
     int GuionesInforme = 57;     // hyphens under the report's first line
     std::string FalloPrevio;     // stability command after a failed static run
     std::string SufijoDesconocido;  // end of the unknown-child message
+    // The message of a load on an element that does not take it, and the
+    // undo text of a distributed load (before the bar's number).
+    std::string CargaIncorrecta;
+    std::string DeshacerCargaDistribuida;
     // The space-frame forms of the shared dialogs and option pages (no
     // profile orientation, self weight along Z, its own control numbers).
     bool Espacial = false;
@@ -199,6 +209,10 @@ public:
     void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
     void OnUpdateCrearCargaBarra(CCmdUI* ui);
     void OnUpdateCrearDeformacion(CCmdUI* ui);
+    // A distributed load on a bar (DocumentoEstructuraCargas.cpp): its dialog
+    // on the active load case (modo 1: locked on the selected element), then
+    // the undo step and the load, uniform or trapezoidal, in the chosen case.
+    void CreaCargaDistribuida(int modo);
 
     // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
     // the model's own materials and the default material of new bars; the
@@ -287,6 +301,9 @@ public:
     // the load never lands on another element.
     static bool PreparaDialogoElemento(CDialogCargaElemento& d, ::Estructura* estructura, Hipotesis* activa,
                                        Elemento* seleccionado, int modo, const char* incorrecta);
+    // The same on this document's model, active case and selected element,
+    // with the program's message.
+    bool PreparaDialogoCarga(CDialogCargaElemento& d, int modo);
 
     // Deletion commands both programs have (DocumentoEstructuraBorrar.cpp):
     // from the "Borrar" menu through a choice dialog (the space form in the
@@ -313,6 +330,20 @@ public:
     void OnUpdateBorrarLigaduraSeleccionada(CCmdUI* ui);
 
 protected:
+    // A pair of load commands of a program: the menu's (every object
+    // offered, modo 0) and the context menu's (on the selected object, modo
+    // 1). The menu's is enabled like any load on a bar; the context menu's
+    // by HabilitaContexto, or always without one.
+    struct ComandoCarga {
+        int Menu, Contexto;
+        std::function<void(int)> Crea;
+        std::function<void(CCmdUI*)> HabilitaContexto;
+    };
+    // The load commands (DocumentoEstructuraCargas.cpp): the program's loads
+    // on elements, then its nodal force and imposed displacement, which both
+    // programs enable alike.
+    void RegistraCargas(std::initializer_list<ComandoCarga> cargasElemento, std::function<void(int)> creaFuerzaNodal,
+                        std::function<void(int)> creaDeformacion);
     void RegistraComandosEnvolventesTensiones();
     // The frame of the combined results: the combinations are generated, the
     // dialog runs (or, without any, the message ends with the command's own
