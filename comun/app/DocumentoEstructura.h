@@ -29,6 +29,7 @@ class CPropertyPage;
 class CPropertySheet;
 class CDialogCargaElemento;
 class CPropertyPagePerfil;
+class CPropertyPageBarra;
 class CPropertyPageMaterial;
 class CDialogEnvolvente;
 class CDialogTensiones;
@@ -358,6 +359,18 @@ protected:
     // model's own profiles and materials; with defectos, starting on the
     // defaults of new bars.
     void PreparaPaginasBarra(CPropertyPagePerfil& perfil, CPropertyPageMaterial& material, bool defectos) const;
+    // "Editar barra" (DocumentoEstructuraEditar.cpp): the sheet of the
+    // program's general page (its element, mode and material page set by the
+    // program) with the profile and material pages; the bar chosen, or null
+    // when cancelled or, after the message, left without a profile. Then,
+    // once the program's own checks pass, the undo step, the general page's
+    // values (aplicaGeneral), the pages' profiles and materials, the bar's
+    // new profile and material (and, in the plane, orientation) and the
+    // common road.
+    Elemento* PideBarraEditada(CPropertyPageBarra& general, CPropertyPagePerfil& perfil,
+                               CPropertyPageMaterial& material, const std::function<Elemento*()>& elegido);
+    void AplicaBarraEditada(Elemento* e, CPropertyPagePerfil& perfil, CPropertyPageMaterial& material,
+                            const std::function<void()>& aplicaGeneral);
     // Appends to case h a load of kind tipo and direction dir on e, its first
     // parameters the values given (the rest zero); and the imposed
     // displacement valor of the support's degree of freedom gdl.
