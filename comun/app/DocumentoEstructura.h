@@ -296,6 +296,9 @@ public:
     // invalid, the numbering rebuilt when elements or their ends changed,
     // the panes rebuilt, and the load-case box refilled when cases changed.
     void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
+    // A new support at nudo: the undo step (texto and the node's number),
+    // the conditions condiciones writes into it, and the common road.
+    void AnadeLigadura(const std::string& texto, Nudo* nudo, const std::function<void(Ligadura&)>& condiciones);
     // Presets an element-load dialog with the model, the active case, the
     // selected element and the mode; false, after the message 'incorrecta',
     // when a context command names an element the dialog does not offer, so
