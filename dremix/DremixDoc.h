@@ -49,7 +49,6 @@ public:
     // checks, pushes the undo step and adds the load to the chosen case.
     void CreaFuerzaNodal(int modo);
     void CreaCargaPuntual(int modo);
-    void CreaCargaDistribuida(int modo);
     void CreaCargaTermica(int modo);
     void CreaErrorForma(int modo);
     void CreaPretension(int modo);

@@ -128,33 +128,14 @@ void CDremixDoc::EditaBarra(int modo)
     // never on a spring or on nothing.
     if (modo == 1 && (!ElementoSeleccionado || !ElementoSeleccionado->N2))
         return;
-    CPropertySheet hoja("Editar barra");
     CPropertyPageEditarBarra3D general;
     CPropertyPagePerfil perfil(true);
     CPropertyPageMaterial material(true);
-    PreparaHoja(hoja, {&general, &perfil, &material});
-    general.Estructura = Estructura.get();
     general.Elemento = ElementoSeleccionado;
     general.Modo = modo;
-    general.PaginaPerfil = &perfil;
     general.PaginaMaterial = &material;
-    PreparaPaginasBarra(perfil, material, false);
-    if (hoja.DoModal() != IDOK || !general.Elemento)
-        return;
-
-    Elemento* e = general.Elemento;
-    // A bar without a profile has no stiffness: refused before any change.
-    if (!perfil.Perfil) {
-        AfxMessageBox(Formatea("No se ha elegido un perfil\nBarra %d no modificada", e->ID), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    AlmacenaEstado("editar barra ", e->ID);
-    general.AplicaDatosElemento();
-    material.AlmacenaMateriales();
-    perfil.AlmacenaPerfiles();
-    e->Perfil = perfil.Perfil;
-    e->Material = material.Material;
-    TrasCambioModelo(PanelNudos | PanelElementos, true);
+    if (Elemento* e = PideBarraEditada(general, perfil, material, [&general] { return general.Elemento; }))
+        AplicaBarraEditada(e, perfil, material, [&general] { general.AplicaDatosElemento(); });
 }
 
 void CDremixDoc::OnCrearPerfil()

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* CargaIncorrecta = "Carga sobre un elemento incorrecto !\nCarga ignorada";
-
 bool Pregunta(const char* texto)
 {
     return AfxMessageBox(texto, MB_YESNO | MB_ICONQUESTION) == IDYES;
@@ -105,10 +103,9 @@ bool DentroDeBarra(double d, double longitud)
 
 // Runs a shape error or prestress dialog from zero values; false when it was
 // cancelled.
-bool PideExtremos(CDialogCrearFuerzaError& d, Estructura* estructura, Hipotesis* activa, Elemento* seleccionado,
-                  int modo, double v[12])
+bool PideExtremos(CDialogCrearFuerzaError& d, CDocumentoEstructura& doc, int modo, double v[12])
 {
-    if (!CDocumentoEstructura::PreparaDialogoElemento(d, estructura, activa, seleccionado, modo, CargaIncorrecta))
+    if (!doc.PreparaDialogoCarga(d, modo))
         return false;
     d.X1 = d.Y1 = d.Z1 = d.GiroX1 = d.GiroY1 = d.GiroZ1 = 0.0f;
     d.X2 = d.Y2 = d.Z2 = d.GiroX2 = d.GiroY2 = d.GiroZ2 = 0.0f;
@@ -155,7 +152,7 @@ void CDremixDoc::CreaFuerzaNodal(int modo)
 void CDremixDoc::CreaCargaPuntual(int modo)
 {
     CDialogCrearFuerzaPuntual d(true);
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+    if (!PreparaDialogoCarga(d, modo))
         return;
     d.Distancia = d.Fuerza = 0.0f;
     d.EnCentro = 0;
@@ -170,25 +167,10 @@ void CDremixDoc::CreaCargaPuntual(int modo)
     TrasCambioModelo(PanelCargas);
 }
 
-void CDremixDoc::CreaCargaDistribuida(int modo)
-{
-    CDialogCrearFuerzaDist d(true);
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
-        return;
-    d.Q1 = d.Q2 = 0.0f;
-    d.Ejes = -1;
-    d.CargaUniforme = 0;
-    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
-        return;
-    AlmacenaEstado("crear carga distribuida en la barra ", d.Elemento->ID);
-    AnadeCarga(d.Hipotesis, d.Elemento, d.CargaUniforme ? UNI : TRA, d.Direccion, {d.Q1, d.Q2});
-    TrasCambioModelo(PanelCargas);
-}
-
 void CDremixDoc::CreaCargaTermica(int modo)
 {
     CDialogCrearFuerzaTerm d(true);
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+    if (!PreparaDialogoCarga(d, modo))
         return;
     d.Media = d.GradienteY = d.GradienteZ = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
@@ -209,7 +191,7 @@ void CDremixDoc::CreaErrorForma(int modo)
 {
     CDialogCrearFuerzaError d(true);
     double v[12], param[12];
-    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v))
+    if (!PideExtremos(d, *this, modo, v))
         return;
     if (!Empaqueta(d.Elemento->GetTipo(), v, param)) {
         AfxMessageBox("Error: tipo de elemento desconocido");
@@ -224,11 +206,11 @@ void CDremixDoc::CreaPretension(int modo)
 {
     CDialogCrearFuerzaPret d(true);
     double v[12], param[12];
-    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v))
+    if (!PideExtremos(d, *this, modo, v))
         return;
     const std::string tipo = d.Elemento->GetTipo();
     if ((tipo != "VI3EE" && tipo != "BA3") || !Empaqueta(tipo, v, param)) {
-        AfxMessageBox(CargaIncorrecta);
+        AfxMessageBox(Datos.CargaIncorrecta);
         return;
     }
     if (!EnEquilibrio(tipo, v) && !Pregunta("Las fuerzas no están en equilibrio !!\nDesea crear la carga?"))
@@ -241,13 +223,13 @@ void CDremixDoc::CreaPretension(int modo)
 void CDremixDoc::CreaMomentoPretension(int modo)
 {
     CDialogCrearMomentoMuelle d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+    if (!PreparaDialogoCarga(d, modo))
         return;
     d.Momento1 = d.Momento2 = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
         return;
     if (!EsResorteGiro(*d.Elemento)) {
-        AfxMessageBox(CargaIncorrecta);
+        AfxMessageBox(Datos.CargaIncorrecta);
         return;
     }
     if (!Iguales(d.Momento1, -d.Momento2, MayorValor({d.Momento1, d.Momento2})) &&
@@ -287,41 +269,21 @@ void CDremixDoc::OnUpdateAplicarCargaViga(CCmdUI* ui)
 
 void CDremixDoc::RegistraComandosCargas()
 {
-    CDocumentoEstructura* comun = this;
-    const struct {
-        int menu, contexto;
-        void (CDremixDoc::*crea)(int);
-        void (CDremixDoc::*habilitaContexto)(CCmdUI*);
-    } cargasElemento[] = {
-        {ID_CREAR_CARGA_PUNTUAL, ID_APLICAR_CARGA_PUNTUAL, &CDremixDoc::CreaCargaPuntual,
-         &CDremixDoc::OnUpdateAplicarCargaViga},
-        {ID_CREAR_CARGA_DISTRIBUIDA, ID_APLICAR_CARGA_DISTRIBUIDA, &CDremixDoc::CreaCargaDistribuida,
-         &CDremixDoc::OnUpdateAplicarCargaViga},
-        {ID_CREAR_CARGA_TERMICA, ID_APLICAR_CARGA_TERMICA, &CDremixDoc::CreaCargaTermica,
-         &CDremixDoc::OnUpdateCrearCargaBarra},
-        {ID_CREAR_ERROR_FORMA, ID_APLICAR_ERROR_FORMA, &CDremixDoc::CreaErrorForma,
-         &CDremixDoc::OnUpdateCrearCargaBarra},
-        {ID_CREAR_PRETENSION, ID_APLICAR_PRETENSION, &CDremixDoc::CreaPretension,
-         &CDremixDoc::OnUpdateCrearCargaBarra},
-        // The spring's own context menu is always open.
-        {ID_CREAR_MOMENTO_PRETENSION, ID_APLICAR_MOMENTO_PRETENSION, &CDremixDoc::CreaMomentoPretension, nullptr},
+    const auto crea = [this](void (CDremixDoc::*metodo)(int)) {
+        return [this, metodo](int modo) { (this->*metodo)(modo); };
     };
-    for (const auto& c : cargasElemento) {
-        auto crea = c.crea;
-        OnCommand(c.menu, [this, crea] { (this->*crea)(0); });
-        OnCommand(c.contexto, [this, crea] { (this->*crea)(1); });
-        OnUpdateCommandUI(c.menu, comun, &CDocumentoEstructura::OnUpdateCrearCargaBarra);
-        if (c.habilitaContexto)
-            OnUpdateCommandUI(c.contexto, this, c.habilitaContexto);
-        else
-            OnUpdateCommandUI(c.contexto, [](CCmdUI* ui) { ui->Enable(true); });
-    }
-    OnCommand(ID_CREAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(0); });
-    OnCommand(ID_APLICAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(1); });
-    for (int id : {ID_CREAR_FUERZA_NODAL, ID_APLICAR_FUERZA_NODAL})
-        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearFuerzaNodal);
-    OnCommand(ID_CREAR_DEFORMACION, [this] { CreaDeformacion(0); });
-    OnCommand(ID_IMPONER_DEFORMACION, [this] { CreaDeformacion(1); });
-    for (int id : {ID_CREAR_DEFORMACION, ID_IMPONER_DEFORMACION})
-        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearDeformacion);
+    const auto viga = [this](CCmdUI* ui) { OnUpdateAplicarCargaViga(ui); };
+    const auto barra = [this](CCmdUI* ui) { OnUpdateCrearCargaBarra(ui); };
+    RegistraCargas(
+        {
+            {ID_CREAR_CARGA_PUNTUAL, ID_APLICAR_CARGA_PUNTUAL, crea(&CDremixDoc::CreaCargaPuntual), viga},
+            {ID_CREAR_CARGA_DISTRIBUIDA, ID_APLICAR_CARGA_DISTRIBUIDA, crea(&CDremixDoc::CreaCargaDistribuida), viga},
+            {ID_CREAR_CARGA_TERMICA, ID_APLICAR_CARGA_TERMICA, crea(&CDremixDoc::CreaCargaTermica), barra},
+            {ID_CREAR_ERROR_FORMA, ID_APLICAR_ERROR_FORMA, crea(&CDremixDoc::CreaErrorForma), barra},
+            {ID_CREAR_PRETENSION, ID_APLICAR_PRETENSION, crea(&CDremixDoc::CreaPretension), barra},
+            // The spring's own context menu is always open.
+            {ID_CREAR_MOMENTO_PRETENSION, ID_APLICAR_MOMENTO_PRETENSION, crea(&CDremixDoc::CreaMomentoPretension),
+             nullptr},
+        },
+        crea(&CDremixDoc::CreaFuerzaNodal), crea(&CDremixDoc::CreaDeformacion));
 }

@@ -181,19 +181,15 @@ void CDremixDoc::CreaLigadura(int modo)
         AfxMessageBox("La condición definida no impone\nninguna ligadura a la estructura.\nSe ignora.");
         return;
     }
-    AlmacenaEstado("crear ligadura en nudo ", nudo->ID);
-    auto ligadura = std::make_unique<Ligadura>();
-    ligadura->ID = 0;
-    ligadura->Nudo = nudo;
-    for (const Condicion& c : condiciones) {
-        if (!escrita(c))
-            continue;
-        ligadura->Tipo[c.Direccion] = c.Tipo;
-        ligadura->K[c.Direccion] = c.Tipo == Elastico ? c.Rigidez : 0.0;
-        ligadura->Orden[c.Direccion] = c.Orden;
-    }
-    Estructura->ListaLigaduras.push_back(std::move(ligadura));
-    TrasCambioModelo(PanelLigaduras);
+    AnadeLigadura("crear ligadura en nudo ", nudo, [&](Ligadura& ligadura) {
+        for (const Condicion& c : condiciones) {
+            if (!escrita(c))
+                continue;
+            ligadura.Tipo[c.Direccion] = c.Tipo;
+            ligadura.K[c.Direccion] = c.Tipo == Elastico ? c.Rigidez : 0.0;
+            ligadura.Orden[c.Direccion] = c.Orden;
+        }
+    });
 }
 
 void CDremixDoc::OnCrearApoyoElastico()
@@ -222,19 +218,15 @@ void CDremixDoc::OnCrearApoyoElastico()
         {GY, dialogo.RigidezGiroY, dialogo.NumeroGiroY},
         {GZ, dialogo.RigidezGiroZ, dialogo.NumeroGiroZ},
     };
-    AlmacenaEstado("crear apoyo elástico en nudo ", nudo->ID);
-    auto ligadura = std::make_unique<Ligadura>();
-    ligadura->ID = 0;
-    ligadura->Nudo = nudo;
-    for (const Resorte& r : resortes) {
-        if (r.Direccion >= GX && nudo->GetNumGDL(r.Direccion) < 1)
-            continue;
-        ligadura->Tipo[r.Direccion] = Elastico;
-        ligadura->K[r.Direccion] = r.Rigidez;
-        ligadura->Orden[r.Direccion] = r.Orden;
-    }
-    Estructura->ListaLigaduras.push_back(std::move(ligadura));
-    TrasCambioModelo(PanelLigaduras);
+    AnadeLigadura("crear apoyo elástico en nudo ", nudo, [&](Ligadura& ligadura) {
+        for (const Resorte& r : resortes) {
+            if (r.Direccion >= GX && nudo->GetNumGDL(r.Direccion) < 1)
+                continue;
+            ligadura.Tipo[r.Direccion] = Elastico;
+            ligadura.K[r.Direccion] = r.Rigidez;
+            ligadura.Orden[r.Direccion] = r.Orden;
+        }
+    });
 }
 
 void CDremixDoc::OnRepetirNudo()

@@ -48,6 +48,7 @@ DatosVista DatosDremix()
 
 CDremixView::CDremixView() : CVistaEstructura(DatosDremix())
 {
+    VerEjesGenerales = 1;
     CambiaTamanoLetra(40.0f);
     XMin = YMin = 0.0f;
     XMax = YMax = 1000.0f;
@@ -96,66 +97,31 @@ void CDremixView::OnInitialUpdate()
 // ---------------------------------------------------------------------------
 // Drawing pipeline
 
-void CDremixView::OnDraw(CDC* pDC)
+void CDremixView::PreparaDibujo()
 {
-    if (!MainFrame)
-        return;
-    Graphics g(pDC);
-    if (pDC->IsPrinting()) {
-        Imprimiendo = 1;
-        AnchoImpresora = pDC->GetDeviceCaps(HORZRES);
-        AltoImpresora = pDC->GetDeviceCaps(VERTRES);
-        EscalaImpresora = pDC->GetDeviceCaps(LOGPIXELSX) / 100.0f;
-        AnchoCliente = AltoCliente = 0;
-    } else {
-        Imprimiendo = 0;
-        AnchoCliente = pDC->GetDeviceCaps(HORZRES);
-        AltoCliente = pDC->GetDeviceCaps(VERTRES);
-        AnchoImpresora = AltoImpresora = 0;
-    }
-    if (!Modelo())
-        return;
-    // The node numbering is the editing road's business: a paint never
-    // renumbers, so what a drawing shows is the model as last registered.
     PreparaNudos();
     CalculaEscalas();
-    AjustaTransformacion(&g);
+}
 
-    if (DibujoRapido) {
-        DibujaBarrasRapido(&g);
-        if (VerEjesGenerales)
-            DibujaEjesGenerales(&g);
-        if (VerApoyos)
-            DibujaApoyos(&g);
-        return;
-    }
-    if (VerEjesGenerales)
-        DibujaEjesGenerales(&g);
-    if (VerBarras) {
-        DibujaFormaPerfiles(&g);
-        DibujaBarras(&g);
-        if (VerEjesLocales)
-            DibujaEjesLocales(&g);
-        DibujaNudos(&g);
-        DibujaResortes(&g);
-    }
-    if (VerApoyos)
-        DibujaApoyos(&g);
-    if (VerFuerzasNudos)
-        DibujaFuerzasNodales(&g);
-    if (VerCargasBarras)
-        DibujaCargasBarras(&g);
-    if (ResultadosEstaticos()) {
-        if (VerDiagramaAxial || VerDiagramaTorsor || VerDiagramaCortanteY || VerDiagramaCortanteZ ||
-            VerDiagramaFlectorY || VerDiagramaFlectorZ)
-            DibujaDiagramas(&g);
-        if (VerDeformada)
-            DibujaDeformada(&g);
-        if (VerReacciones)
-            DibujaReacciones(&g);
-    }
-    if (ResultadosEstabilidad() && VerModoColapso)
-        DibujaModoPandeo(&g);
+void CDremixView::DibujaEstructura(Graphics* g)
+{
+    DibujaFormaPerfiles(g);
+    DibujaBarras(g);
+    if (VerEjesLocales)
+        DibujaEjesLocales(g);
+    DibujaNudos(g);
+    DibujaResortes(g);
+}
+
+void CDremixView::DibujaResultados(Graphics* g)
+{
+    if (VerDiagramaAxial || VerDiagramaTorsor || VerDiagramaCortanteY || VerDiagramaCortanteZ ||
+        VerDiagramaFlectorY || VerDiagramaFlectorZ)
+        DibujaDiagramas(g);
+    if (VerDeformada)
+        DibujaDeformada(g);
+    if (VerReacciones)
+        DibujaReacciones(g);
 }
 
 void CDremixView::PreparaNudos()

@@ -51,10 +51,12 @@ public:
     CDocumentoEstructura* GetDocument() const;
 
     // --- Drawing pipeline and node sizes (DremixView.cpp) ---
-    void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
     // Node symbol sizes, TamanoSimbolo and LongitudMedia.
     void PreparaNudos();
+    void PreparaDibujo() override;
+    void DibujaEstructura(Gdiplus::Graphics* g) override;
+    void DibujaResultados(Gdiplus::Graphics* g) override;
 
     // --- Viewpoint (DremixViewPuntoVista.cpp) ---
     // The rows of the rotation: screen x, screen y, depth toward the viewer.
@@ -78,14 +80,14 @@ public:
     void OnPuntoVista();
 
     // --- Model layers and symbols (DremixViewModelo.cpp) ---
-    void DibujaBarrasRapido(Gdiplus::Graphics* g);
-    void DibujaEjesGenerales(Gdiplus::Graphics* g);
+    void DibujaBarrasRapido(Gdiplus::Graphics* g) override;
+    void DibujaEjesGenerales(Gdiplus::Graphics* g) override;
     void DibujaFormaPerfiles(Gdiplus::Graphics* g);
     void DibujaBarras(Gdiplus::Graphics* g);
     void DibujaEjesLocales(Gdiplus::Graphics* g);
     void DibujaNudos(Gdiplus::Graphics* g);
     void DibujaResortes(Gdiplus::Graphics* g);
-    void DibujaApoyos(Gdiplus::Graphics* g);
+    void DibujaApoyos(Gdiplus::Graphics* g) override;
     // An arrow in the projected plane from (x0, y0) to the tip (x1, y1);
     // alfa 0 means AnguloFlecha.
     void DibujaFlecha(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Gdiplus::Brush* brocha, float x0,
@@ -100,8 +102,8 @@ public:
 
     // --- Load and result layers (DremixViewResultados.cpp) ---
     void CalculaEscalas();
-    void DibujaFuerzasNodales(Gdiplus::Graphics* g);
-    void DibujaCargasBarras(Gdiplus::Graphics* g);
+    void DibujaFuerzasNodales(Gdiplus::Graphics* g) override;
+    void DibujaCargasBarras(Gdiplus::Graphics* g) override;
     void DibujaDiagramas(Gdiplus::Graphics* g);
     void DibujaDiagramaBarra(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Esfuerzo* esfuerzo,
                              int componente, const Elemento* e, float escala);
@@ -109,7 +111,7 @@ public:
     void DibujaBarraDeformada(Gdiplus::Graphics* g, const Gdiplus::Pen* pluma, const Deformada* deformada,
                               const Elemento* e, float factor);
     void DibujaReacciones(Gdiplus::Graphics* g);
-    void DibujaModoPandeo(Gdiplus::Graphics* g);
+    void DibujaModoPandeo(Gdiplus::Graphics* g) override;
     // The factor that makes the largest displacement of every load case
     // (static or buckling) a fifth of the longest element; 0 without any.
     float FactorDeformadaAutomatico(bool pandeo) const;
@@ -142,12 +144,9 @@ public:
     float EspesorRelativoAlma = 0.3f;
     float Pi = 3.14159274f;
 
-    // Display toggles.
-    int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
-    int VerEjesLocales = 0, VerEjesGenerales = 1;
+    // Display toggles of the space view alone (the others are the base's).
     int VerDiagramaAxial = 0, VerDiagramaTorsor = 0, VerDiagramaCortanteY = 0, VerDiagramaCortanteZ = 0;
     int VerDiagramaFlectorY = 0, VerDiagramaFlectorZ = 0;
-    int VerDeformada = 0, VerModoColapso = 0, VerReacciones = 0, VerPesoPropio = 1;
     int VerNumerosBarras = 0, VerNumerosNudos = 0, VerValoresFuerzas = 0, VerValoresReacciones = 0;
     int VerTiposPerfiles = 0, VerValorAxial = 1;
 

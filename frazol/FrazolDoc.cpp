@@ -5,6 +5,7 @@
 #include "model/Estructura.h"
 #include "platform/core/Numeros.h"
 #include "resources/frazol/Ids.h"
+#include "comun/app/IdsDocumentoPrograma.h"
 #include "frazol/FrazolView.h"
 #include "xml/XmlUtil.h"
 
@@ -21,52 +22,12 @@ DatosPrograma CFrazolDoc::DatosFrazol()
     d.GuionesInforme = 57;
     d.FalloPrevio = "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo";
     d.SufijoDesconocido = "se ignora";
-    d.Ids.Deshacer = ID_DESHACER;
-    d.Ids.CalcularEstatico = ID_CALCULAR_ESTATICO;
-    d.Ids.CalcularEstabilidad = ID_CALCULAR_ESTABILIDAD;
-    d.Ids.OpcionesCalculo = ID_OPCIONES_CALCULO;
-    d.Ids.Unidades = ID_UNIDADES;
-    d.Ids.GuardarResultados = ID_GUARDAR_RESULTADOS;
-    d.Ids.ListaHipotesis = ID_LIST_HIPO_MAIN;
-    d.Ids.HipotesisActiva = ID_HIPOTESIS_ACTIVA;
-    d.Ids.Subtitulo = IDS_SUBTITULO;
-    d.Ids.CrearMaterial = ID_CREAR_MATERIAL;
-    d.Ids.CrearHipotesis = ID_CREAR_HIPOTESIS;
-    d.Ids.CrearSumaHipotesis = ID_CREAR_SUMA_HIPOTESIS;
-    d.Ids.EditarMateriales = ID_EDITAR_MATERIALES;
-    d.Ids.EditarHipotesis = ID_EDITAR_HIPOTESIS;
-    d.Ids.PropiedadesPorDefecto = ID_PROPIEDADES_POR_DEFECTO;
-    d.Ids.DeformacionesCombinadasBarra = ID_DEFORMACIONES_COMBINADAS_BARRA;
-    d.Ids.DeformacionesCombinadasNudo = ID_DEFORMACIONES_COMBINADAS_NUDO;
-    d.Ids.DimensionarPerfiles = ID_DIMENSIONAR_PERFILES;
-    d.Ids.Envolventes = ID_ENVOLVENTES;
+    d.CargaIncorrecta = "Carga sobre un elemento incorrecto !\nIgnorada";
+    d.DeshacerCargaDistribuida = "crear carga distribuida en barra ";
+    d.Ids = IdsDocumentoPrograma();
+    // Bar stiffness and strain energy are the plane program's alone.
     d.Ids.RigidezFuerzas = ID_RIGIDEZ_FUERZAS;
-    d.Ids.TensionesBarra = ID_TENSIONES_BARRA;
-    d.Ids.TensionesBarraSeleccionada = ID_TENSIONES_BARRA_SELECCIONADA;
-    d.Ids.TensionesCombinadas = ID_TENSIONES_COMBINADAS;
-    d.Ids.CrearGruposHipotesis = ID_CREAR_GRUPOS_HIPOTESIS;
-    d.Ids.DeformacionesNudo = ID_DEFORMACIONES_NUDO;
-    d.Ids.DeformacionesNudoSeleccionado = ID_DEFORMACIONES_NUDO_SELECCIONADO;
-    d.Ids.EsfuerzosBarra = ID_ESFUERZOS_BARRA;
-    d.Ids.EsfuerzosBarraSeleccionada = ID_ESFUERZOS_BARRA_SELECCIONADA;
-    d.Ids.Reacciones = ID_REACCIONES;
-    d.Ids.ReaccionesNudoSeleccionado = ID_REACCIONES_NUDO_SELECCIONADO;
-    d.Ids.DeformacionesBarra = ID_DEFORMACIONES_BARRA;
-    d.Ids.DeformacionesBarraSeleccionada = ID_DEFORMACIONES_BARRA_SELECCIONADA;
     d.Ids.Energia = ID_ENERGIA;
-    d.Ids.VerCombinaciones = ID_VER_COMBINACIONES;
-    d.Ids.CargaPandeo = ID_CARGA_PANDEO;
-    d.Ids.PesoEstructura = ID_PESO_ESTRUCTURA;
-    d.Ids.BorrarNudo = ID_BORRAR_NUDO;
-    d.Ids.BorrarElemento = ID_BORRAR_ELEMENTO;
-    d.Ids.BorrarLigadura = ID_BORRAR_LIGADURA;
-    d.Ids.BorrarHipotesis = ID_BORRAR_HIPOTESIS;
-    d.Ids.BorrarCargaBarra = ID_BORRAR_CARGA_BARRA;
-    d.Ids.BorrarPerfil = ID_BORRAR_PERFIL;
-    d.Ids.BorrarMaterial = ID_BORRAR_MATERIAL;
-    d.Ids.BorrarNudoSeleccionado = ID_BORRAR_NUDO_SELECCIONADO;
-    d.Ids.BorrarLigaduraSeleccionada = ID_BORRAR_LIGADURA_SELECCIONADA;
-    d.Ids.BorrarCargaSeleccionada = ID_BORRAR_CARGA_SELECCIONADA;
     return d;
 }
 

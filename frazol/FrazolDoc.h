@@ -60,7 +60,6 @@ public:
     // context menu, on the selected node, bar, spring or support.
     void CreaFuerzaNodal(int modo);
     void CreaCargaPuntual(int modo);
-    void CreaCargaDistribuida(int modo);
     void CreaMomentoPuntual(int modo);
     void CreaCargaTermica(int modo);
     void CreaErrorForma(int modo);

@@ -1,5 +1,5 @@
 // The plane-frame document's load commands: a force at a node, the loads on a
-// bar or a rotational spring and the imposed displacement of a support. Each
+// bar (the distributed one is the shared document's) or a rotational spring and the imposed displacement of a support. Each
 // opens its dialog on the active load case, checks what came back, and only
 // then pushes the undo snapshot, appends the load to the chosen case and
 // follows the common road.
@@ -21,8 +21,6 @@
 #include <memory>
 
 namespace {
-
-constexpr const char* CargaIncorrecta = "Carga sobre un elemento incorrecto !\nIgnorada";
 
 bool Pregunta(const char* texto)
 {
@@ -71,10 +69,10 @@ bool DentroDeBarra(float distancia, double longitud)
 // Runs a lack-of-fit or pretension dialog (end values from zero): the six
 // values as typed and the parameters packed for the bar's kind; false when
 // cancelled, or, with the message, when the bar's kind takes no such load.
-static bool PideExtremos(CDialogCrearFuerzaError& d, Estructura* estructura, Hipotesis* activa,
-                         Elemento* seleccionado, int modo, float v[6], double param[12])
+static bool PideExtremos(CDialogCrearFuerzaError& d, CDocumentoEstructura& doc, int modo, float v[6],
+                         double param[12])
 {
-    if (!CDocumentoEstructura::PreparaDialogoElemento(d, estructura, activa, seleccionado, modo, CargaIncorrecta))
+    if (!doc.PreparaDialogoCarga(d, modo))
         return false;
     d.X1 = d.Y1 = d.GiroZ1 = d.X2 = d.Y2 = d.GiroZ2 = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
@@ -82,7 +80,7 @@ static bool PideExtremos(CDialogCrearFuerzaError& d, Estructura* estructura, Hip
     const float valores[6] = {d.X1, d.Y1, d.GiroZ1, d.X2, d.Y2, d.GiroZ2};
     std::copy(valores, valores + 6, v);
     if (!EmpaquetaExtremos(*d.Elemento, v, param)) {
-        AfxMessageBox(CargaIncorrecta);
+        AfxMessageBox(doc.Datos.CargaIncorrecta);
         return false;
     }
     return true;
@@ -113,7 +111,7 @@ void CFrazolDoc::CreaFuerzaNodal(int modo)
 void CFrazolDoc::CreaCargaPuntual(int modo)
 {
     CDialogCrearFuerzaPuntual d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+    if (!PreparaDialogoCarga(d, modo))
         return;
     d.Distancia = d.Fuerza = 0.0f;
     d.Ejes = -1;
@@ -130,7 +128,7 @@ void CFrazolDoc::CreaCargaPuntual(int modo)
 void CFrazolDoc::CreaMomentoPuntual(int modo)
 {
     CDialogCrearMomentoBarra d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+    if (!PreparaDialogoCarga(d, modo))
         return;
     d.Distancia = d.Momento = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
@@ -143,25 +141,10 @@ void CFrazolDoc::CreaMomentoPuntual(int modo)
     TrasCambioModelo(PanelCargas);
 }
 
-void CFrazolDoc::CreaCargaDistribuida(int modo)
-{
-    CDialogCrearFuerzaDist d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
-        return;
-    d.Q1 = d.Q2 = 0.0f;
-    d.Ejes = -1;
-    d.CargaUniforme = 0;
-    if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis)
-        return;
-    AlmacenaEstado("crear carga distribuida en barra ", d.Elemento->ID);
-    AnadeCarga(d.Hipotesis, d.Elemento, d.CargaUniforme ? UNI : TRA, d.Direccion, {d.Q1, d.Q2});
-    TrasCambioModelo(PanelCargas);
-}
-
 void CFrazolDoc::CreaCargaTermica(int modo)
 {
     CDialogCrearFuerzaTerm d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta)) {
+    if (!PreparaDialogoCarga(d, modo)) {
         ElementoSeleccionado = nullptr;
         return;
     }
@@ -180,7 +163,7 @@ void CFrazolDoc::CreaErrorForma(int modo)
     CDialogCrearFuerzaError d;
     float v[6];
     double param[12] = {};
-    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v, param))
+    if (!PideExtremos(d, *this, modo, v, param))
         return;
     AlmacenaEstado("crear error en viga ", d.Elemento->ID);
     AnadeCarga(d.Hipotesis, d.Elemento, ERR, SIN_DIRECCION, {param[0], param[1], param[2], param[3], param[4], param[5]});
@@ -192,7 +175,7 @@ void CFrazolDoc::CreaPretension(int modo)
     CDialogCrearFuerzaPret d;
     float v[6];
     double param[12] = {};
-    if (!PideExtremos(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, v, param))
+    if (!PideExtremos(d, *this, modo, v, param))
         return;
     if (!EnEquilibrio(d.Elemento->GetTipo(), v, d.Elemento->GetLongitud()) &&
         !Pregunta("Las fuerzas no están en equilibrio !!\nDesea crear la carga?"))
@@ -205,7 +188,7 @@ void CFrazolDoc::CreaPretension(int modo)
 void CFrazolDoc::CreaMomentoPretension(int modo)
 {
     CDialogCrearMomentoPretResorteGZ d;
-    if (!PreparaDialogoElemento(d, Estructura.get(), HipotesisActiva, ElementoSeleccionado, modo, CargaIncorrecta))
+    if (!PreparaDialogoCarga(d, modo))
         return;
     d.Momento1 = d.Momento2 = 0.0f;
     if (d.DoModal() != IDOK || !d.Elemento || !d.Hipotesis || d.Elemento->GetTipo() != "REGZ")
@@ -239,34 +222,21 @@ void CFrazolDoc::CreaDeformacion(int modo)
 
 void CFrazolDoc::RegistraComandosCargas()
 {
-    CDocumentoEstructura* comun = this;
-    const struct {
-        int menu, contexto;
-        void (CFrazolDoc::*crea)(int);
-    } cargasBarra[] = {
-        {ID_CREAR_CARGA_PUNTUAL, ID_APLICAR_CARGA_PUNTUAL, &CFrazolDoc::CreaCargaPuntual},
-        {ID_CREAR_CARGA_DISTRIBUIDA, ID_APLICAR_CARGA_DISTRIBUIDA, &CFrazolDoc::CreaCargaDistribuida},
-        {ID_CREAR_MOMENTO_PUNTUAL, ID_APLICAR_MOMENTO_PUNTUAL, &CFrazolDoc::CreaMomentoPuntual},
-        {ID_CREAR_CARGA_TERMICA, ID_APLICAR_CARGA_TERMICA, &CFrazolDoc::CreaCargaTermica},
-        {ID_CREAR_ERROR_FORMA, ID_APLICAR_ERROR_FORMA, &CFrazolDoc::CreaErrorForma},
-        {ID_CREAR_PRETENSION, ID_APLICAR_PRETENSION, &CFrazolDoc::CreaPretension},
-        {ID_CREAR_MOMENTO_PRETENSION, ID_APLICAR_MOMENTO_PRETENSION, &CFrazolDoc::CreaMomentoPretension},
+    const auto crea = [this](void (CFrazolDoc::*metodo)(int)) {
+        return [this, metodo](int modo) { (this->*metodo)(modo); };
     };
-    for (const auto& c : cargasBarra) {
-        auto crea = c.crea;
-        OnCommand(c.menu, [this, crea] { (this->*crea)(0); });
-        OnCommand(c.contexto, [this, crea] { (this->*crea)(1); });
-        OnUpdateCommandUI(c.menu, comun, &CDocumentoEstructura::OnUpdateCrearCargaBarra);
-        if (c.contexto != ID_APLICAR_MOMENTO_PRETENSION)
-            OnUpdateCommandUI(c.contexto, comun, &CDocumentoEstructura::OnUpdateCrearCargaBarra);
-    }
-    OnUpdateCommandUI(ID_APLICAR_MOMENTO_PRETENSION, [](CCmdUI* ui) { ui->Enable(true); });
-    OnCommand(ID_CREAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(0); });
-    OnCommand(ID_APLICAR_FUERZA_NODAL, [this] { CreaFuerzaNodal(1); });
-    for (int id : {ID_CREAR_FUERZA_NODAL, ID_APLICAR_FUERZA_NODAL})
-        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearFuerzaNodal);
-    OnCommand(ID_CREAR_DEFORMACION, [this] { CreaDeformacion(0); });
-    OnCommand(ID_IMPONER_DEFORMACION, [this] { CreaDeformacion(1); });
-    for (int id : {ID_CREAR_DEFORMACION, ID_IMPONER_DEFORMACION})
-        OnUpdateCommandUI(id, comun, &CDocumentoEstructura::OnUpdateCrearDeformacion);
+    const auto barra = [this](CCmdUI* ui) { OnUpdateCrearCargaBarra(ui); };
+    RegistraCargas(
+        {
+            {ID_CREAR_CARGA_PUNTUAL, ID_APLICAR_CARGA_PUNTUAL, crea(&CFrazolDoc::CreaCargaPuntual), barra},
+            {ID_CREAR_CARGA_DISTRIBUIDA, ID_APLICAR_CARGA_DISTRIBUIDA, crea(&CFrazolDoc::CreaCargaDistribuida), barra},
+            {ID_CREAR_MOMENTO_PUNTUAL, ID_APLICAR_MOMENTO_PUNTUAL, crea(&CFrazolDoc::CreaMomentoPuntual), barra},
+            {ID_CREAR_CARGA_TERMICA, ID_APLICAR_CARGA_TERMICA, crea(&CFrazolDoc::CreaCargaTermica), barra},
+            {ID_CREAR_ERROR_FORMA, ID_APLICAR_ERROR_FORMA, crea(&CFrazolDoc::CreaErrorForma), barra},
+            {ID_CREAR_PRETENSION, ID_APLICAR_PRETENSION, crea(&CFrazolDoc::CreaPretension), barra},
+            // The spring's own context menu is always open.
+            {ID_CREAR_MOMENTO_PRETENSION, ID_APLICAR_MOMENTO_PRETENSION, crea(&CFrazolDoc::CreaMomentoPretension),
+             nullptr},
+        },
+        crea(&CFrazolDoc::CreaFuerzaNodal), crea(&CFrazolDoc::CreaDeformacion));
 }

@@ -164,21 +164,17 @@ void CFrazolDoc::CreaLigadura(int modo)
         AfxMessageBox("La condición definida no impone\nninguna ligadura a la estructura.\nSe ignora.");
         return;
     }
-    AlmacenaEstado("crear ligadura en nudo ", nudo->ID);
-    auto ligadura = std::make_unique<Ligadura>();
-    ligadura->ID = 0;
-    ligadura->Nudo = nudo;
-    auto pon = [&](int d, int tipo, double k, int orden) {
-        ligadura->Tipo[d] = tipo;
-        ligadura->K[d] = tipo == Elastico ? k : 0.0;
-        ligadura->Orden[d] = orden;
-    };
-    pon(DX, dialogo.TipoX, dialogo.RigidezX, 0);
-    pon(DY, dialogo.TipoY, dialogo.RigidezY, 0);
-    if (giros > 0)
-        pon(GZ, dialogo.TipoGiro, dialogo.RigidezGiro, dialogo.NumeroGiro);
-    Estructura->ListaLigaduras.push_back(std::move(ligadura));
-    TrasCambioModelo(PanelLigaduras);
+    AnadeLigadura("crear ligadura en nudo ", nudo, [&](Ligadura& ligadura) {
+        auto pon = [&](int d, int tipo, double k, int orden) {
+            ligadura.Tipo[d] = tipo;
+            ligadura.K[d] = tipo == Elastico ? k : 0.0;
+            ligadura.Orden[d] = orden;
+        };
+        pon(DX, dialogo.TipoX, dialogo.RigidezX, 0);
+        pon(DY, dialogo.TipoY, dialogo.RigidezY, 0);
+        if (giros > 0)
+            pon(GZ, dialogo.TipoGiro, dialogo.RigidezGiro, dialogo.NumeroGiro);
+    });
 }
 
 void CFrazolDoc::OnCrearApoyoElastico()
@@ -196,23 +192,19 @@ void CFrazolDoc::OnCrearApoyoElastico()
         return;
     }
     Nudo* nudo = dialogo.Nudo;
-    AlmacenaEstado("crear apoyo elástico en nudo ", nudo->ID);
-    auto ligadura = std::make_unique<Ligadura>();
-    ligadura->ID = 0;
-    ligadura->Nudo = nudo;
-    auto pon = [&](int d, double k, int orden) {
-        if (k == 0)
-            return;
-        ligadura->Tipo[d] = Elastico;
-        ligadura->K[d] = k;
-        ligadura->Orden[d] = orden;
-    };
-    pon(DX, dialogo.RigidezX, 0);
-    pon(DY, dialogo.RigidezY, 0);
-    if (nudo->GetNumGDL(GZ) > 0)
-        pon(GZ, dialogo.RigidezGiro, dialogo.NumeroGiro);
-    Estructura->ListaLigaduras.push_back(std::move(ligadura));
-    TrasCambioModelo(PanelLigaduras);
+    AnadeLigadura("crear apoyo elástico en nudo ", nudo, [&](Ligadura& ligadura) {
+        auto pon = [&](int d, double k, int orden) {
+            if (k == 0)
+                return;
+            ligadura.Tipo[d] = Elastico;
+            ligadura.K[d] = k;
+            ligadura.Orden[d] = orden;
+        };
+        pon(DX, dialogo.RigidezX, 0);
+        pon(DY, dialogo.RigidezY, 0);
+        if (nudo->GetNumGDL(GZ) > 0)
+            pon(GZ, dialogo.RigidezGiro, dialogo.NumeroGiro);
+    });
 }
 
 void CFrazolDoc::OnCrearPerfil()

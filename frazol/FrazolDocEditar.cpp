@@ -129,39 +129,21 @@ void CFrazolDoc::EditaBarra(int modo)
     // never on another one.
     if (modo == 1 && (!ElementoSeleccionado || ElementoSeleccionado->Tipo == TipoREGZ))
         return;
-    CPropertySheet hoja("Editar barra");
     CPropertyPageEditarBarra general;
     CPropertyPagePerfil perfil;
     CPropertyPageMaterial material;
-    PreparaHoja(hoja, {&general, &perfil, &material});
-    general.Estructura = Estructura.get();
     general.Elemento = ElementoSeleccionado;
     general.Modo = modo;
-    general.PaginaPerfil = &perfil;
     general.PaginaMaterial = &material;
-    PreparaPaginasBarra(perfil, material, false);
-    if (hoja.DoModal() != IDOK || !general.Elemento)
+    Elemento* e = PideBarraEditada(general, perfil, material, [&general] { return general.Elemento; });
+    if (!e)
         return;
-
-    Elemento* e = general.Elemento;
-    // A bar without a profile has no stiffness: refused, as creation does.
-    if (!perfil.Perfil) {
-        AfxMessageBox(Formatea("No se ha elegido un perfil\nBarra %d no modificada", e->ID), MB_OK | MB_ICONWARNING);
-        return;
-    }
     if (std::unique_ptr<Elemento> prueba = CopiaElemento(*e)) {
         general.AplicaExtremos(*prueba);
         if (!ConservaGiros(*Estructura, e, prueba.get(), Formatea("Barra %d no modificada", e->ID)))
             return;
     }
-    AlmacenaEstado("editar barra ", e->ID);
-    general.AplicaDatosElemento();
-    material.AlmacenaMateriales();
-    perfil.AlmacenaPerfiles();
-    e->Perfil = perfil.Perfil;
-    e->Material = material.Material;
-    e->OrientacionPerfil = perfil.Orientacion;
-    TrasCambioModelo(PanelNudos | PanelElementos, true);
+    AplicaBarraEditada(e, perfil, material, [&general] { general.AplicaDatosElemento(); });
 }
 
 void CFrazolDoc::EditaResorte(int modo)

@@ -104,83 +104,61 @@ void CFrazolView::OnInitialUpdate()
 // ---------------------------------------------------------------------------
 // Drawing pipeline
 
-void CFrazolView::OnDraw(CDC* pDC)
+void CFrazolView::PreparaDibujo()
 {
-    if (!MainFrame)
-        return;
-    Graphics g(pDC);
-    if (pDC->IsPrinting()) {
-        Imprimiendo = 1;
-        AnchoImpresora = pDC->GetDeviceCaps(HORZRES);
-        AltoImpresora = pDC->GetDeviceCaps(VERTRES);
-        EscalaImpresora = pDC->GetDeviceCaps(LOGPIXELSX) / 100.0f;
-        AnchoCliente = AltoCliente = 0;
-    } else {
-        Imprimiendo = 0;
-        AnchoCliente = pDC->GetDeviceCaps(HORZRES);
-        AltoCliente = pDC->GetDeviceCaps(VERTRES);
-        AnchoImpresora = AltoImpresora = 0;
-    }
-    Estructura* E = Modelo();
-    if (!E)
-        return;
     // The node symbols read each node's degrees of freedom, which the
     // editing road keeps current; painting never renumbers the model.
     PreparaNudos();
     CalculaEscalas();
     if (!MarcaPunto)
         SetPanel(2, PanelVacio);
-    AjustaTransformacion(&g);
+}
 
-    if (DibujoRapido) {
-        Pen pluma(Color(ColorEstructura), GruesoLineaEstru);
-        for (const auto& e : E->ListaElementos)
-            if (e->N1 && e->N2)
-                g.DrawLine(&pluma, e->N1->X, e->N1->Y, e->N2->X, e->N2->Y);
-        if (VerEjesGenerales)
-            DibujaEjesGenerales(&g);
-        if (VerApoyos)
-            DibujaApoyos(&g);
-        return;
-    }
+void CFrazolView::DibujaBarrasRapido(Graphics* g)
+{
+    Pen pluma(Color(ColorEstructura), GruesoLineaEstru);
+    for (const auto& e : Modelo()->ListaElementos)
+        if (e->N1 && e->N2)
+            g->DrawLine(&pluma, e->N1->X, e->N1->Y, e->N2->X, e->N2->Y);
+}
 
+void CFrazolView::DibujaFondo(Graphics* g)
+{
     if (VerMalla && !Imprimiendo)
-        DibujaMalla(&g);
-    if (VerEjesGenerales)
-        DibujaEjesGenerales(&g);
-    if (VerBarras) {
-        DibujaBarras(&g);
-        if (VerEjesLocales)
-            DibujaEjesLocales(&g);
-        DibujaNudos(&g);
+        DibujaMalla(g);
+}
+
+void CFrazolView::DibujaEstructura(Graphics* g)
+{
+    DibujaBarras(g);
+    if (VerEjesLocales)
+        DibujaEjesLocales(g);
+    DibujaNudos(g);
+}
+
+void CFrazolView::DibujaResultados(Graphics* g)
+{
+    if (VerDiagramaAxial || VerDiagramaCortante || VerDiagramaFlector)
+        DibujaDiagramas(g);
+    if (VerTensionMaxima || VerTensionVonMises)
+        DibujaTensiones(g);
+    if (VerDeformada) {
+        DibujaDeformada(g);
+        DibujaApoyosDeformada(g);
     }
-    if (VerApoyos)
-        DibujaApoyos(&g);
-    if (VerFuerzasNudos)
-        DibujaFuerzasNodales(&g);
-    if (VerCargasBarras)
-        DibujaCargasBarras(&g);
-    // The load layers and the result layers of the active load case come here.
-    if (ResultadosEstaticos()) {
-        if (VerDiagramaAxial || VerDiagramaCortante || VerDiagramaFlector)
-            DibujaDiagramas(&g);
-        if (VerTensionMaxima || VerTensionVonMises)
-            DibujaTensiones(&g);
-        if (VerDeformada) {
-            DibujaDeformada(&g);
-            DibujaApoyosDeformada(&g);
-        }
-        if (VerReacciones)
-            DibujaReacciones(&g);
-    }
-    if (MarcaPunto) {
-        Pen rojo(Color(255, 0, 0), GruesoLineaEstru);
-        g.DrawLine(&rojo, PuntoMarcaX - TamanoSimbolo, PuntoMarcaY, PuntoMarcaX + TamanoSimbolo, PuntoMarcaY);
-        g.DrawLine(&rojo, PuntoMarcaX, PuntoMarcaY - TamanoSimbolo, PuntoMarcaX, PuntoMarcaY + TamanoSimbolo);
-        MarcaPunto = 0;
-    }
-    if (GetDocument()->CalculoEstabilidad && VerModoColapso)
-        DibujaModoPandeo(&g);
+    if (VerReacciones)
+        DibujaReacciones(g);
+}
+
+void CFrazolView::DibujaMarcas(Graphics* g)
+{
+    // The pick cross of the last value shown, drawn once.
+    if (!MarcaPunto)
+        return;
+    Pen rojo(Color(255, 0, 0), GruesoLineaEstru);
+    g->DrawLine(&rojo, PuntoMarcaX - TamanoSimbolo, PuntoMarcaY, PuntoMarcaX + TamanoSimbolo, PuntoMarcaY);
+    g->DrawLine(&rojo, PuntoMarcaX, PuntoMarcaY - TamanoSimbolo, PuntoMarcaX, PuntoMarcaY + TamanoSimbolo);
+    MarcaPunto = 0;
 }
 
 namespace {

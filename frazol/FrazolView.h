@@ -44,17 +44,21 @@ public:
     CFrazolDoc* GetDocument() const;
 
     // --- Drawing ---
-    // The whole picture on a device context: screen, printer, file or recording.
-    void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
     // Node symbol sizes, arrow size, mean element length and hinge groups.
     void PreparaNudos();
+    void PreparaDibujo() override;
+    void DibujaBarrasRapido(Gdiplus::Graphics* g) override;
+    void DibujaFondo(Gdiplus::Graphics* g) override;
+    void DibujaEstructura(Gdiplus::Graphics* g) override;
+    void DibujaResultados(Gdiplus::Graphics* g) override;
+    void DibujaMarcas(Gdiplus::Graphics* g) override;
     void DibujaMalla(Gdiplus::Graphics* g);
-    void DibujaEjesGenerales(Gdiplus::Graphics* g);
+    void DibujaEjesGenerales(Gdiplus::Graphics* g) override;
     void DibujaBarras(Gdiplus::Graphics* g);
     void DibujaEjesLocales(Gdiplus::Graphics* g);
     void DibujaNudos(Gdiplus::Graphics* g);
-    void DibujaApoyos(Gdiplus::Graphics* g);
+    void DibujaApoyos(Gdiplus::Graphics* g) override;
     void DibujaApoyo(Gdiplus::Graphics* g, const Ligadura* ligadura, const Gdiplus::Pen* pluma, float x, float y);
     void DibujaFormaPerfiles(Gdiplus::Graphics* g);
 
@@ -74,8 +78,8 @@ public:
 
     // --- Load layers of the active load case (FrazolViewCargas.cpp) ---
     // Nodal forces and moments; loads on bars of every kind and self weight.
-    void DibujaFuerzasNodales(Gdiplus::Graphics* g);
-    void DibujaCargasBarras(Gdiplus::Graphics* g);
+    void DibujaFuerzasNodales(Gdiplus::Graphics* g) override;
+    void DibujaCargasBarras(Gdiplus::Graphics* g) override;
     // Symbols of a thermal load, a lack of fit and a pretension on one bar.
     void DibujaCargaTermica(Gdiplus::Graphics* g, const Elemento* e, float x1, float y1, float x2, float y2,
                             bool verValor, float tm, float tg);
@@ -103,7 +107,7 @@ public:
                               float mitadCanto);
     void DibujaApoyosDeformada(Gdiplus::Graphics* g);
     void DibujaReacciones(Gdiplus::Graphics* g);
-    void DibujaModoPandeo(Gdiplus::Graphics* g);
+    void DibujaModoPandeo(Gdiplus::Graphics* g) override;
     // --- End of the result layers ---
 
     // --- Zoom, centring, status panes ---
@@ -148,12 +152,10 @@ public:
     int VerMalla = 1;
     int AjustarMalla = 1;
 
-    // Display toggles.
-    int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
-    int VerEjesLocales = 0, VerEjesGenerales = 0, VerDeformada = 0;
-    int VerDiagramaAxial = 0, VerDiagramaCortante = 0, VerDiagramaFlector = 0, VerModoColapso = 0;
-    int VerReacciones = 0, VerPuntosInflexion = 1, VerTensionMaxima = 0, VerTensionVonMises = 0;
-    int VerFormaPerfiles = 0, VerPesoPropio = 1, VerNumerosBarras = 0, VerNumerosNudos = 0;
+    // Display toggles of the plane view alone (the others are the base's).
+    int VerDiagramaAxial = 0, VerDiagramaCortante = 0, VerDiagramaFlector = 0;
+    int VerPuntosInflexion = 1, VerTensionMaxima = 0, VerTensionVonMises = 0;
+    int VerFormaPerfiles = 0, VerNumerosBarras = 0, VerNumerosNudos = 0;
     int VerValoresFuerzas = 0, VerValoresReacciones = 0, VerTiposPerfiles = 0, VerValorAxial = 1;
 
     // The scale of the moment arcs, and the bending diagram's colour (the

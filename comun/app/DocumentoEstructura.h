@@ -29,6 +29,7 @@ class CPropertyPage;
 class CPropertySheet;
 class CDialogCargaElemento;
 class CPropertyPagePerfil;
+class CPropertyPageBarra;
 class CPropertyPageMaterial;
 class CDialogEnvolvente;
 class CDialogTensiones;
@@ -102,6 +103,12 @@ struct IdsDocumento {
     int BorrarNudoSeleccionado = 0;
     int BorrarLigaduraSeleccionada = 0;
     int BorrarCargaSeleccionada = 0;
+    // Loads: a nodal force and an imposed displacement, each from the menu
+    // and from a context menu.
+    int CrearFuerzaNodal = 0;
+    int AplicarFuerzaNodal = 0;
+    int CrearDeformacion = 0;
+    int ImponerDeformacion = 0;
 };
 
 // The words and texts in which the two programs' documents differ.
@@ -114,6 +121,10 @@ struct DatosPrograma {
     int GuionesInforme = 57;     // hyphens under the report's first line
     std::string FalloPrevio;     // stability command after a failed static run
     std::string SufijoDesconocido;  // end of the unknown-child message
+    // The message of a load on an element that does not take it, and the
+    // undo text of a distributed load (before the bar's number).
+    std::string CargaIncorrecta;
+    std::string DeshacerCargaDistribuida;
     // The space-frame forms of the shared dialogs and option pages (no
     // profile orientation, self weight along Z, its own control numbers).
     bool Espacial = false;
@@ -206,6 +217,10 @@ public:
     void OnUpdateCrearFuerzaNodal(CCmdUI* ui);
     void OnUpdateCrearCargaBarra(CCmdUI* ui);
     void OnUpdateCrearDeformacion(CCmdUI* ui);
+    // A distributed load on a bar (DocumentoEstructuraCargas.cpp): its dialog
+    // on the active load case (modo 1: locked on the selected element), then
+    // the undo step and the load, uniform or trapezoidal, in the chosen case.
+    void CreaCargaDistribuida(int modo);
 
     // Editing commands both programs have (DocumentoEstructuraEditar.cpp):
     // the model's own materials and the default material of new bars; the
@@ -288,12 +303,18 @@ public:
     // invalid, the numbering rebuilt when elements or their ends changed,
     // the panes rebuilt, and the load-case box refilled when cases changed.
     void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
+    // A new support at nudo: the undo step (texto and the node's number),
+    // the conditions condiciones writes into it, and the common road.
+    void AnadeLigadura(const std::string& texto, Nudo* nudo, const std::function<void(Ligadura&)>& condiciones);
     // Presets an element-load dialog with the model, the active case, the
     // selected element and the mode; false, after the message 'incorrecta',
     // when a context command names an element the dialog does not offer, so
     // the load never lands on another element.
     static bool PreparaDialogoElemento(CDialogCargaElemento& d, ::Estructura* estructura, Hipotesis* activa,
                                        Elemento* seleccionado, int modo, const char* incorrecta);
+    // The same on this document's model, active case and selected element,
+    // with the program's message.
+    bool PreparaDialogoCarga(CDialogCargaElemento& d, int modo);
 
     // Deletion commands both programs have (DocumentoEstructuraBorrar.cpp):
     // from the "Borrar" menu through a choice dialog (the space form in the
@@ -320,6 +341,20 @@ public:
     void OnUpdateBorrarLigaduraSeleccionada(CCmdUI* ui);
 
 protected:
+    // A pair of load commands of a program: the menu's (every object
+    // offered, modo 0) and the context menu's (on the selected object, modo
+    // 1). The menu's is enabled like any load on a bar; the context menu's
+    // by HabilitaContexto, or always without one.
+    struct ComandoCarga {
+        int Menu, Contexto;
+        std::function<void(int)> Crea;
+        std::function<void(CCmdUI*)> HabilitaContexto;
+    };
+    // The load commands (DocumentoEstructuraCargas.cpp): the program's loads
+    // on elements, then its nodal force and imposed displacement, which both
+    // programs enable alike.
+    void RegistraCargas(std::initializer_list<ComandoCarga> cargasElemento, std::function<void(int)> creaFuerzaNodal,
+                        std::function<void(int)> creaDeformacion);
     void RegistraComandosEnvolventesTensiones();
     // The frame of the combined results: the combinations are generated, the
     // dialog runs (or, without any, the message ends with the command's own
@@ -334,6 +369,18 @@ protected:
     // model's own profiles and materials; with defectos, starting on the
     // defaults of new bars.
     void PreparaPaginasBarra(CPropertyPagePerfil& perfil, CPropertyPageMaterial& material, bool defectos) const;
+    // "Editar barra" (DocumentoEstructuraEditar.cpp): the sheet of the
+    // program's general page (its element, mode and material page set by the
+    // program) with the profile and material pages; the bar chosen, or null
+    // when cancelled or, after the message, left without a profile. Then,
+    // once the program's own checks pass, the undo step, the general page's
+    // values (aplicaGeneral), the pages' profiles and materials, the bar's
+    // new profile and material (and, in the plane, orientation) and the
+    // common road.
+    Elemento* PideBarraEditada(CPropertyPageBarra& general, CPropertyPagePerfil& perfil,
+                               CPropertyPageMaterial& material, const std::function<Elemento*()>& elegido);
+    void AplicaBarraEditada(Elemento* e, CPropertyPagePerfil& perfil, CPropertyPageMaterial& material,
+                            const std::function<void()>& aplicaGeneral);
     // Appends to case h a load of kind tipo and direction dir on e, its first
     // parameters the values given (the rest zero); and the imposed
     // displacement valor of the support's degree of freedom gdl.

@@ -10,6 +10,7 @@
 #include "model/DeforImp.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
+#include "model/Ligadura.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/CmdTarget.h"
@@ -131,6 +132,18 @@ void CDocumentoEstructura::AnadeDeformacion(Hipotesis* h, Ligadura* ligadura, do
     deformacion->Valor = valor;
     deformacion->GDL = gdl;
     h->ListaDeforImp.push_back(std::move(deformacion));
+}
+
+void CDocumentoEstructura::AnadeLigadura(const std::string& texto, Nudo* nudo,
+                                         const std::function<void(Ligadura&)>& condiciones)
+{
+    AlmacenaEstado(texto, nudo->ID);
+    auto ligadura = std::make_unique<Ligadura>();
+    ligadura->ID = 0;
+    ligadura->Nudo = nudo;
+    condiciones(*ligadura);
+    Estructura->ListaLigaduras.push_back(std::move(ligadura));
+    TrasCambioModelo(PanelLigaduras);
 }
 
 void CDocumentoEstructura::AnadeResorte(std::unique_ptr<Elemento> resorte, int numero, Nudo* nudo, double rigidez,

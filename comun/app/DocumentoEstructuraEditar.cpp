@@ -4,13 +4,18 @@
 // OK pushes the undo snapshot and changes the model.
 #include "comun/app/DocumentoEstructura.h"
 
+#include "elements/Elemento.h"
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
+#include "platform/core/Mensajes.h"
+#include "platform/core/Numeros.h"
 #include "platform/qt/PropertySheet.h"
 #include "comun/ui/DialogHipotesis.h"
 #include "comun/ui/DialogPropiedadesPorDefecto.h"
 #include "comun/ui/MarcoEstructura.h"
+#include "comun/ui/PropertyPageBarra.h"
 #include "comun/ui/PropertyPageMaterial.h"
+#include "comun/ui/PropertyPagePerfil.h"
 #include "comun/view/VistaEstructura.h"
 
 void CDocumentoEstructura::OnEditarMateriales()
@@ -94,4 +99,40 @@ void CDocumentoEstructura::OnPropiedadesPorDefecto()
     SetModifiedFlag(true);
     if (CVistaEstructura* vista = Vista())
         vista->UpdatePanelPerfil();
+}
+
+Elemento* CDocumentoEstructura::PideBarraEditada(CPropertyPageBarra& general, CPropertyPagePerfil& perfil,
+                                                 CPropertyPageMaterial& material,
+                                                 const std::function<Elemento*()>& elegido)
+{
+    CPropertySheet hoja("Editar barra");
+    PreparaHoja(hoja, {&general, &perfil, &material});
+    general.Estructura = Estructura.get();
+    general.PaginaPerfil = &perfil;
+    PreparaPaginasBarra(perfil, material, false);
+    if (hoja.DoModal() != IDOK)
+        return nullptr;
+    Elemento* e = elegido();
+    // A bar without a profile has no stiffness: refused before any change,
+    // as creation does.
+    if (e && !perfil.Perfil) {
+        AfxMessageBox(Formatea("No se ha elegido un perfil\nBarra %d no modificada", e->ID), MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
+    return e;
+}
+
+void CDocumentoEstructura::AplicaBarraEditada(Elemento* e, CPropertyPagePerfil& perfil, CPropertyPageMaterial& material,
+                                              const std::function<void()>& aplicaGeneral)
+{
+    AlmacenaEstado("editar barra ", e->ID);
+    aplicaGeneral();
+    material.AlmacenaMateriales();
+    perfil.AlmacenaPerfiles();
+    e->Perfil = perfil.Perfil;
+    e->Material = material.Material;
+    // The space form of the profile page has no orientation: the bar keeps its own.
+    if (!Datos.Espacial)
+        e->OrientacionPerfil = perfil.Orientacion;
+    TrasCambioModelo(PanelNudos | PanelElementos, true);
 }

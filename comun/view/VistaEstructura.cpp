@@ -53,6 +53,54 @@ Estructura* CVistaEstructura::Modelo() const
     return doc ? doc->Estructura.get() : nullptr;
 }
 
+void CVistaEstructura::OnDraw(CDC* pDC)
+{
+    if (!MainFrame)
+        return;
+    Graphics g(pDC);
+    if (pDC->IsPrinting()) {
+        Imprimiendo = 1;
+        AnchoImpresora = pDC->GetDeviceCaps(HORZRES);
+        AltoImpresora = pDC->GetDeviceCaps(VERTRES);
+        EscalaImpresora = pDC->GetDeviceCaps(LOGPIXELSX) / 100.0f;
+        AnchoCliente = AltoCliente = 0;
+    } else {
+        Imprimiendo = 0;
+        AnchoCliente = pDC->GetDeviceCaps(HORZRES);
+        AltoCliente = pDC->GetDeviceCaps(VERTRES);
+        AnchoImpresora = AltoImpresora = 0;
+    }
+    if (!Modelo())
+        return;
+    PreparaDibujo();
+    AjustaTransformacion(&g);
+
+    if (DibujoRapido) {
+        DibujaBarrasRapido(&g);
+        if (VerEjesGenerales)
+            DibujaEjesGenerales(&g);
+        if (VerApoyos)
+            DibujaApoyos(&g);
+        return;
+    }
+    DibujaFondo(&g);
+    if (VerEjesGenerales)
+        DibujaEjesGenerales(&g);
+    if (VerBarras)
+        DibujaEstructura(&g);
+    if (VerApoyos)
+        DibujaApoyos(&g);
+    if (VerFuerzasNudos)
+        DibujaFuerzasNodales(&g);
+    if (VerCargasBarras)
+        DibujaCargasBarras(&g);
+    if (ResultadosEstaticos())
+        DibujaResultados(&g);
+    DibujaMarcas(&g);
+    if (ResultadosEstabilidad() && VerModoColapso)
+        DibujaModoPandeo(&g);
+}
+
 bool CVistaEstructura::ResultadosEstaticos() const
 {
     CDocumentoEstructura* doc = Documento();

@@ -119,6 +119,12 @@ public:
     // The pane of the selection in both programs.
     static constexpr int PanelSeleccion = 2;
 
+    // The whole picture on a device context (screen, printer, file or
+    // recording): the drawing area measured, the world transform, then the
+    // fast picture of a drag or the layers in their order, each behind its
+    // toggle.
+    void OnDraw(CDC* pDC) override;
+
     // Page scale and world transform that fit the world window into the
     // drawing area, same scale in x and y, y upwards.
     void AjustaTransformacion(Gdiplus::Graphics* g) const;
@@ -190,6 +196,12 @@ public:
     int AnchoCliente = 0, AltoCliente = 0;
     float EscalaImpresora = 1.0f;
 
+    // Display toggles both programs have (the space view shows the general
+    // axes from the start).
+    int VerBarras = 1, VerApoyos = 1, VerFuerzasNudos = 1, VerCargasBarras = 1;
+    int VerEjesLocales = 0, VerEjesGenerales = 0, VerDeformada = 0, VerReacciones = 0, VerModoColapso = 0;
+    int VerPesoPropio = 1;
+
     // Scales (forces, moments, deflection) and their automatic flags; the
     // smallest values drawn.
     float EscalaFuerzas = 0.05f;
@@ -230,6 +242,25 @@ protected:
     // Erases the rubber band of the gesture, when one is on the window.
     void BorraBanda();
     bool BandaDibujada = false;
+
+    // The drawing steps each program's view gives. Before the transform:
+    // the node symbol sizes and the automatic scales (a paint never
+    // renumbers: the numbering is the editing road's business). The fast
+    // picture's bars; then the layers: the background (the plane's grid),
+    // the general axes, the structure (bars, local axes, nodes, springs), the
+    // supports, the nodal forces and the bar loads; the static results; the
+    // marks over them (the plane's pick cross) and the buckling mode.
+    virtual void PreparaDibujo() = 0;
+    virtual void DibujaBarrasRapido(Gdiplus::Graphics* g) = 0;
+    virtual void DibujaFondo(Gdiplus::Graphics*) {}
+    virtual void DibujaEjesGenerales(Gdiplus::Graphics* g) = 0;
+    virtual void DibujaEstructura(Gdiplus::Graphics* g) = 0;
+    virtual void DibujaApoyos(Gdiplus::Graphics* g) = 0;
+    virtual void DibujaFuerzasNodales(Gdiplus::Graphics* g) = 0;
+    virtual void DibujaCargasBarras(Gdiplus::Graphics* g) = 0;
+    virtual void DibujaResultados(Gdiplus::Graphics* g) = 0;
+    virtual void DibujaMarcas(Gdiplus::Graphics*) {}
+    virtual void DibujaModoPandeo(Gdiplus::Graphics* g) = 0;
 
     // What each program's view answers.
     // Whether a mode makes bars (a rubber line from the first node).

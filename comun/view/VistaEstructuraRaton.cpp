@@ -270,14 +270,11 @@ void CVistaEstructura::CreaApoyo(float x, float y)
                                     [this](const ApoyoRaton& a) { return a.Modo == ModoRaton; });
     if (apoyo == apoyos.end())
         return;
-    doc->AlmacenaEstado(apoyo->Texto, n->ID);
-    auto ligadura = std::make_unique<Ligadura>();
-    ligadura->ID = 0;
-    ligadura->Nudo = n;
-    for (int k = 0; k < 6; ++k)
-        ligadura->Tipo[k] = (apoyo->Fijos >> k) & 1u ? Fijo : Libre;
-    E->ListaLigaduras.push_back(std::move(ligadura));
-    doc->TrasCambioModelo(CDocumentoEstructura::PanelLigaduras);
+    const unsigned fijos = apoyo->Fijos;
+    doc->AnadeLigadura(apoyo->Texto, n, [fijos](Ligadura& ligadura) {
+        for (int k = 0; k < 6; ++k)
+            ligadura.Tipo[k] = (fijos >> k) & 1u ? Fijo : Libre;
+    });
     FinHerramienta();
     Invalidate();
 }
