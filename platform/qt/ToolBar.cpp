@@ -267,6 +267,9 @@ void CMFCToolBarComboBoxButton::RemoveAllItems()
 
 CMFCToolBar::~CMFCToolBar()
 {
+    // The watcher points back to this object and would otherwise outlive it,
+    // seeing the events of the bar's actions as the bar is torn down.
+    delete Filtro.data();
     Botones.clear();
 }
 
