@@ -52,6 +52,20 @@ bool Proyecta(const Elemento* e, float x, float y, Proyeccion& p)
 
 }  // namespace
 
+namespace {
+
+// Selects the tree item that holds this object, if the tree shows it.
+void SeleccionaEnArbol(CTreeCtrl& arbol, const void* objeto)
+{
+    for (HTREEITEM item = arbol.GetRootItem(); item; item = arbol.GetNextItem(item, TVGN_NEXT))
+        if (arbol.GetItemData(item) == reinterpret_cast<DWORD_PTR>(objeto)) {
+            arbol.SelectItem(item);
+            return;
+        }
+}
+
+}  // namespace
+
 void CFrazolView::RegistraComandosRaton()
 {
     RegistraModos({
@@ -200,28 +214,14 @@ void CFrazolView::SeleccionaEnPunto(float x, float y)
 
 void CFrazolView::SeleccionaElementoEnArbol(Elemento* e)
 {
-    auto* marco = dynamic_cast<CMainFrame*>(MainFrame);
-    if (!marco)
-        return;
-    CTreeCtrl& arbol = marco->PaneElementos.Arbol;
-    for (HTREEITEM item = arbol.GetRootItem(); item; item = arbol.GetNextItem(item, TVGN_NEXT))
-        if (arbol.GetItemData(item) == reinterpret_cast<DWORD_PTR>(e)) {
-            arbol.SelectItem(item);
-            return;
-        }
+    if (auto* marco = dynamic_cast<CMainFrame*>(MainFrame))
+        SeleccionaEnArbol(marco->PaneElementos.Arbol, e);
 }
 
 void CFrazolView::SeleccionaNudoEnArbol(Nudo* n)
 {
-    auto* marco = dynamic_cast<CMainFrame*>(MainFrame);
-    if (!marco)
-        return;
-    CTreeCtrl& arbol = marco->PaneNudos.Arbol;
-    for (HTREEITEM item = arbol.GetRootItem(); item; item = arbol.GetNextItem(item, TVGN_NEXT))
-        if (arbol.GetItemData(item) == reinterpret_cast<DWORD_PTR>(n)) {
-            arbol.SelectItem(item);
-            return;
-        }
+    if (auto* marco = dynamic_cast<CMainFrame*>(MainFrame))
+        SeleccionaEnArbol(marco->PaneNudos.Arbol, n);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,20 +10,6 @@
 
 namespace {
 
-// Gives the item with that command, anywhere in the menu, a new text.
-bool CambiaTexto(std::vector<ElementoMenu>& elementos, int idComando, const std::string& texto)
-{
-    for (ElementoMenu& e : elementos) {
-        if (e.Hijos.empty() && e.Id == idComando) {
-            e.Texto = texto;
-            return true;
-        }
-        if (CambiaTexto(e.Hijos, idComando, texto))
-            return true;
-    }
-    return false;
-}
-
 // Draws a 1-pixel frame in the button-shadow colour just outside the tree,
 // in the 1-pixel margin the pane's client area keeps around it.
 class MarcoArbol : public QObject {
@@ -82,16 +68,6 @@ void CPaneArbol::OnContextMenu(QWidget* ventana, QPoint pantalla)
 
 void CPaneArbol::MuestraMenu(int idMenu, QPoint pantalla, int idComando, const std::string& texto)
 {
-    CWinAppEx* app = AfxGetApp();
-    if (!app)
-        return;
-    CContextMenuManager* menus = app->GetContextMenuManager();
-    if (const Menu* registrado = menus->GetMenuById(idMenu)) {
-        Menu menu = *registrado;
-        if (idComando != 0)
-            CambiaTexto(menu.Elementos, idComando, texto);
-        menus->ShowPopupMenu(menu, pantalla, this);
-    } else {
-        menus->ShowPopupMenu(idMenu, pantalla, this);
-    }
+    if (CWinAppEx* app = AfxGetApp())
+        app->GetContextMenuManager()->ShowPopupMenu(idMenu, pantalla, this, idComando, texto);
 }

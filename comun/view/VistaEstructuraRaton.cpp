@@ -29,19 +29,6 @@ const std::string PanelVacio(65, ' ');
 // A drag shorter than this many pixels in both directions is a click.
 constexpr int ArrastreMinimo = 3;
 
-bool CambiaTexto(std::vector<ElementoMenu>& elementos, int idComando, const std::string& texto)
-{
-    for (ElementoMenu& e : elementos) {
-        if (e.Hijos.empty() && e.Id == idComando) {
-            e.Texto = texto;
-            return true;
-        }
-        if (CambiaTexto(e.Hijos, idComando, texto))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void CVistaEstructura::RegistraModos(std::initializer_list<std::pair<int, int>> modos)
@@ -310,16 +297,6 @@ void CVistaEstructura::OnContextMenu(QPoint pantalla)
 
 void CVistaEstructura::MuestraMenu(int idMenu, QPoint pantalla, int idComando, const std::string& texto)
 {
-    CWinAppEx* app = AfxGetApp();
-    if (!app)
-        return;
-    CContextMenuManager* menus = app->GetContextMenuManager();
-    if (const Menu* registrado = menus->GetMenuById(idMenu)) {
-        Menu menu = *registrado;
-        if (idComando != 0)
-            CambiaTexto(menu.Elementos, idComando, texto);
-        menus->ShowPopupMenu(menu, pantalla, this);
-    } else {
-        menus->ShowPopupMenu(idMenu, pantalla, this);
-    }
+    if (CWinAppEx* app = AfxGetApp())
+        app->GetContextMenuManager()->ShowPopupMenu(idMenu, pantalla, this, idComando, texto);
 }

@@ -100,6 +100,36 @@ int CContextMenuManager::ShowPopupMenu(int id, QPoint pantalla, CCmdTarget* prop
     return menu ? ShowPopupMenu(*menu, pantalla, propietario) : 0;
 }
 
+namespace {
+
+// Gives the item with that command, anywhere in the menu, a new text.
+bool CambiaTexto(std::vector<ElementoMenu>& elementos, int idComando, const std::string& texto)
+{
+    for (ElementoMenu& e : elementos) {
+        if (e.Hijos.empty() && e.Id == idComando) {
+            e.Texto = texto;
+            return true;
+        }
+        if (CambiaTexto(e.Hijos, idComando, texto))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int CContextMenuManager::ShowPopupMenu(int id, QPoint pantalla, CCmdTarget* propietario, int idComando,
+                                       const std::string& texto)
+{
+    const Menu* registrado = GetMenuById(id);
+    if (!registrado)
+        return ShowPopupMenu(id, pantalla, propietario);
+    Menu menu = *registrado;
+    if (idComando != 0)
+        CambiaTexto(menu.Elementos, idComando, texto);
+    return ShowPopupMenu(menu, pantalla, propietario);
+}
+
 int CContextMenuManager::ShowPopupMenu(const Menu& menu, QPoint pantalla, CCmdTarget* propietario)
 {
     CFrameWndEx* marco = AfxGetMainWnd();

@@ -39,6 +39,9 @@ public:
     // items (as the program's context-menu resources are written).
     int ShowPopupMenu(const Menu& menu, QPoint pantalla, CCmdTarget* propietario = nullptr);
     int ShowPopupMenu(int id, QPoint pantalla, CCmdTarget* propietario = nullptr);
+    // The same, with the item of command idComando (when not 0) under a text of
+    // the moment ("Editar nudo 3..."), anywhere in the registered menu.
+    int ShowPopupMenu(int id, QPoint pantalla, CCmdTarget* propietario, int idComando, const std::string& texto);
 
     // Tests: the menu is handed to this function, which returns the command to
     // choose (0: none), instead of opening a real menu.

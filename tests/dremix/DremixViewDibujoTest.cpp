@@ -104,8 +104,6 @@ TEST_F(VistaEspacialDibujo, PrintedPageShowsTheFrameAndLoadsInFullColourAndWidth
     Abre(Ejemplo("espacial.xml"));
     ASSERT_NE(Doc->HipotesisActiva, nullptr);   // uniform loads on the beams
     constexpr int ppp = 300;
-    const double cuartoMM = 0.25 / 25.4 * ppp;
-    const int alcance = static_cast<int>(std::ceil(0.4 / 25.4 * ppp));
     // The frame is measured on a page without loads, since the beams' loads
     // are drawn over their outline; the loads on the full page.
     for (ARGB color : {V->ColorEstructura, V->ColorFuerzas}) {
@@ -125,18 +123,7 @@ TEST_F(VistaEspacialDibujo, PrintedPageShowsTheFrameAndLoadsInFullColourAndWidth
             ASSERT_TRUE(pagina.save(QFile::decodeName(ruta.c_str())));
             std::cout << "Página impresa: " << ruta << std::endl;
         }
-        const auto lineas = LineasLargas(rec, color, 5.0 / 25.4 * ppp);
-        EXPECT_FALSE(lineas.empty()) << std::hex << color;
-        for (const Primitiva* p : lineas) {
-            const TintaLinea t = TintaTransversal(pagina, p->puntosDispositivo[0], p->puntosDispositivo[1],
-                                                  QColor::fromRgba(color).rgb(), alcance);
-            EXPECT_GE(t.Maxima, 0.9) << std::hex << color << std::dec << " en " << p->puntos[0].X << ","
-                                     << p->puntos[0].Y;
-            EXPECT_GE(t.Ancho, 0.9 * cuartoMM) << std::hex << color << std::dec << " en el papel "
-                                               << p->puntosDispositivo[0].X << "," << p->puntosDispositivo[0].Y
-                                               << " a " << p->puntosDispositivo[1].X << ","
-                                               << p->puntosDispositivo[1].Y;
-        }
+        CompruebaLineasImpresas(pagina, rec, color, ppp);
     }
 }
 

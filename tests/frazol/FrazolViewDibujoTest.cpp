@@ -191,22 +191,8 @@ TEST_F(VistaDibujo, PrintedPageShowsTheFrameAndLoadsInFullColourAndWidth)
     ASSERT_TRUE(pagina.save(QFile::decodeName(ruta.c_str())));
     std::cout << "Página impresa: " << ruta << std::endl;
 
-    const double cuartoMM = 0.25 / 25.4 * ppp;   // 2.95 pixels
-    const int alcance = static_cast<int>(std::ceil(0.4 / 25.4 * ppp));
-    for (ARGB color : {V->ColorEstructura, V->ColorFuerzas}) {
-        const auto lineas = LineasLargas(rec, color, 5.0 / 25.4 * ppp);   // 5 mm and longer
-        EXPECT_FALSE(lineas.empty()) << std::hex << color;
-        for (const Primitiva* p : lineas) {
-            const TintaLinea t = TintaTransversal(pagina, p->puntosDispositivo[0], p->puntosDispositivo[1],
-                                                  QColor::fromRgba(color).rgb(), alcance);
-            EXPECT_GE(t.Maxima, 0.9) << std::hex << color << std::dec << " en " << p->puntos[0].X << ","
-                                     << p->puntos[0].Y;
-            EXPECT_GE(t.Ancho, 0.9 * cuartoMM) << std::hex << color << std::dec << " en el papel "
-                                               << p->puntosDispositivo[0].X << "," << p->puntosDispositivo[0].Y
-                                               << " a " << p->puntosDispositivo[1].X << ","
-                                               << p->puntosDispositivo[1].Y;
-        }
-    }
+    for (ARGB color : {V->ColorEstructura, V->ColorFuerzas})
+        CompruebaLineasImpresas(pagina, rec, color, ppp);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,10 @@
 
 #include "platform/qt/Grabacion.h"
 
+#include <QColor>
 #include <QImage>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,4 +71,25 @@ inline std::vector<const Primitiva*> LineasLargas(const Grabacion& rec, Gdiplus:
             salida.push_back(p);
     }
     return salida;
+}
+
+// Every solid line of that colour, 5 mm long or more, printed at ppp pixels an
+// inch: somewhere across it the paper carries the full colour (a share of 0.9
+// at least) over a quarter of a millimetre at least.
+inline void CompruebaLineasImpresas(const QImage& pagina, const Grabacion& rec, Gdiplus::ARGB color, int ppp)
+{
+    const double cuartoMM = 0.25 / 25.4 * ppp;
+    const int alcance = static_cast<int>(std::ceil(0.4 / 25.4 * ppp));
+    const auto lineas = LineasLargas(rec, color, 5.0 / 25.4 * ppp);
+    EXPECT_FALSE(lineas.empty()) << std::hex << color;
+    for (const Primitiva* p : lineas) {
+        const TintaLinea t = TintaTransversal(pagina, p->puntosDispositivo[0], p->puntosDispositivo[1],
+                                              QColor::fromRgba(color).rgb(), alcance);
+        EXPECT_GE(t.Maxima, 0.9) << std::hex << color << std::dec << " en " << p->puntos[0].X << ","
+                                 << p->puntos[0].Y;
+        EXPECT_GE(t.Ancho, 0.9 * cuartoMM) << std::hex << color << std::dec << " en el papel "
+                                           << p->puntosDispositivo[0].X << "," << p->puntosDispositivo[0].Y
+                                           << " a " << p->puntosDispositivo[1].X << ","
+                                           << p->puntosDispositivo[1].Y;
+    }
 }
