@@ -78,7 +78,6 @@ void CDremixDoc::OnCrearNudo()
     CDialogCrearNudo dialogo(true);
     dialogo.Numero = SiguienteNudo;
     dialogo.X = dialogo.Y = dialogo.Z = 0.0f;
-    dialogo.Estructura = Estructura.get();   // a point already taken is refused while the dialog is open
     if (dialogo.DoModal() != IDOK)
         return;
     AlmacenaEstado("crear nudo ", SiguienteNudo);
@@ -236,7 +235,6 @@ void CDremixDoc::OnRepetirNudo()
     dialogo.Nudo = nullptr;
     dialogo.NudoSeleccionado = NudoSeleccionado;
     dialogo.Modo = 0;
-    // The dialog refuses replicas that would fall on existing nodes.
     if (dialogo.DoModal() != IDOK || dialogo.NumeroReplicas <= 0 || !dialogo.Nudo)
         return;
     if (!QuedanNumeros(SiguienteNudo, dialogo.NumeroReplicas, "nudos"))

@@ -78,7 +78,7 @@ void CDremixView::LeeClavesIni(XMLUTIL::NodeRef raiz)
     for (int i = 0; i < 3; ++i)
         if (XMLUTIL::AttributeRef a = raiz->GetAttribute(nombres[i]))
             angulos[i] = static_cast<float>(std::strtod(a->GetValue().c_str(), nullptr));
-    // Through the one entry, so that the angles are those the dialog takes.
+    // Through the one entry, which brings each angle into one turn.
     SetPuntoVista(angulos[0], angulos[1], angulos[2]);
 }
 

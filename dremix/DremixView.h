@@ -64,11 +64,10 @@ public:
     // The point of the projected plane of a model point.
     Gdiplus::PointF Proyecta(double x, double y, double z) const;
     Gdiplus::PointF Proyecta(const Nudo* n) const;
-    // The one entry that changes the viewpoint: the angles brought into the
-    // ranges the dialog and the panes accept, the matrix, a repaint and the
-    // panes. The window is kept.
+    // The one entry that changes the viewpoint: the angles brought into one
+    // turn, the matrix, a repaint and the panes. The window is kept.
     void SetPuntoVista(float acimut, float elevacion, float inclinacion);
-    // Azimuth and tilt into [-180, 180), elevation into [-90, 90].
+    // Each angle into [-180, 180), the same view; not finite gives 0.
     static void NormalizaPuntoVista(float& acimut, float& elevacion, float& inclinacion);
     // The view along an axis: a command of "Ver desde..." (false for any other).
     bool VistaDesdeEje(int comando);

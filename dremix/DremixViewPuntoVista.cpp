@@ -44,9 +44,10 @@ PointF CDremixView::Proyecta(const Nudo* n) const
 
 void CDremixView::NormalizaPuntoVista(float& acimut, float& elevacion, float& inclinacion)
 {
-    // Any azimuth or tilt names the same view as its value in [-180, 180);
-    // an elevation beyond the poles is held at the pole, so the dialog and
-    // the sliders always accept what the view shows.
+    // Any angle names the same view as its value in [-180, 180). The
+    // elevation is not held at the poles: past 90 the line of sight goes on
+    // over the top and the model is seen upside down, as a drag that keeps
+    // going expects; the matrix stays a rotation at any angle.
     auto vuelta = [](float a) {
         if (!std::isfinite(a))
             return 0.0f;
@@ -57,7 +58,7 @@ void CDremixView::NormalizaPuntoVista(float& acimut, float& elevacion, float& in
     };
     acimut = vuelta(acimut);
     inclinacion = vuelta(inclinacion);
-    elevacion = std::isfinite(elevacion) ? std::clamp(elevacion, -90.0f, 90.0f) : 0.0f;
+    elevacion = vuelta(elevacion);
 }
 
 void CDremixView::SetPuntoVista(float acimut, float elevacion, float inclinacion)

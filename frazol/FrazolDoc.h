@@ -68,18 +68,15 @@ public:
     void CreaDeformacion(int modo);
 
     // Steps the view's mouse tools share with the commands: a node at a
-    // point (refused, with a message, where one already stands), and the
-    // refusal text of a bar between two nodes (empty when it can be made).
+    // point (wherever other nodes stand), and the refusal text of a bar
+    // between two nodes (empty when it can be made).
     void CreaNudo(double x, double y);
-    bool PuedeCrearNudo(double x, double y) const;
     std::string CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil, int orientacion,
                                bool flexion) const;
     // Appends a new bar of the kind the end types and the foundation give,
     // numbered SiguienteElemento, and raises the counter.
     Elemento* AnadeBarra(int extremo1, int extremo2, int fundacion, double balasto, Nudo* n1, Nudo* n2,
                          PerfilEstruc* perfil, Material* material);
-    // The node standing at a point; null when none.
-    Nudo* NudoEnPunto(double x, double y) const;
 
 protected:
     CFrazolView* VistaPlana() const;

@@ -76,7 +76,6 @@ void CFrazolDoc::OnCrearNudo()
     dialogo.Numero = SiguienteNudo;
     dialogo.X = 0.0f;
     dialogo.Y = 0.0f;
-    dialogo.Estructura = Estructura.get();   // a point already taken is refused while the dialog is open
     if (dialogo.DoModal() != IDOK)
         return;
     CreaNudo(dialogo.X, dialogo.Y);
@@ -256,16 +255,6 @@ void CFrazolDoc::OnRepetirNudo()
         *x = static_cast<float>(i) * dialogo.TraslacionX + x0;
         *y = static_cast<float>(i) * dialogo.TraslacionY + y0;
     };
-    // A replica on an existing node would stack two nodes in one point.
-    for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
-        float x, y;
-        punto(i, &x, &y);
-        if (const Nudo* otro = NudoEnPunto(x, y)) {
-            AfxMessageBox(Formatea("La réplica %d caería sobre el nudo %d\nNudo no repetido", i, otro->ID),
-                          MB_OK | MB_ICONWARNING);
-            return;
-        }
-    }
     AlmacenaEstado("repetir nudo ", dialogo.Nudo->ID);
     for (int i = 1; i <= dialogo.NumeroReplicas; ++i) {
         float x, y;

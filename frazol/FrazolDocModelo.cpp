@@ -1,6 +1,6 @@
 // The plane-frame document's steps that both its creation commands and the
-// view's mouse tools take: finding a node at a point, appending a node or a
-// bar, and the checks that keep a node off another and a bar off one point.
+// view's mouse tools take: appending a node or a bar, and the checks that
+// keep a bar off one point.
 #include "frazol/FrazolDoc.h"
 
 #include "elements/Barra2.h"
@@ -28,14 +28,6 @@ bool MismoPunto(double x1, double y1, double x2, double y2)
 
 }  // namespace
 
-Nudo* CFrazolDoc::NudoEnPunto(double x, double y) const
-{
-    for (const auto& n : Estructura->ListaNudos)
-        if (MismoPunto(n->X, n->Y, x, y))
-            return n.get();
-    return nullptr;
-}
-
 Nudo* CFrazolDoc::AnadeNudo(double x, double y)
 {
     auto nudo = std::make_unique<Nudo>(SiguienteNudo, x, y, 0.0);
@@ -46,21 +38,10 @@ Nudo* CFrazolDoc::AnadeNudo(double x, double y)
     return n;
 }
 
-bool CFrazolDoc::PuedeCrearNudo(double x, double y) const
-{
-    if (!QuedanNumeros(SiguienteNudo, 1, "nudos"))
-        return false;
-    if (const Nudo* otro = NudoEnPunto(x, y)) {
-        AfxMessageBox(Formatea("Ya existe el nudo %d en ese punto\nNudo no creado", otro->ID),
-                      MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    return true;
-}
-
 void CFrazolDoc::CreaNudo(double x, double y)
 {
-    if (!PuedeCrearNudo(x, y))
+    // A node may stand where another does: only the numbers can run out.
+    if (!QuedanNumeros(SiguienteNudo, 1, "nudos"))
         return;
     AlmacenaEstado("crear nudo ", SiguienteNudo);
     AnadeNudo(x, y);

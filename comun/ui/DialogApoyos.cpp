@@ -93,8 +93,6 @@ void CDialogApoyoNudo::OnOK()
             return;
         }
     }
-    if (!CompruebaRigideces(*nudo))
-        return;
     Nudo = nudo;
     EndDialog(IDOK);
 }
@@ -136,25 +134,25 @@ const std::vector<CDialogCrearLigadura::Condicion>& CDialogCrearLigadura::Condic
     using C = CDialogCrearLigadura;
     static const std::vector<Condicion> plano = {
         {DX, {IDC_LIGADURA_X_LIBRE, IDC_LIGADURA_X_FIJO, IDC_LIGADURA_X_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_X}, &C::TipoX,
-         &C::RigidezX, "desplazamiento X"},
+         &C::RigidezX},
         {DY, {IDC_LIGADURA_Y_LIBRE, IDC_LIGADURA_Y_FIJO, IDC_LIGADURA_Y_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_Y}, &C::TipoY,
-         &C::RigidezY, "desplazamiento Y"},
+         &C::RigidezY},
         {GZ, {IDC_LIGADURA_GIRO_LIBRE, IDC_LIGADURA_GIRO_FIJO, IDC_LIGADURA_GIRO_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_GIRO},
-         &C::TipoGiro, &C::RigidezGiro, "giro Z"},
+         &C::TipoGiro, &C::RigidezGiro},
     };
     static const std::vector<Condicion> espacio = {
         {DX, {IDC_LIGADURA_X_LIBRE, IDC_LIGADURA_X_FIJO, IDC_LIGADURA_X_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_X}, &C::TipoX,
-         &C::RigidezX, "desplazamiento X"},
+         &C::RigidezX},
         {DY, {IDC_LIGADURA_Y_LIBRE, IDC_LIGADURA_Y_FIJO, IDC_LIGADURA_Y_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_Y}, &C::TipoY,
-         &C::RigidezY, "desplazamiento Y"},
+         &C::RigidezY},
         {DZ, {IDC_LIGADURA_Z_LIBRE, IDC_LIGADURA_Z_FIJO, IDC_LIGADURA_Z_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_Z}, &C::TipoZ,
-         &C::RigidezZ, "desplazamiento Z"},
+         &C::RigidezZ},
         {GX, {IDC_LIGADURA_GX_LIBRE, IDC_LIGADURA_GX_FIJO, IDC_LIGADURA_GX_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_GX},
-         &C::TipoGiroX, &C::RigidezGiroX, "giro X"},
+         &C::TipoGiroX, &C::RigidezGiroX},
         {GY, {IDC_LIGADURA_GY_LIBRE, IDC_LIGADURA_GY_FIJO, IDC_LIGADURA_GY_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_GY},
-         &C::TipoGiroY, &C::RigidezGiroY, "giro Y"},
+         &C::TipoGiroY, &C::RigidezGiroY},
         {GZ, {IDC_LIGADURA_GIRO_LIBRE, IDC_LIGADURA_GIRO_FIJO, IDC_LIGADURA_GIRO_RIGIDEZ, IDC_LIGADURA_RIGIDEZ_GIRO},
-         &C::TipoGiroZ, &C::RigidezGiroZ, "giro Z"},
+         &C::TipoGiroZ, &C::RigidezGiroZ},
     };
     return Espacial ? espacio : plano;
 }
@@ -199,18 +197,6 @@ void CDialogCrearLigadura::OnTipo(int direccion)
             HabilitaRigidez(c);
 }
 
-bool CDialogCrearLigadura::CompruebaRigideces(const ::Nudo& nudo)
-{
-    // An elastic condition needs a stiffness: 0 or less would leave the
-    // direction free or unstable.
-    for (const Condicion& c : Condiciones())
-        if (nudo.NumGDL[c.Direccion] > 0 && this->*c.Tipo == 2 && !(this->*c.Rigidez > 0.0f)) {
-            AfxMessageBox(Formatea("La rigidez del %s debe ser mayor que cero", c.Nombre), MB_OK | MB_ICONWARNING);
-            return false;
-        }
-    return true;
-}
-
 // --- CDialogCrearApoyoElastico ---
 
 CDialogCrearApoyoElastico::CDialogCrearApoyoElastico(bool espacial)
@@ -236,17 +222,17 @@ const std::vector<CDialogCrearApoyoElastico::Direccion>& CDialogCrearApoyoElasti
 {
     using C = CDialogCrearApoyoElastico;
     static const std::vector<Direccion> plano = {
-        {DX, IDC_LIGADURA_RIGIDEZ_X, &C::RigidezX, "desplazamiento X"},
-        {DY, IDC_LIGADURA_RIGIDEZ_Y, &C::RigidezY, "desplazamiento Y"},
-        {GZ, IDC_LIGADURA_RIGIDEZ_GIRO, &C::RigidezGiro, "giro Z"},
+        {DX, IDC_LIGADURA_RIGIDEZ_X, &C::RigidezX},
+        {DY, IDC_LIGADURA_RIGIDEZ_Y, &C::RigidezY},
+        {GZ, IDC_LIGADURA_RIGIDEZ_GIRO, &C::RigidezGiro},
     };
     static const std::vector<Direccion> espacio = {
-        {DX, IDC_LIGADURA_RIGIDEZ_X, &C::RigidezX, "desplazamiento X"},
-        {DY, IDC_LIGADURA_RIGIDEZ_Y, &C::RigidezY, "desplazamiento Y"},
-        {DZ, IDC_LIGADURA_RIGIDEZ_Z, &C::RigidezZ, "desplazamiento Z"},
-        {GX, IDC_LIGADURA_RIGIDEZ_GX, &C::RigidezGiroX, "giro X"},
-        {GY, IDC_LIGADURA_RIGIDEZ_GY, &C::RigidezGiroY, "giro Y"},
-        {GZ, IDC_LIGADURA_RIGIDEZ_GIRO, &C::RigidezGiroZ, "giro Z"},
+        {DX, IDC_LIGADURA_RIGIDEZ_X, &C::RigidezX},
+        {DY, IDC_LIGADURA_RIGIDEZ_Y, &C::RigidezY},
+        {DZ, IDC_LIGADURA_RIGIDEZ_Z, &C::RigidezZ},
+        {GX, IDC_LIGADURA_RIGIDEZ_GX, &C::RigidezGiroX},
+        {GY, IDC_LIGADURA_RIGIDEZ_GY, &C::RigidezGiroY},
+        {GZ, IDC_LIGADURA_RIGIDEZ_GIRO, &C::RigidezGiroZ},
     };
     return Espacial ? espacio : plano;
 }
@@ -263,15 +249,4 @@ void CDialogCrearApoyoElastico::HabilitaDirecciones(const bool existe[6])
     CDialogApoyoNudo::HabilitaDirecciones(existe);
     for (const Direccion& d : Direcciones())
         GetDlgItem(d.Id)->EnableWindow(existe[d.Tipo]);
-}
-
-bool CDialogCrearApoyoElastico::CompruebaRigideces(const ::Nudo& nudo)
-{
-    // A stiffness of 0 leaves a direction free; a negative one is no spring.
-    for (const Direccion& d : Direcciones())
-        if (nudo.NumGDL[d.Tipo] > 0 && this->*d.Rigidez < 0.0f) {
-            AfxMessageBox(Formatea("La rigidez del %s no puede ser negativa", d.Nombre), MB_OK | MB_ICONWARNING);
-            return false;
-        }
-    return true;
 }

@@ -4,7 +4,8 @@
 // disabled, and a rotation is named by its order among the node's rotations
 // about its axis. The plane form has displacements X and Y and the rotation
 // Z; the space program's form (espacial) has the six directions and an order
-// for each of the three rotations.
+// for each of the three rotations. A stiffness is taken as typed: what it
+// leaves unstable the analysis reports.
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -50,8 +51,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Enables the controls of each direction (DX .. GZ) as the node has it.
     virtual void HabilitaDirecciones(const bool existe[6]);
-    // The checks of the stiffnesses at OK (after node and rotations).
-    virtual bool CompruebaRigideces(const ::Nudo& nudo) = 0;
 
     const bool Espacial;
 
@@ -84,14 +83,12 @@ public:
         int Ids[4];
         int CDialogCrearLigadura::*Tipo;
         float CDialogCrearLigadura::*Rigidez;
-        const char* Nombre;       // "desplazamiento X" ... in messages
     };
     const std::vector<Condicion>& Condiciones() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void HabilitaDirecciones(const bool existe[6]) override;
-    bool CompruebaRigideces(const ::Nudo& nudo) override;
 
 private:
     // Enables a group's stiffness edit when the group is enabled and
@@ -103,7 +100,7 @@ class CDialogCrearApoyoElastico : public CDialogApoyoNudo {
 public:
     explicit CDialogCrearApoyoElastico(bool espacial = false);
 
-    // 0 leaves a direction free.
+    // 0 leaves a direction free; the document refuses all of them 0.
     float RigidezX = 0.0f, RigidezY = 0.0f;
     float RigidezGiro = 0.0f;                // plane form: rotation Z
     float RigidezZ = 0.0f;                   // space form
@@ -114,12 +111,10 @@ public:
         int Tipo;                 // DX .. GZ
         int Id;
         float CDialogCrearApoyoElastico::*Rigidez;
-        const char* Nombre;
     };
     const std::vector<Direccion>& Direcciones() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void HabilitaDirecciones(const bool existe[6]) override;
-    bool CompruebaRigideces(const ::Nudo& nudo) override;
 };

@@ -1,6 +1,6 @@
 // "Coeficientes beta de pandeo": an element's own buckling length factors and
-// whether they replace the model's. OK refuses a factor not above 0 while the
-// own factors are in use: it multiplies the buckling length.
+// whether they replace the model's. Any number is taken: a factor of 0 gives
+// no buckling length, and a negative one the length of its absolute value.
 #pragma once
 
 #include "platform/qt/Dialog.h"
@@ -14,5 +14,4 @@ public:
     int UsarBetaPropios = 0;
 
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
 };

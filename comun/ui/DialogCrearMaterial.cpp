@@ -22,11 +22,6 @@ constexpr TipoMaterial TiposMaterial[] = {
     {"Acero 420", 420}, {"Acero 460", 460}, {"Madera maciza", 16}, {"Madera laminada", 24},
 };
 
-bool NombreVacio(const std::string& nombre)
-{
-    return nombre.find_first_not_of(" \t") == std::string::npos;
-}
-
 }  // namespace
 
 CDialogCrearMaterial::CDialogCrearMaterial(bool espacial)
@@ -97,28 +92,24 @@ void CDialogCrearMaterial::OnChangeTipoPandeo()
 
 bool CDialogCrearMaterial::CompruebaValores()
 {
-    // A library material is only shown; what the user may type must not
-    // reach a division: the stiffness divides by E, the shear term by G and
-    // the resistance by the safety factor.
+    // A library material is only shown. A name already taken would make two
+    // materials one for the bars that name it; the resistance divides by the
+    // safety factor. A negative safety factor or shear modulus is taken as
+    // typed.
     if (Predefinido)
         return true;
-    const char* error = nullptr;
-    int id = 0;
-    if (!NombreFijo && NombreVacio(Nombre)) {
-        error = "Escriba un nombre para el material";
-        id = IDC_MAT_NOMBRE;
-    } else if (!NombreFijo && Estructura && ExisteMaterial(*Estructura, Propios, Nombre)) {
+    if (!NombreFijo && Estructura && ExisteMaterial(*Estructura, Propios, Nombre)) {
         AfxMessageBox(Formatea("El material %s ya existe!\nMaterial no creado", Nombre.c_str()));
         GetDlgItem(IDC_MAT_NOMBRE)->SetFocus();
         return false;
-    } else if (!(E > 0.0)) {
+    }
+    const char* error = nullptr;
+    int id = 0;
+    if (!(E > 0.0)) {
         error = "El módulo de elasticidad debe ser mayor que 0";
         id = IDC_MAT_E;
-    } else if (!(G >= 0.0)) {
-        error = "El módulo de cortadura no puede ser negativo";
-        id = IDC_MAT_G;
-    } else if (!(CoefSeguridad > 0.0)) {
-        error = "El coeficiente parcial de seguridad debe ser mayor que 0";
+    } else if (CoefSeguridad == 0.0) {
+        error = "El coeficiente parcial de seguridad no puede ser 0";
         id = Ids.CoefSeguridad;
     }
     if (!error)

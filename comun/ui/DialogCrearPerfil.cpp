@@ -84,13 +84,7 @@ void CDialogCrearPerfil::OnAnadirPunto()
 {
     if (!UpdateData(true))
         return;
-    // A negative width turns the sign of the shear stress it carries; a first
-    // moment over a zero width would divide it by 0.
-    if (PuntoAnchura < 0.0) {
-        AfxMessageBox("Error:\nPunto con anchura Z negativa\nNo se incluirá");
-        GetDlgItem(IDC_CP_PUNTO_ANCHURA)->SetFocus();
-        return;
-    }
+    // A first moment over a zero width would divide the shear stress by 0.
     if (PuntoAnchura == 0.0 && PuntoEstatico != 0.0) {
         AfxMessageBox("Error:\nPunto con anchura Z nula\nNo se incluirá");
         return;
@@ -132,15 +126,12 @@ void CDialogCrearPerfil::BorraPuntos()
 
 bool CDialogCrearPerfil::CompruebaValores()
 {
-    // The identifier links the bars to their profile, library first: an empty
-    // or repeated one would lose or re-point them. The stiffness divides by
-    // the area; a negative inertia is no section.
+    // The identifier links the bars to their profile, library first: a
+    // repeated one would re-point them. The stiffness divides by the area; a
+    // negative inertia is no section.
     std::string error;
     int id = 0;
-    if (!NombreFijo && Nombre.find_first_not_of(" \t") == std::string::npos) {
-        error = "Escriba un identificador para el perfil";
-        id = IDC_CP_NOMBRE;
-    } else if (!NombreFijo && Estructura && ExistePerfil(*Estructura, Especiales, Nombre)) {
+    if (!NombreFijo && Estructura && ExistePerfil(*Estructura, Especiales, Nombre)) {
         error = Formatea("El perfil %s ya existe!\nPerfil no creado", Nombre.c_str());
         id = IDC_CP_NOMBRE;
     } else if (!(Area > 0.0)) {

@@ -234,27 +234,6 @@ bool CDialogAnadirNuevoGrupoHipotesis::OnInitDialog()
     return true;
 }
 
-void CDialogAnadirNuevoGrupoHipotesis::OnOK()
-{
-    if (!UpdateData(true))
-        return;
-    std::string error;
-    int id = 0;
-    if (!GrupoHipotesis::FactorDesfavorableValido(CoefDesfavorable)) {
-        error = "El coeficiente desfavorable debe ser mayor que 0";
-        id = IDC_GRUPO_COEF_DESFAVORABLE;
-    } else if (!GrupoHipotesis::FactorFavorableValido(CoefFavorable)) {
-        error = "El coeficiente favorable no puede ser negativo";
-        id = IDC_GRUPO_COEF_FAVORABLE;
-    }
-    if (!error.empty()) {
-        AfxMessageBox(error, MB_OK | MB_ICONWARNING);
-        GetDlgItem(id)->SetFocus();
-        return;
-    }
-    EndDialog(IDOK);
-}
-
 // --- CDialogAnadirHipotesisEnGrupo ---
 
 CDialogAnadirHipotesisEnGrupo::CDialogAnadirHipotesisEnGrupo() : CDialog(IDD_ANADIR_HIPOTESIS_EN_GRUPO)

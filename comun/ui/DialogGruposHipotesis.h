@@ -71,8 +71,6 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    // Refuses an unfavourable factor not above 0 and a negative favourable one.
-    void OnOK() override;
 };
 
 class CDialogAnadirHipotesisEnGrupo : public CDialog {

@@ -11,15 +11,6 @@
 
 namespace {
 
-// Refuses a name that is empty or only blanks; true when it has text.
-bool CompruebaNombre(const std::string& nombre)
-{
-    if (!TextoVacio(nombre))
-        return true;
-    AfxMessageBox("La hipótesis de carga debe tener un nombre", MB_OK | MB_ICONWARNING);
-    return false;
-}
-
 // Fills a self-weight list (codes as item data) and chooses the item of the
 // code; none when no item has it.
 void RellenaLista(CComboBox& combo, const std::vector<OpcionPesoPropio>& opciones, int codigo)
@@ -85,13 +76,6 @@ void CDialogCrearHipo::OnChangePesoPropio()
     PesoPropio = CodigoElegido(ComboPesoPropio, PesoPropio);
 }
 
-void CDialogCrearHipo::OnOK()
-{
-    if (!UpdateData(true) || !CompruebaNombre(Titulo))
-        return;
-    EndDialog(IDOK);
-}
-
 // --- CDialogEditarHipotesis ---
 
 CDialogEditarHipotesis::CDialogEditarHipotesis(bool espacial)
@@ -152,7 +136,7 @@ void CDialogEditarHipotesis::OnChangePesoPropio()
 
 void CDialogEditarHipotesis::OnOK()
 {
-    if (!UpdateData(true) || !CompruebaNombre(NuevoNombre))
+    if (!UpdateData(true))
         return;
     Hipotesis = ObjetoElegido<::Hipotesis>(ComboHipotesis);
     EndDialog(IDOK);
@@ -200,11 +184,4 @@ void CDialogCrearSumaHipotesis::OnAnadir()
     Terminos.push_back(h);
     Factores.push_back(Factor);
     AnadeObjeto(ListaComposicion, Formatea("%.3lf x ", Factor) + h->Nombre, h);
-}
-
-void CDialogCrearSumaHipotesis::OnOK()
-{
-    if (!UpdateData(true) || !CompruebaNombre(Nombre))
-        return;
-    EndDialog(IDOK);
 }

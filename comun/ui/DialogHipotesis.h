@@ -1,7 +1,7 @@
 // The load-case dialogs that create or change cases: "Crear hipótesis de
 // cargas" (number, title, self weight), "Editar hipótesis de carga" (a new
 // name and self weight for a case) and "Crear suma de hipótesis" (a new case
-// as a weighted sum of existing ones). A case must have a name. The self
+// as a weighted sum of existing ones). Any name is taken. The self
 // weight is a signed direction code (Hipotesis::AnadirPesoPropio); the space
 // program's forms (espacial) offer the Z directions too.
 #pragma once
@@ -35,7 +35,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnChangePesoPropio();
-    void OnOK() override;
 
     // The self-weight list of this form, in its order.
     std::vector<OpcionPesoPropio> OpcionesPesoPropio() const;
@@ -80,5 +79,4 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnAnadir();
-    void OnOK() override;
 };

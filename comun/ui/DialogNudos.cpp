@@ -1,5 +1,6 @@
 #include "comun/ui/DialogNudos.h"
 
+#include "elements/Elemento.h"
 #include "entities/Nudo.h"
 #include "model/Estructura.h"
 #include "platform/core/Numeros.h"
@@ -10,34 +11,32 @@
 #include <algorithm>
 #include <cmath>
 
-Nudo* NudoEnPuntoEspacio(const Estructura* estructura, double x, double y, double z, const Nudo* excluido)
-{
-    if (!estructura)
-        return nullptr;
-    // As in the plane lists: a few float steps of the largest coordinate.
-    for (const auto& n : estructura->ListaNudos) {
-        if (n.get() == excluido)
-            continue;
-        const double escala = std::max({1.0, std::fabs(x), std::fabs(y), std::fabs(z), std::fabs(n->X),
-                                        std::fabs(n->Y), std::fabs(n->Z)});
-        const double tolerancia = 1e-6 * escala;
-        if (std::fabs(n->X - x) <= tolerancia && std::fabs(n->Y - y) <= tolerancia &&
-            std::fabs(n->Z - z) <= tolerancia)
-            return n.get();
-    }
-    return nullptr;
-}
-
 namespace {
 
-// The node standing where the form's coordinates point.
-Nudo* NudoEnPuntoForma(bool espacial, const Estructura* estructura, float x, float y, float z,
-                       const Nudo* excluido = nullptr)
+// Two points closer than a few float steps of their largest coordinate are
+// one point.
+bool MismoPuntoForma(const Nudo& n, bool espacial, double x, double y, double z)
 {
-    return espacial ? NudoEnPuntoEspacio(estructura, x, y, z, excluido) : NudoEnPunto(estructura, x, y, excluido);
+    const double nz = espacial ? n.Z : 0.0;
+    const double escala = std::max({1.0, std::fabs(x), std::fabs(y), std::fabs(z), std::fabs(n.X), std::fabs(n.Y),
+                                    std::fabs(nz)});
+    const double tolerancia = 1e-6 * escala;
+    return std::fabs(n.X - x) <= tolerancia && std::fabs(n.Y - y) <= tolerancia && std::fabs(nz - z) <= tolerancia;
 }
 
 }  // namespace
+
+Nudo* ExtremoEnPunto(const Estructura* estructura, const Nudo* nudo, bool espacial, double x, double y, double z)
+{
+    if (!estructura)
+        return nullptr;
+    for (const auto& e : estructura->ListaElementos) {
+        Nudo* otro = e->N1 == nudo ? e->N2 : e->N2 == nudo ? e->N1 : nullptr;
+        if (otro && otro != nudo && MismoPuntoForma(*otro, espacial, x, y, espacial ? z : 0.0))
+            return otro;
+    }
+    return nullptr;
+}
 
 // --- CDialogCrearNudo ---
 
@@ -51,17 +50,6 @@ void CDialogCrearNudo::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_NUDO_Y, Y);
     if (Espacial)
         DDX_Text(pDX, IDC_NUDO_Z, Z);
-}
-
-void CDialogCrearNudo::OnOK()
-{
-    if (!UpdateData(true))
-        return;
-    if (const ::Nudo* otro = NudoEnPuntoForma(Espacial, Estructura, X, Y, Z)) {
-        AfxMessageBox(Formatea("El nudo %d ya está en ese punto\nNudo no creado", otro->ID), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    EndDialog(IDOK);
 }
 
 // --- CDialogEditarNudos ---
@@ -114,8 +102,10 @@ void CDialogEditarNudos::OnOK()
         AfxMessageBox("Seleccione un nudo", MB_OK | MB_ICONWARNING);
         return;
     }
-    if (const ::Nudo* otro = NudoEnPuntoForma(Espacial, Estructura, X, Y, Z, nudo)) {
-        AfxMessageBox(Formatea("El nudo %d ya está en ese punto\nNudo no movido", otro->ID), MB_OK | MB_ICONWARNING);
+    if (const ::Nudo* otro = ExtremoEnPunto(Estructura, nudo, Espacial, X, Y, Z)) {
+        AfxMessageBox(Formatea("El nudo %d está en ese punto y una barra une los dos nudos\n"
+                               "La barra tendría longitud nula\nNudo no movido", otro->ID),
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     Nudo = nudo;

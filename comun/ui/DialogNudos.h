@@ -1,7 +1,9 @@
 // The node dialogs: "Crear un nuevo nudo" (a node by its coordinates) and
-// "Editar nudos" (new coordinates for an existing node). Both refuse a point
-// where another node already stands. The space program's forms (espacial)
-// add the Z coordinate, and compare points in space.
+// "Editar nudos" (new coordinates for an existing node). A node may stand
+// where another one does; "Editar nudos" only refuses to move a node onto the
+// other end of one of its bars, which would leave that bar without length.
+// The space program's forms (espacial) add the Z coordinate, and compare
+// points in space.
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -10,10 +12,10 @@
 class Estructura;
 class Nudo;
 
-// The first node other than 'excluido' at (x, y, z), within what a
-// single-precision coordinate can tell apart; null when none.
-Nudo* NudoEnPuntoEspacio(const Estructura* estructura, double x, double y, double z,
-                         const Nudo* excluido = nullptr);
+// The node at the other end of a bar of 'nudo' that stands at (x, y, z),
+// within what a single-precision coordinate can tell apart; null when none.
+// The plane form passes z = 0 and compares only x and y.
+Nudo* ExtremoEnPunto(const Estructura* estructura, const Nudo* nudo, bool espacial, double x, double y, double z);
 
 class CDialogCrearNudo : public CDialog {
 public:
@@ -23,11 +25,8 @@ public:
     float X = 0.0f;        // in/out: coordinates
     float Y = 0.0f;
     float Z = 0.0f;        // space form only
-    // in, optional: the model, to refuse a node on top of another.
-    ::Estructura* Estructura = nullptr;
 
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
 
 private:
     const bool Espacial;

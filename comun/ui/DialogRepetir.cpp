@@ -7,7 +7,6 @@
 #include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
 #include "resources/IdsDialogos.h"
-#include "comun/ui/DialogNudos.h"
 #include "comun/ui/ListasDialogo.h"
 
 #include <cmath>
@@ -52,23 +51,6 @@ void CDialogRepetirNudo::OnOK()
     if (!nudo) {
         AfxMessageBox("Seleccione un nudo", MB_OK | MB_ICONWARNING);
         return;
-    }
-    // Replica i stands where the document will put it: the node's
-    // coordinates plus i translations, in single precision.
-    const float x0 = static_cast<float>(nudo->X);
-    const float y0 = static_cast<float>(nudo->Y);
-    const float z0 = static_cast<float>(nudo->Z);
-    for (int i = 1; i <= NumeroReplicas; ++i) {
-        const float f = static_cast<float>(i);
-        const float x = f * TraslacionX + x0;
-        const float y = f * TraslacionY + y0;
-        const ::Nudo* otro = Espacial ? NudoEnPuntoEspacio(Estructura, x, y, f * TraslacionZ + z0)
-                                      : NudoEnPunto(Estructura, x, y);
-        if (otro) {
-            AfxMessageBox(Formatea("La réplica %d cae sobre el nudo %d\nNudos no creados", i, otro->ID),
-                          MB_OK | MB_ICONWARNING);
-            return;
-        }
     }
     Nudo = nudo;
     EndDialog(IDOK);

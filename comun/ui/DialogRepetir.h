@@ -1,8 +1,9 @@
 // "Repetir un nudo" and "Repetir una barra": a node or a bar and a number of
 // replicas, each displaced by one more step of a constant translation. The
-// document builds the replicas; the dialogs refuse the replicas that would fall
-// on an existing node or collapse a bar onto a single node. The space
-// program's forms (espacial) add the Z translations and measure in space.
+// document builds the replicas; a replica may fall on an existing node, but
+// "Repetir una barra" refuses a replica whose two ends would be one node. The
+// space program's forms (espacial) add the Z translations and measure in
+// space.
 #pragma once
 
 #include "platform/qt/ComboBox.h"

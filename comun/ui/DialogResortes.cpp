@@ -10,16 +10,11 @@
 #include "resources/IdsDialogos.h"
 #include "comun/ui/ListasDialogo.h"
 
-bool CompruebaGirosResorte(int giro1, int giro2, float rigidez)
+bool CompruebaGirosResorte(int giro1, int giro2)
 {
-    std::string mensaje;
-    if (giro1 < 0 || giro2 < 0)
-        mensaje = "Los giros deben ser >=0";
-    else if (rigidez < 0.0f)
-        mensaje = "La rigidez del resorte no puede ser negativa";
-    if (mensaje.empty())
+    if (giro1 >= 0 && giro2 >= 0)
         return true;
-    AfxMessageBox(mensaje, MB_OK | MB_ICONWARNING);
+    AfxMessageBox("Los giros deben ser >=0", MB_OK | MB_ICONWARNING);
     return false;
 }
 
@@ -102,7 +97,7 @@ void CDialogCrearMuelleGZ::OnOK()
         AfxMessageBox("Los giros deben ser diferentes", MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2))
         return;
     Nudo = nudo;
     EndDialog(IDOK);
@@ -163,7 +158,7 @@ void CDialogEditarResorteGZ::OnOK()
     ::Nudo* nudo = nullptr;
     if (!EligeResorteYNudo(ComboResorte, ComboNudo, NumeroGiro1, NumeroGiro2, resorte, nudo))
         return;
-    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2))
         return;
     Elemento = resorte;
     Nudo = nudo;
@@ -232,7 +227,7 @@ void CDialogCrearMuelleGiro::OnOK()
         AfxMessageBox("Los dos giros deben ser diferentes", MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2))
         return;
     Nudo = nudo;
     EndDialog(IDOK);
@@ -294,7 +289,7 @@ void CDialogEditarResortesGiro::OnOK()
     ::Nudo* nudo = nullptr;
     if (!EligeResorteYNudo(ComboResorte, ComboNudo, NumeroGiro1, NumeroGiro2, resorte, nudo))
         return;
-    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2, Rigidez))
+    if (!CompruebaGirosResorte(NumeroGiro1, NumeroGiro2))
         return;
     Elemento = resorte;
     Nudo = nudo;

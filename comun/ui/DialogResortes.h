@@ -17,11 +17,11 @@ class Elemento;
 class Estructura;
 class Nudo;
 
-// The checks every spring dialog makes of the rotation orders and the
-// stiffness at OK, after its own: an order names a rotation from 0 on (one
-// the node lacks yet is added to it), and the stiffness is not negative.
-// False (with the message shown) when one fails.
-bool CompruebaGirosResorte(int giro1, int giro2, float rigidez);
+// The check every spring dialog makes of the rotation orders at OK, after its
+// own: an order names a rotation from 0 on (one the node lacks yet is added
+// to it). False (with the message shown) when it fails. The stiffness is
+// taken as typed.
+bool CompruebaGirosResorte(int giro1, int giro2);
 
 class CDialogCrearMuelleGZ : public CDialog {
 public:

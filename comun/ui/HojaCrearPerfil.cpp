@@ -68,23 +68,20 @@ bool CPropertyPageCrearPerfilGeneral::OnApply()
 {
     if (!UpdateData(true))
         return false;
-    // The identifier links the bars to their profile, library first: an empty
-    // or repeated one would lose or re-point them. The stiffness divides by
-    // the area; a negative inertia or torsion constant is no section.
+    // The identifier links the bars to their profile, library first: a
+    // repeated one would re-point them. The stiffness divides by the area; a
+    // negative inertia is no section. The torsion constant is taken as typed.
     std::string error;
     int id = 0;
-    if (!NombreFijo && Nombre.find_first_not_of(" \t") == std::string::npos) {
-        error = "Escriba un identificador para el perfil";
-        id = IDC_PG_NOMBRE;
-    } else if (!NombreFijo && Estructura && CDialogCrearPerfil::ExistePerfil(*Estructura, Especiales, Nombre)) {
+    if (!NombreFijo && Estructura && CDialogCrearPerfil::ExistePerfil(*Estructura, Especiales, Nombre)) {
         error = Formatea("El perfil %s ya existe!\nPerfil no creado", Nombre.c_str());
         id = IDC_PG_NOMBRE;
     } else if (!(Area > 0.0)) {
         error = "El área debe ser mayor que 0";
         id = IDC_PG_AREA;
-    } else if (!(InerciaY >= 0.0) || !(InerciaZ >= 0.0) || !(ModuloTorsion >= 0.0)) {
+    } else if (!(InerciaY >= 0.0) || !(InerciaZ >= 0.0)) {
         error = "Los momentos de inercia no pueden ser negativos";
-        id = !(InerciaY >= 0.0) ? IDC_PG_INERCIA_Y : !(InerciaZ >= 0.0) ? IDC_PG_INERCIA_Z : IDC_PG_MODULO_TORSION;
+        id = !(InerciaY >= 0.0) ? IDC_PG_INERCIA_Y : IDC_PG_INERCIA_Z;
     }
     if (!error.empty()) {
         AfxMessageBox(error);
@@ -145,17 +142,6 @@ void CPropertyPagePuntosTensiones::OnAnadirPunto()
 {
     if (!UpdateData(true))
         return;
-    // A negative width turns the sign of the shear stress it carries.
-    if (PuntoNuevo.AnchoZ < 0.0) {
-        AfxMessageBox("Error:\nPunto con anchura Z negativa\nNo se incluirá");
-        GetDlgItem(IDC_PT_ANCHO_Z)->SetFocus();
-        return;
-    }
-    if (PuntoNuevo.AnchoY < 0.0) {
-        AfxMessageBox("Error:\nPunto con anchura Y negativa\nNo se incluirá");
-        GetDlgItem(IDC_PT_ANCHO_Y)->SetFocus();
-        return;
-    }
     // A first moment over a zero width would divide the shear stress by 0.
     if (PuntoNuevo.AnchoZ == 0.0 && PuntoNuevo.EstatZ != 0.0) {
         AfxMessageBox("Error:\nPunto con anchura Z nula\nNo se incluirá");

@@ -36,8 +36,8 @@ public:
     std::string TextoUnidades = "Unidades: las de la estructura";
     CComboBox ComboTipoPandeo;
 
-    // With a model, OK refuses a new identifier (NombreFijo 0) that is empty
-    // or that a library profile or a special one already has: those of
+    // With a model, OK refuses a new identifier (NombreFijo 0) that a library
+    // profile or a special one already has: those of
     // Especiales when given (a page's working copy), else the model's.
     const ::Estructura* Estructura = nullptr;
     const FamiliaPerfilEstruc* Especiales = nullptr;
@@ -45,8 +45,8 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnChangeTipoPandeo();
-    // OK of the sheet: refuses a bad identifier, an area not above 0 and a
-    // negative inertia or torsion constant; warns of a zero inertia.
+    // OK of the sheet: refuses a repeated identifier, an area not above 0 and
+    // a negative inertia.
     bool OnApply() override;
 };
 

@@ -36,25 +36,3 @@ void AnadeNudos(CListaTextos& lista, const Estructura* estructura)
         for (const auto& n : estructura->ListaNudos)
             AnadeObjeto(lista, TextoNudoDialogo(*n), n.get());
 }
-
-Nudo* NudoEnPunto(const Estructura* estructura, double x, double y, const Nudo* excluido)
-{
-    if (!estructura)
-        return nullptr;
-    // Coordinates typed in the dialogs are floats: closer than a few float
-    // steps of the larger coordinate is the same point.
-    for (const auto& n : estructura->ListaNudos) {
-        if (n.get() == excluido)
-            continue;
-        const double escala = std::max({1.0, std::fabs(x), std::fabs(y), std::fabs(n->X), std::fabs(n->Y)});
-        const double tolerancia = 1e-6 * escala;
-        if (std::fabs(n->X - x) <= tolerancia && std::fabs(n->Y - y) <= tolerancia)
-            return n.get();
-    }
-    return nullptr;
-}
-
-bool TextoVacio(const std::string& texto)
-{
-    return texto.find_first_not_of(" \t\r\n") == std::string::npos;
-}

@@ -33,9 +33,3 @@ T* ObjetoElegido(const CListaTextos& lista)
 // Lists every node of the model with the dialog node text.
 void AnadeNudos(CListaTextos& lista, const Estructura* estructura);
 
-// The first node other than 'excluido' that lies at (x, y), within what a
-// single-precision coordinate can tell apart; null when none does.
-Nudo* NudoEnPunto(const Estructura* estructura, double x, double y, const Nudo* excluido = nullptr);
-
-// True when the text has nothing but blanks.
-bool TextoVacio(const std::string& texto);

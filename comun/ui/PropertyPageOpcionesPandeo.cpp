@@ -17,9 +17,17 @@ CPropertyPageOpcionesPandeo::CPropertyPageOpcionesPandeo() : CPropertyPage(IDD_O
 void CPropertyPageOpcionesPandeo::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_PANDEO_XY_NO, PandeoXY);
+    // A code no radio stands for (from a file) checks none, and is kept
+    // until the user chooses one.
+    auto radio = [pDX](int id, int& codigo) {
+        int elegido = codigo;
+        DDX_Radio(pDX, id, elegido);
+        if (!pDX->m_bSaveAndValidate || elegido >= 0)
+            codigo = elegido;
+    };
+    radio(IDC_PANDEO_XY_NO, PandeoXY);
     DDX_Text(pDX, IDC_BETA_XY, BetaXY);
-    DDX_Radio(pDX, IDC_PANDEO_XZ_NO, PandeoXZ);
+    radio(IDC_PANDEO_XZ_NO, PandeoXZ);
     DDX_Text(pDX, IDC_BETA_XZ, BetaXZ);
 }
 

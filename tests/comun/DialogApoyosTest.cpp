@@ -1,7 +1,7 @@
 // "Crear condición de apoyo fijo" and "Crear apoyo elástico" driven through
 // their real classes: the groups follow the chosen node's degrees of freedom,
-// the rotation order is bounded by the node's rotations, and elastic
-// directions need a stiffness above zero (elastic support: not below zero).
+// the rotation order is bounded by the node's rotations, and every stiffness
+// is taken as typed (0 and negative too).
 #include "ModeloDialogos.h"
 
 #include "comun/ui/DialogApoyos.h"
@@ -65,7 +65,7 @@ TEST_F(ModeloDialogos, SupportGroupsFollowTheNodesDegreesOfFreedom)
     EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{});
 }
 
-TEST_F(ModeloDialogos, SupportRefusesAWrongRotationAndElasticDirectionsWithoutStiffness)
+TEST_F(ModeloDialogos, SupportRefusesAWrongRotationAndTakesAnyStiffness)
 {
     CDialogCrearLigadura d;
     d.Estructura = &Modelo;
@@ -82,33 +82,25 @@ TEST_F(ModeloDialogos, SupportRefusesAWrongRotationAndElasticDirectionsWithoutSt
         g.Acepta();
         EXPECT_TRUE(g.Abierto());
         g.Escribe(IDC_LIGADURA_NUMERO_GIRO, "1");
-        // Elastic with 0, then with a negative stiffness, then a good one.
+        // "Rigidez" takes the stiffness typed: 0 for the rotation, a
+        // negative one for Y.
         g.Marca(IDC_LIGADURA_GIRO_RIGIDEZ);
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
         g.Marca(IDC_LIGADURA_Y_RIGIDEZ);
         g.Escribe(IDC_LIGADURA_RIGIDEZ_Y, "-3");
-        g.Escribe(IDC_LIGADURA_RIGIDEZ_GIRO, "2e6");
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_LIGADURA_RIGIDEZ_Y, "30");
         g.Acepta();
     });
     ASSERT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(d.Nudo, N(6));
     EXPECT_EQ(d.NumeroGiro, 1);
     EXPECT_EQ(d.TipoGiro, 2);
-    EXPECT_EQ(d.RigidezGiro, 2e6f);
+    EXPECT_EQ(d.RigidezGiro, 0.0f);
     EXPECT_EQ(d.TipoY, 2);
-    EXPECT_EQ(d.RigidezY, 30.0f);
-    EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
-                                     "El giro indicado(2) no es correcto\nEl nudo 6 tiene 2 giro(s)",
-                                     "La rigidez del giro Z debe ser mayor que cero",
-                                     "La rigidez del desplazamiento Y debe ser mayor que cero",
-                                 }));
+    EXPECT_EQ(d.RigidezY, -3.0f);
+    EXPECT_EQ(Mensajes.Textos(),
+              std::vector<std::string>{"El giro indicado(2) no es correcto\nEl nudo 6 tiene 2 giro(s)"});
 }
 
-TEST_F(ModeloDialogos, ElasticSupportFollowsTheNodeAndRefusesNegativeStiffness)
+TEST_F(ModeloDialogos, ElasticSupportFollowsTheNodeAndTakesNegativeStiffness)
 {
     CDialogCrearApoyoElastico d;
     d.Estructura = &Modelo;
@@ -126,22 +118,17 @@ TEST_F(ModeloDialogos, ElasticSupportFollowsTheNodeAndRefusesNegativeStiffness)
         g.Acepta();
         EXPECT_TRUE(g.Abierto());
         g.Escribe(IDC_LIGADURA_NUMERO_GIRO, "1");
+        // 0 leaves a direction free; a negative stiffness is taken as typed.
         g.Escribe(IDC_LIGADURA_RIGIDEZ_X, "-10");
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        // 0 leaves a direction free.
-        g.Escribe(IDC_LIGADURA_RIGIDEZ_X, "0");
         g.Escribe(IDC_LIGADURA_RIGIDEZ_Y, "0.1");
         g.Acepta();
     });
     ASSERT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(d.Nudo, N(7));
     EXPECT_EQ(d.NumeroGiro, 1);
-    EXPECT_EQ(d.RigidezX, 0.0f);
+    EXPECT_EQ(d.RigidezX, -10.0f);
     EXPECT_EQ(d.RigidezY, 0.1f);
     EXPECT_EQ(d.RigidezGiro, 0.0f);
-    EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
-                                     "El giro indicado (-1) no es correcto\nEl nudo 7 tiene 2 giro(s)",
-                                     "La rigidez del desplazamiento X no puede ser negativa",
-                                 }));
+    EXPECT_EQ(Mensajes.Textos(),
+              std::vector<std::string>{"El giro indicado (-1) no es correcto\nEl nudo 7 tiene 2 giro(s)"});
 }

@@ -6,6 +6,7 @@
 #include "ModeloDialogos.h"
 
 #include "model/GrupoHipotesis.h"
+#include "platform/qt/DataExchange.h"
 #include "comun/ui/DialogGruposHipotesis.h"
 
 namespace {
@@ -109,40 +110,33 @@ TEST_F(GruposHipotesis, NewGroupsTakeTheProposalsAndShowTheirFactorsAndFlag)
     EXPECT_TRUE(Modelo.ListaGrupos.empty());   // the caller stores them
 }
 
-TEST_F(GruposHipotesis, FactorsThatWouldTurnOrDropAnEffectAreRefusedAtOk)
+TEST_F(GruposHipotesis, AnyFactorIsTakenAndOnlyANonNumberIsRefused)
 {
-    // The unfavourable factor must be above 0, the favourable one 0 or more;
-    // the group's dialog stays open on the factor at fault.
+    // A factor of 0 drops the effect, a negative one turns it: both are
+    // the user's to give.
     struct Caso {
         const char* desf;
         const char* fav;
-        const char* mensaje;
-        int foco;
+        double valorDesf, valorFav;
     };
-    const Caso casos[] = {
-        {"-1.35", "0", "El coeficiente desfavorable debe ser mayor que 0", IDC_GRUPO_COEF_DESFAVORABLE},
-        {"0", "0", "El coeficiente desfavorable debe ser mayor que 0", IDC_GRUPO_COEF_DESFAVORABLE},
-        {"1.35", "-0.9", "El coeficiente favorable no puede ser negativo", IDC_GRUPO_COEF_FAVORABLE},
-    };
-    for (const Caso& c : casos) {
+    const Caso casos[] = {{"-1.35", "0", -1.35, 0.0}, {"0", "0", 0.0, 0.0}, {"1.35", "-0.9", 1.35, -0.9}};
+    for (auto [desf, fav, valorDesf, valorFav] : casos) {
         CDialogAnadirNuevoGrupoHipotesis d;
         d.CoefDesfavorable = 1.35;
         Guion.Registra(IDD_ANADIR_NUEVO_GRUPO_HIPOTESIS, [&](DialogoGuion& s) {
-            s.Escribe(IDC_GRUPO_COEF_DESFAVORABLE, c.desf);
-            s.Escribe(IDC_GRUPO_COEF_FAVORABLE, c.fav);
+            s.Escribe(IDC_GRUPO_COEF_FAVORABLE, "x");
             s.Acepta();
-            ASSERT_TRUE(s.Abierto()) << c.desf << " " << c.fav;
-            EXPECT_EQ(s.IdFoco(), c.foco) << c.desf << " " << c.fav;
-            // Put right, with the favourable factor 0.
-            s.Escribe(IDC_GRUPO_COEF_DESFAVORABLE, "1.5");
-            s.Escribe(IDC_GRUPO_COEF_FAVORABLE, "0");
+            ASSERT_TRUE(s.Abierto());
+            EXPECT_EQ(s.IdFoco(), IDC_GRUPO_COEF_FAVORABLE);
+            s.Escribe(IDC_GRUPO_COEF_DESFAVORABLE, desf);
+            s.Escribe(IDC_GRUPO_COEF_FAVORABLE, fav);
             s.Acepta();
         });
         ASSERT_EQ(d.DoModal(), IDOK);
-        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{c.mensaje}) << c.desf << " " << c.fav;
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{TextoPideNumero}) << desf << " " << fav;
         Mensajes.Limpia();
-        EXPECT_EQ(d.CoefDesfavorable, 1.5);
-        EXPECT_EQ(d.CoefFavorable, 0.0);
+        EXPECT_EQ(d.CoefDesfavorable, valorDesf);
+        EXPECT_EQ(d.CoefFavorable, valorFav);
     }
 }
 

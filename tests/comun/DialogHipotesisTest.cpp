@@ -1,6 +1,6 @@
 // The load-case dialogs driven through their real classes: the self-weight
 // lists and their codes, the case list following the choice, the terms of a
-// sum, and the refusal of a case without a name.
+// sum, and any name taken, an empty one too.
 #include "ModeloDialogos.h"
 
 #include "platform/qt/DataExchange.h"
@@ -23,15 +23,12 @@ TEST_F(ModeloDialogos, CreateLoadCaseProposesItsNumberAndSelfWeightCode)
         EXPECT_EQ(dialogo.PesoPropio, -1);   // at once
         g.Escribe(IDC_HIPOTESIS_TITULO, "  ");
         g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_HIPOTESIS_TITULO, "Sismo");
-        g.Acepta();
     });
     ASSERT_EQ(d.DoModal(), IDOK);
-    EXPECT_EQ(d.Titulo, "Sismo");
+    EXPECT_EQ(d.Titulo, "  ");
     EXPECT_EQ(d.Numero, 3);
     EXPECT_EQ(d.PesoPropio, -1);
-    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"La hipótesis de carga debe tener un nombre"});
+    EXPECT_TRUE(Mensajes.Textos().empty());
 
     // A code of no item chooses none and stays as it was.
     CDialogCrearHipo e;
@@ -65,18 +62,15 @@ TEST_F(ModeloDialogos, EditLoadCaseReplacesTheFormWithTheChosenCase)
         EXPECT_EQ(g.Lee(IDC_HIPOTESIS_PESO_PROPIO), "No incluir");
         EXPECT_EQ(dialogo.PesoPropio, 0);
         g.Escribe(IDC_HIPOTESIS_NUEVO_NOMBRE, "");
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_HIPOTESIS_NUEVO_NOMBRE, "Viento W");
         g.Elige(IDC_HIPOTESIS_PESO_PROPIO, 3);
         g.Acepta();
     });
     ASSERT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(d.Hipotesis, H(0));
-    EXPECT_EQ(d.NuevoNombre, "Viento W");
+    EXPECT_EQ(d.NuevoNombre, "");
     EXPECT_EQ(d.PesoPropio, 1);
     EXPECT_EQ(H(0)->Nombre, "Viento");   // the document renames it
-    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"La hipótesis de carga debe tener un nombre"});
+    EXPECT_TRUE(Mensajes.Textos().empty());
 }
 
 TEST_F(ModeloDialogos, SumOfLoadCasesCollectsWeightedTerms)
@@ -112,17 +106,13 @@ TEST_F(ModeloDialogos, SumOfLoadCasesCollectsWeightedTerms)
     EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{TextoPideNumero});
     Mensajes.Limpia();
 
-    // OK without a term closes with none; a name is still needed.
+    // OK without a term, and without a name, closes with none.
     CDialogCrearSumaHipotesis e;
     e.Estructura = &Modelo;
-    Guion.Registra(IDD_CREAR_SUMA_HIPOTESIS, [](DialogoGuion& g) {
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_SUMA_NOMBRE, "S");
-        g.Acepta();
-    });
+    Guion.Registra(IDD_CREAR_SUMA_HIPOTESIS, [](DialogoGuion& g) { g.Acepta(); });
     ASSERT_EQ(e.DoModal(), IDOK);
     EXPECT_TRUE(e.Terminos.empty());
     EXPECT_TRUE(e.Factores.empty());
-    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{"La hipótesis de carga debe tener un nombre"});
+    EXPECT_EQ(e.Nombre, "");
+    EXPECT_TRUE(Mensajes.Textos().empty());
 }

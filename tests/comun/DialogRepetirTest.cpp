@@ -1,12 +1,13 @@
 // "Repetir un nudo" and "Repetir una barra" driven through their real
-// classes: the lists, the spin limits, end 2 following end 1, and the
-// refusal of replicas that would land on a node or collapse a bar.
+// classes: the lists, the spin limits, end 2 following end 1, replicas that
+// land on existing nodes, and the refusal of a replica that would collapse a
+// bar.
 #include "ModeloDialogos.h"
 
 #include "platform/qt/Controles.h"
 #include "comun/ui/DialogRepetir.h"
 
-TEST_F(ModeloDialogos, RepeatNodeListsNodesAndRefusesReplicasOnExistingNodes)
+TEST_F(ModeloDialogos, RepeatNodeListsNodesAndTakesReplicasOnExistingNodes)
 {
     CDialogRepetirNudo d;
     d.Estructura = &Modelo;
@@ -20,26 +21,18 @@ TEST_F(ModeloDialogos, RepeatNodeListsNodesAndRefusesReplicasOnExistingNodes)
         dialogo.SpinReplicas.GetRange(minimo, maximo);
         EXPECT_EQ(minimo, 0);
         EXPECT_EQ(maximo, 9999);
-        // Replica 2 of node 2 moved by (0, 100) is node 3; no translation
-        // puts replica 1 on node 2 itself.
+        // Replica 2 of node 2 moved by (0, 100) lands on node 3: taken.
         g.Gira(IDC_REPETIR_SPIN_REPLICAS, 1);
         g.Gira(IDC_REPETIR_SPIN_REPLICAS, 1);
         g.Escribe(IDC_REPETIR_Y, "100");
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_REPETIR_Y, "0");
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_REPETIR_Y, "150");
         g.Acepta();
     });
     ASSERT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(d.Nudo, N(2));
     EXPECT_EQ(d.NumeroReplicas, 2);
     EXPECT_EQ(d.TraslacionX, 0.0f);
-    EXPECT_EQ(d.TraslacionY, 150.0f);
-    EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{"La réplica 2 cae sobre el nudo 3\nNudos no creados",
-                                                           "La réplica 1 cae sobre el nudo 2\nNudos no creados"}));
+    EXPECT_EQ(d.TraslacionY, 100.0f);
+    EXPECT_TRUE(Mensajes.Textos().empty());
 
     // No replicas: nothing to check.
     CDialogRepetirNudo cero;

@@ -1,12 +1,12 @@
 // "Crear muelle al giro" and "Editar resortes al giro" driven through their
 // real classes: the spring's values shown, the sorted lists, the refusal of
-// equal or negative rotation orders and of a negative stiffness, and orders
-// the node has not yet taken (the spring adds them).
+// equal or negative rotation orders, a negative stiffness taken as typed, and
+// orders the node has not yet taken (the spring adds them).
 #include "ModeloDialogos.h"
 
 #include "comun/ui/DialogResortes.h"
 
-TEST_F(ModeloDialogos, CreateSpringChecksItsRotationsAndStiffness)
+TEST_F(ModeloDialogos, CreateSpringChecksItsRotationsAndTakesAnyStiffness)
 {
     CDialogCrearMuelleGZ d;
     d.Estructura = &Modelo;
@@ -26,20 +26,16 @@ TEST_F(ModeloDialogos, CreateSpringChecksItsRotationsAndStiffness)
         g.Gira(IDC_RESORTE_SPIN_GIRO2, 1);       // 2: node 1 has one rotation; the spring adds the rest
         g.Escribe(IDC_MUELLE_RIGIDEZ, "-5");
         g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_MUELLE_RIGIDEZ, "2500");
-        g.Acepta();
     });
     ASSERT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(d.Nudo, N(1));
     EXPECT_EQ(d.Numero, 7);
     EXPECT_EQ(d.NumeroGiro1, 0);
     EXPECT_EQ(d.NumeroGiro2, 2);
-    EXPECT_EQ(d.Rigidez, 2500.0f);
+    EXPECT_EQ(d.Rigidez, -5.0f);
     EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{
                                      "Los giros deben ser diferentes",
                                      "Los giros deben ser >=0",
-                                     "La rigidez del resorte no puede ser negativa",
                                  }));
 }
 

@@ -6,6 +6,7 @@
 #include "ModeloPaginas.h"
 
 #include "entities/Codigos.h"
+#include "platform/qt/DataExchange.h"
 #include "platform/qt/PropertySheet.h"
 #include "resources/frazol/Ids.h"
 #include "comun/ui/DialogBetaPandeo.h"
@@ -213,49 +214,43 @@ TEST_F(CrearBarra, BucklingFactorsCopiedToTheDialogAndBackOnOkOnly)
     EXPECT_EQ(General.UsarBetaPropios, 1);
 }
 
-// The buckling-factor dialog alone: an own factor of 0 or less gives no
-// buckling length, so OK refuses it while the own factors are in use.
+// The buckling-factor dialog alone: any number is taken, used or not. A
+// factor of 0 gives a buckling length of 0, a negative one the length of its
+// absolute value; only a non-number is refused.
 using BetaPandeo = ModeloPaginas;
 
-TEST_F(BetaPandeo, OwnFactorsNotAboveZeroAreRefusedOnlyWhenUsed)
+TEST_F(BetaPandeo, AnyOwnFactorIsTakenAndOnlyANonNumberIsRefused)
 {
     struct Caso {
         bool usar;
         const char* xy;
         const char* xz;
-        int foco;   // 0: accepted at once
+        double valorXY, valorXZ;
     };
     const Caso casos[] = {
-        {true, "0", "1", IDC_BP_BETA_XY},
-        {true, "0.7", "-0.5", IDC_BP_BETA_XZ},
-        {true, "-1", "-1", IDC_BP_BETA_XY},
-        {false, "0", "-1", 0},
+        {true, "0", "1", 0.0, 1.0},
+        {true, "0.7", "-0.5", 0.7, -0.5},
+        {true, "-1", "-1", -1.0, -1.0},
+        {false, "0", "-1", 0.0, -1.0},
     };
     for (const Caso& c : casos) {
         const std::string que = std::string(c.xy) + " " + c.xz;
         CDialogBetaPandeo d;
         Guion.Registra(IDD_BETA_PANDEO, [&](DialogoGuion& g) {
             g.Marca(IDC_BP_USAR_PROPIOS, c.usar);
+            g.Escribe(IDC_BP_BETA_XY, "x");
+            g.Acepta();
+            ASSERT_TRUE(g.Abierto()) << que;
+            EXPECT_EQ(g.IdFoco(), IDC_BP_BETA_XY) << que;
             g.Escribe(IDC_BP_BETA_XY, c.xy);
             g.Escribe(IDC_BP_BETA_XZ, c.xz);
             g.Acepta();
-            EXPECT_EQ(g.Abierto(), c.foco != 0) << que;
-            if (!g.Abierto())
-                return;
-            EXPECT_EQ(g.IdFoco(), c.foco) << que;
-            g.Escribe(IDC_BP_BETA_XY, "0.7");
-            g.Escribe(IDC_BP_BETA_XZ, "2");
-            g.Acepta();
         });
         ASSERT_EQ(d.DoModal(), IDOK) << que;
-        EXPECT_EQ(Vistos(), c.foco ? std::vector<std::string>{"Los coeficientes beta deben ser mayores que 0"}
-                                   : std::vector<std::string>{})
-            << que;
+        EXPECT_EQ(Vistos(), std::vector<std::string>{TextoPideNumero}) << que;
         EXPECT_EQ(d.UsarBetaPropios, c.usar ? 1 : 0) << que;
-        if (c.foco) {
-            EXPECT_EQ(d.BetaXY, 0.7) << que;
-            EXPECT_EQ(d.BetaXZ, 2.0) << que;
-        }
+        EXPECT_EQ(d.BetaXY, c.valorXY) << que;
+        EXPECT_EQ(d.BetaXZ, c.valorXZ) << que;
     }
 }
 

@@ -1,5 +1,6 @@
 // The material dialog and the material page driven through their real
-// classes: values refused at OK, names that must be new, creating and
+// classes: values refused at OK (those that divide), names that must be new,
+// any other value taken as typed, creating and
 // modifying own materials on working copies, and storing them after OK.
 #include "ModeloPaginas.h"
 
@@ -32,20 +33,25 @@ TEST_F(DialogoMaterial, RefusesValuesThatDivideAndNamesAlreadyUsed)
     struct Caso {
         std::string Nombre;
         const char *E, *G, *Coef;
-        std::string Mensaje;   // empty: accepted
+        std::string Mensaje;   // empty: accepted, with these values
+        double ValorG, ValorCoef;
     };
     const Caso casos[] = {
         {"Nuevo", "0", "1", "1.05", "El módulo de elasticidad debe ser mayor que 0"},
         {"Nuevo", "-2e6", "1", "1.05", "El módulo de elasticidad debe ser mayor que 0"},
-        {"Nuevo", "2e6", "-1", "1.05", "El módulo de cortadura no puede ser negativo"},
-        {"Nuevo", "2e6", "8e5", "0", "El coeficiente parcial de seguridad debe ser mayor que 0"},
-        {"  ", "2e6", "8e5", "1.05", "Escriba un nombre para el material"},
+        {"Nuevo", "2e6", "8e5", "0", "El coeficiente parcial de seguridad no puede ser 0"},
         {"S275", "2e6", "8e5", "1.05", "El material S275 ya existe!\nMaterial no creado"},
         {"Propio", "2e6", "8e5", "1.05", "El material Propio ya existe!\nMaterial no creado"},
+        // What divides nothing is the user's: a negative shear modulus or
+        // safety factor, an empty name.
+        {"Nuevo", "2e6", "-1", "1.05", "", -1.0, 1.05},
+        {"Nuevo", "2e6", "8e5", "-1.05", "", 8e5, -1.05},
+        {"", "2e6", "8e5", "1.05", "", 8e5, 1.05},
+        {"  ", "2e6", "8e5", "1.05", "", 8e5, 1.05},
         // Exact, case-sensitive names: neither a prefix nor another case clash.
-        {"S27", "2e6", "0", "1.05", ""},
-        {"S275 Especial", "2e6", "0", "1.05", ""},
-        {"s275", "2e6", "0", "1.05", ""},
+        {"S27", "2e6", "0", "1.05", "", 0.0, 1.05},
+        {"S275 Especial", "2e6", "0", "1.05", "", 0.0, 1.05},
+        {"s275", "2e6", "0", "1.05", "", 0.0, 1.05},
     };
     for (const Caso& c : casos) {
         CDialogCrearMaterial d;
@@ -61,10 +67,15 @@ TEST_F(DialogoMaterial, RefusesValuesThatDivideAndNamesAlreadyUsed)
         const int r = d.DoModal();
         EXPECT_EQ(r, c.Mensaje.empty() ? IDOK : IDCANCEL) << c.Nombre;
         const std::vector<std::string> vistos = Vistos();
-        if (c.Mensaje.empty())
-            EXPECT_TRUE(vistos.empty()) << c.Nombre;
-        else
+        if (!c.Mensaje.empty()) {
             EXPECT_EQ(vistos, std::vector<std::string>{c.Mensaje}) << c.Nombre;
+            continue;
+        }
+        EXPECT_TRUE(vistos.empty()) << c.Nombre;
+        EXPECT_EQ(d.Nombre, c.Nombre);
+        EXPECT_EQ(d.E, 2e6);
+        EXPECT_EQ(d.G, c.ValorG) << c.Nombre;
+        EXPECT_EQ(d.CoefSeguridad, c.ValorCoef) << c.Nombre;
     }
 }
 

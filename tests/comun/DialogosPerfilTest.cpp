@@ -62,20 +62,20 @@ TEST_F(DialogoPerfil, StressPointsAddedRefusedAndDeleted)
     EXPECT_TRUE(d.Puntos.empty());
 }
 
-TEST_F(DialogoPerfil, StressPointsWithANegativeWidthOrACoordinateBeyondTheNumbersAreRefused)
+TEST_F(DialogoPerfil, StressPointsTakeAnyWidthButNoCoordinateBeyondTheNumbers)
 {
-    // A negative width turns the sign of the shear stress; a coordinate that
-    // is no finite number gives no stress at all.
+    // A negative width only turns the sign of the shear stress: taken. A
+    // coordinate that is no finite number gives no stress at all.
     struct Caso {
         const char* y;
         const char* anchura;
-        const char* mensaje;
-        int foco;
+        const char* mensaje;   // null: the point goes in with the width
+        double valor;
     };
     const Caso casos[] = {
-        {"2", "-10", "Error:\nPunto con anchura Z negativa\nNo se incluirá", IDC_CP_PUNTO_ANCHURA},
-        {"inf", "10", "Introduzca un número.", IDC_CP_PUNTO_Y},
-        {"1e400", "10", "Introduzca un número.", IDC_CP_PUNTO_Y},
+        {"2", "-10", nullptr, -10.0},
+        {"inf", "10", "Introduzca un número.", 10.0},
+        {"1e400", "10", "Introduzca un número.", 10.0},
     };
     for (const Caso& c : casos) {
         CDialogCrearPerfil d;
@@ -85,18 +85,20 @@ TEST_F(DialogoPerfil, StressPointsWithANegativeWidthOrACoordinateBeyondTheNumber
             g.Escribe(IDC_CP_PUNTO_Y, c.y);
             g.Escribe(IDC_CP_PUNTO_ANCHURA, c.anchura);
             g.Pulsa(IDC_CP_ANADIR);
-            EXPECT_EQ(g.Como<CDialogCrearPerfil>().ListaPuntos.GetItemCount(), 0) << c.y << " " << c.anchura;
-            EXPECT_EQ(g.IdFoco(), c.foco) << c.y << " " << c.anchura;
-            // Put right, the point goes in.
-            g.Escribe(IDC_CP_PUNTO_Y, "2");
-            g.Escribe(IDC_CP_PUNTO_ANCHURA, "10");
-            g.Pulsa(IDC_CP_ANADIR);
+            if (c.mensaje) {
+                EXPECT_EQ(g.Como<CDialogCrearPerfil>().ListaPuntos.GetItemCount(), 0) << c.y;
+                EXPECT_EQ(g.IdFoco(), IDC_CP_PUNTO_Y) << c.y;
+                // Put right, the point goes in.
+                g.Escribe(IDC_CP_PUNTO_Y, "2");
+                g.Pulsa(IDC_CP_ANADIR);
+            }
             g.Acepta();
         });
         ASSERT_EQ(d.DoModal(), IDOK);
-        EXPECT_EQ(Vistos(), std::vector<std::string>{c.mensaje}) << c.y << " " << c.anchura;
+        EXPECT_EQ(Vistos(), c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{}) << c.y;
         ASSERT_EQ(d.Puntos.size(), 1u);
-        EXPECT_EQ(d.Puntos[0]->AnchoZ, 10.0);
+        EXPECT_EQ(d.Puntos[0]->Y, 2.0);
+        EXPECT_EQ(d.Puntos[0]->AnchoZ, c.valor);
     }
 }
 
@@ -114,11 +116,11 @@ TEST_F(DialogoPerfil, RefusesAreasInertiasAndIdentifiersThatWouldBreakTheModel)
         {"Nuevo", "-3", "10", "10", "El área debe ser mayor que 0"},
         {"Nuevo", "3", "-10", "10", "Los momentos de inercia no pueden ser negativos"},
         {"Nuevo", "3", "10", "-1", "Los momentos de inercia no pueden ser negativos"},
-        {"", "3", "10", "10", "Escriba un identificador para el perfil"},
         {"IPE 200", "3", "10", "10", "El perfil IPE 200 ya existe!\nPerfil no creado"},
         {"Tubo 1", "3", "10", "10", "El perfil Tubo 1 ya existe!\nPerfil no creado"},
         {"IPE 20", "3", "0", "0", ""},   // an exact match only; a zero inertia passes here
         {"Tubo 1 bis", "3", "10", "10", ""},
+        {"", "3", "10", "10", ""},   // an empty identifier is no other profile's
     };
     for (const Caso& c : casos) {
         CDialogCrearPerfil d;

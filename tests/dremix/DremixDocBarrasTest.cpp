@@ -482,10 +482,10 @@ TEST_F(DremixBarras, SpecialProfileIsMadeWithItsSixValuesAndStressPoints)
     EXPECT_EQ(Doc->CalculoEstatico, 1);
 }
 
-TEST_F(DremixBarras, StressPointsWithANegativeWidthAreRefused)
+TEST_F(DremixBarras, StressPointsTakeNegativeWidthsButNoMomentOverAZeroWidth)
 {
-    // A negative width turns the sign of the shear stress it carries; Z is
-    // tested first, and the focus goes to the width at fault.
+    // A negative width only turns the sign of the shear stress: taken. A
+    // first moment over a zero width would divide by 0: refused.
     Guion.RegistraHoja("Crear perfil especial", [&](HojaGuion& h) {
         ControlesGuion g = h.Pagina();
         g.Escribe(IDC_PG_AREA, "20");
@@ -498,24 +498,21 @@ TEST_F(DremixBarras, StressPointsWithANegativeWidthAreRefused)
         t.Escribe(IDC_PT_ANCHO_Y, "-1");
         t.Escribe(IDC_PT_ANCHO_Z, "-5");
         t.Pulsa(IDC_PT_ANADIR);
-        EXPECT_EQ(t.IdFoco(), IDC_PT_ANCHO_Z);
-        t.Escribe(IDC_PT_ANCHO_Z, "5");
-        t.Pulsa(IDC_PT_ANADIR);
-        EXPECT_EQ(t.IdFoco(), IDC_PT_ANCHO_Y);
-        EXPECT_EQ(lista.GetItemCount(), 0);
-        t.Escribe(IDC_PT_ANCHO_Y, "0");
-        t.Pulsa(IDC_PT_ANADIR);
         ASSERT_EQ(lista.GetItemCount(), 1);
+        t.Escribe(IDC_PT_ANCHO_Y, "0");
+        t.Escribe(IDC_PT_ESTAT_Y, "3");
+        t.Pulsa(IDC_PT_ANADIR);
+        EXPECT_EQ(lista.GetItemCount(), 1);
         h.Acepta();
     });
     Menu(ID_CREAR_PERFIL);
-    EXPECT_EQ(Vistos(), (std::vector<std::string>{"Error:\nPunto con anchura Z negativa\nNo se incluirá",
-                                                  "Error:\nPunto con anchura Y negativa\nNo se incluirá"}));
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"Error:\nPunto con anchura Y nula\nNo se incluirá"});
     ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 1u);
     const PerfilEstruc& p = *E->FamiliaEspecial->ListaPerfiles[0];
     ASSERT_EQ(p.ListaPuntos.size(), 1u);
-    EXPECT_DOUBLE_EQ(p.ListaPuntos[0]->AnchoZ, 5.0);
-    EXPECT_DOUBLE_EQ(p.ListaPuntos[0]->AnchoY, 0.0);
+    EXPECT_EQ(p.ListaPuntos[0]->Y, 10.0);
+    EXPECT_EQ(p.ListaPuntos[0]->AnchoZ, -5.0);
+    EXPECT_EQ(p.ListaPuntos[0]->AnchoY, -1.0);
 }
 
 TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSilently)
@@ -528,7 +525,6 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSil
         std::string texto;
         int foco;
     } casos[] = {
-        {"  ", "1", "Escriba un identificador para el perfil", IDC_PG_NOMBRE},
         {biblioteca.c_str(), "1", "El perfil " + biblioteca + " ya existe!\nPerfil no creado", IDC_PG_NOMBRE},
         {"Propio", "1", "El perfil Propio ya existe!\nPerfil no creado", IDC_PG_NOMBRE},
         {"Nuevo", "0", "El área debe ser mayor que 0", IDC_PG_AREA},
@@ -552,18 +548,25 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSil
     EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 1u);
     EXPECT_TRUE(Doc->ListaEstados.empty());
 
-    // A zero inertia: the profile is made without a word (pinned bars take
-    // it; a beam refuses it when built).
+    // A zero inertia, a negative torsion constant and an empty identifier:
+    // the profile is made without a word (pinned bars take it; a beam
+    // refuses it when built).
     Guion.RegistraHoja("Crear perfil especial", [&](HojaGuion& h) {
         ControlesGuion g = h.Pagina();
+        g.Escribe(IDC_PG_NOMBRE, "");
         g.Escribe(IDC_PG_AREA, "3");
         g.Escribe(IDC_PG_INERCIA_Z, "8");
+        g.Escribe(IDC_PG_MODULO_TORSION, "-2");
         h.Acepta();
     });
     Menu(ID_CREAR_PERFIL);
     EXPECT_TRUE(Mensajes.Mensajes.empty());
     ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 2u);
-    EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles[1]->Iy, 0.0);
+    const PerfilEstruc& hecho = *E->FamiliaEspecial->ListaPerfiles[1];
+    EXPECT_EQ(hecho.Nombre, "");
+    EXPECT_EQ(hecho.Iy, 0.0);
+    EXPECT_EQ(hecho.Iz, 8.0);
+    EXPECT_EQ(hecho.Ix, -2.0);
 }
 
 TEST_F(DremixBarras, EditingSpecialProfilesChangesTheirBarsAndClearsTheResults)

@@ -194,18 +194,17 @@ TEST_F(NudosDremix, NodeIsCreatedInSpaceAndMovedFromTheViewsNodeMenu)
     Ejecuta(ID_CREAR_NUDO, IDD_CREAR_NUDO, [](DialogoGuion& g) {
         EXPECT_EQ(g.Lee(IDC_NUDO_NUMERO), "6");
         EXPECT_EQ(g.Lee(IDC_NUDO_Z), "0");
-        // Node 4 stands at (4, 3, 2); node 3 at (4, 3, 0) is another point.
+        // Node 4 stands at (4, 3, 2): a second node there is taken.
         g.Escribe(IDC_NUDO_X, "4");
         g.Escribe(IDC_NUDO_Y, "3");
         g.Escribe(IDC_NUDO_Z, "2");
         g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_NUDO_Z, "0.1");
-        g.Acepta();
     });
-    EXPECT_EQ(Vistos(), std::vector<std::string>{"El nudo 4 ya está en ese punto\nNudo no creado"});
+    EXPECT_TRUE(Vistos().empty());
     ASSERT_NE(N(6), nullptr);
-    EXPECT_EQ(N(6)->Z, static_cast<double>(0.1f));
+    EXPECT_EQ(N(6)->X, 4.0);
+    EXPECT_EQ(N(6)->Y, 3.0);
+    EXPECT_EQ(N(6)->Z, 2.0);
     EXPECT_EQ(Doc->SiguienteNudo, 7);
     EXPECT_EQ(Accion(), "crear nudo 6");
     EXPECT_TRUE(Doc->IsModified());
@@ -228,7 +227,7 @@ TEST_F(NudosDremix, NodeIsCreatedInSpaceAndMovedFromTheViewsNodeMenu)
         EXPECT_EQ(g.Lee(IDC_NUDO_EDITADO), "4");
         EXPECT_EQ(g.Lee(IDC_NUDO_X), "4");
         EXPECT_EQ(g.Lee(IDC_NUDO_Z), "2");
-        g.Escribe(IDC_NUDO_Z, "0");   // onto node 3
+        g.Escribe(IDC_NUDO_Z, "0");   // onto node 3, the other end of bar 3
         g.Acepta();
         EXPECT_TRUE(g.Abierto());
         g.Escribe(IDC_NUDO_Z, "6");
@@ -236,7 +235,8 @@ TEST_F(NudosDremix, NodeIsCreatedInSpaceAndMovedFromTheViewsNodeMenu)
     });
     V->OnContextMenu(Pantalla(N(4)));
     EXPECT_EQ(textoMenu, "Editar nudo 4...");
-    EXPECT_EQ(Vistos(), std::vector<std::string>{"El nudo 3 ya está en ese punto\nNudo no movido"});
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"El nudo 3 está en ese punto y una barra une los dos nudos\n"
+                                                 "La barra tendría longitud nula\nNudo no movido"});
     EXPECT_DOUBLE_EQ(N(4)->Z, 6.0);
     EXPECT_EQ(Accion(), "editar nudo 4");
     EXPECT_EQ(Doc->CalculoEstatico, 0);
@@ -327,23 +327,19 @@ TEST_F(NudosDremix, SupportDialogFollowsTheSixDirectionsOfTheChosenNode)
         g.Acepta();   // rotation 2 about Y does not exist
         EXPECT_TRUE(g.Abierto());
         g.Escribe(IDC_LIGADURA_NUMERO_GY, "1");
-        g.Acepta();   // elastic Z without stiffness
-        EXPECT_TRUE(g.Abierto());
-        g.Marca(IDC_LIGADURA_Z_LIBRE);
+        g.Escribe(IDC_LIGADURA_RIGIDEZ_Z, "-20");   // taken as typed
         g.Acepta();
     });
-    EXPECT_EQ(Vistos(), (std::vector<std::string>{
-                            "El giro Y indicado (2) no es correcto\nEl nudo 2 tiene 2 giro(s) s/Y",
-                            "La rigidez del desplazamiento Z debe ser mayor que cero",
-                        }));
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"El giro Y indicado (2) no es correcto\nEl nudo 2 tiene 2 giro(s) s/Y"});
     ASSERT_EQ(E->ListaLigaduras.size(), 1u);
     const Ligadura& l = *E->ListaLigaduras[0];
     EXPECT_EQ(l.Nudo, N(2));
-    const int tipos[6] = {Fijo, Libre, Libre, Libre, Elastico, Libre};
+    const int tipos[6] = {Fijo, Libre, Elastico, Libre, Elastico, Libre};
+    const double rigideces[6] = {0.0, 0.0, -20.0, 0.0, 500.0, 0.0};
     for (int d = 0; d < 6; ++d) {
         EXPECT_EQ(l.Tipo[d], tipos[d]) << d;
         EXPECT_EQ(l.Orden[d], d == GY ? 1 : 0) << d;
-        EXPECT_EQ(l.K[d], d == GY ? 500.0 : 0.0) << d;
+        EXPECT_EQ(l.K[d], rigideces[d]) << d;
     }
     EXPECT_EQ(Accion(), "crear ligadura en nudo 2");
     EXPECT_TRUE(Doc->IsModified());
@@ -445,20 +441,17 @@ TEST_F(NudosDremix, ElasticSupportTakesEveryStiffnessAndTheRotationOrders)
         g.EligeTexto(IDC_LIGADURA_NUDO, "2 - X= 0.00 Y= 3.00 Z= 0.00");
         EXPECT_EQ(Rango(d.SpinGiroY), (std::vector<int>{0, 1}));
         g.Escribe(IDC_LIGADURA_RIGIDEZ_X, "1000");
-        g.Escribe(IDC_LIGADURA_RIGIDEZ_GY, "-5");
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_LIGADURA_RIGIDEZ_GY, "50");
+        g.Escribe(IDC_LIGADURA_RIGIDEZ_GY, "-5");   // taken as typed
         g.Gira(IDC_APOYO_ELASTICO_SPIN_GY, 1);
         EXPECT_EQ(g.Lee(IDC_LIGADURA_NUMERO_GY), "1");
         g.Acepta();
     });
-    EXPECT_EQ(Vistos(), std::vector<std::string>{"La rigidez del giro Y no puede ser negativa"});
+    EXPECT_TRUE(Vistos().empty());
     ASSERT_EQ(E->ListaLigaduras.size(), 2u);
     const Ligadura& l = *E->ListaLigaduras[1];
     EXPECT_EQ(l.Nudo, N(2));
     // Node 2 carries rotations of the three kinds: all six elastic.
-    const double K[6] = {1000, 0, 0, 0, 50, 0};
+    const double K[6] = {1000, 0, 0, 0, -5, 0};
     for (int d = 0; d < 6; ++d) {
         EXPECT_EQ(l.Tipo[d], Elastico) << d;
         EXPECT_EQ(l.K[d], K[d]) << d;
@@ -504,7 +497,7 @@ TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisOnAnyRotationNumbers)
     EXPECT_EQ(Doc->SiguienteElemento, 6);
     EXPECT_EQ(Accion(), "crear resorte en nudo 3");
 
-    // The other two axes, at node 1.
+    // The other two axes, at node 1, with a negative stiffness: taken.
     const struct {
         int radio;
         const char* tipo;
@@ -514,10 +507,13 @@ TEST_F(NudosDremix, SpringIsCreatedAboutTheChosenAxisOnAnyRotationNumbers)
         Ejecuta(ID_CREAR_RESORTE, IDD_CREAR_MUELLE_GZ, [&](DialogoGuion& g) {
             g.Marca(eje.radio);
             g.Escribe(IDC_RESORTE_GIRO2, "1");
+            g.Escribe(IDC_MUELLE_RIGIDEZ_ESPACIO, "-300");
             g.Acepta();
         });
+        EXPECT_TRUE(Vistos().empty());
         const Elemento& e = *E->ListaElementos.back();
         EXPECT_EQ(e.Tipo, eje.tipo);
+        EXPECT_EQ(e.Rigidez, -300.0);
         EXPECT_EQ(e.N1, N(1));
         EXPECT_EQ(N(1)->NumGDL[eje.direccion], 2) << eje.tipo;
     }
@@ -577,7 +573,7 @@ TEST_F(NudosDremix, SpringEditShowsItsAxisAndMovesItToAnotherNode)
 // ---------------------------------------------------------------------------
 // Repetition
 
-TEST_F(NudosDremix, RepeatedNodesStepInSpaceAndNeverLandOnANode)
+TEST_F(NudosDremix, RepeatedNodesStepInSpaceWhereverNodesStand)
 {
     Modelo();
     Ejecuta(ID_REPETIR_NUDO, IDD_REPETIR_NUDO, [](DialogoGuion& g) {
@@ -587,16 +583,14 @@ TEST_F(NudosDremix, RepeatedNodesStepInSpaceAndNeverLandOnANode)
         g.Escribe(IDC_REPETIR_REPLICAS, "1");
         g.Escribe(IDC_REPETIR_X, "4");
         g.Escribe(IDC_REPETIR_Y, "3");
-        g.Escribe(IDC_REPETIR_Z, "2");   // onto node 4
-        g.Acepta();
-        EXPECT_TRUE(g.Abierto());
-        g.Escribe(IDC_REPETIR_Z, "1");   // above node 3: another point
+        g.Escribe(IDC_REPETIR_Z, "2");   // onto node 4: taken
         g.Acepta();
     });
-    EXPECT_EQ(Vistos(), std::vector<std::string>{"La réplica 1 cae sobre el nudo 4\nNudos no creados"});
+    EXPECT_TRUE(Vistos().empty());
     ASSERT_NE(N(6), nullptr);
     EXPECT_EQ(N(6)->X, 4.0);
-    EXPECT_EQ(N(6)->Z, 1.0);
+    EXPECT_EQ(N(6)->Y, 3.0);
+    EXPECT_EQ(N(6)->Z, 2.0);
     EXPECT_EQ(Accion(), "repetir nudo 1");
 
     // Three replicas of node 4 by (1, 0, 0.5): consecutive numbers, i steps.

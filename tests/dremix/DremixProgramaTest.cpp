@@ -182,6 +182,12 @@ TEST_F(Dremix, TheStripsTurnTheViewAndShowItsAngles)
     elevacion->setValue(-60);
     EXPECT_EQ(V->Elevacion, -60.0f);
     EXPECT_EQ(Texto(Marco->PaneAltura, IDC_TEXTO_ELEVACION), "-60º");
+    // An elevation past the pole (a drag goes on over it) stays the view's:
+    // the slider stops at its end and its text tells the angle.
+    V->SetPuntoVista(V->Acimut, 120, V->Tilt);
+    EXPECT_EQ(V->Elevacion, 120.0f);
+    EXPECT_EQ(elevacion->value(), 90);
+    EXPECT_EQ(Texto(Marco->PaneAltura, IDC_TEXTO_ELEVACION), "120º");
 
     // "Ver desde..." > "Eje +Z": the model seen from above.
     CMFCMenuButton::EleccionPrueba() = [](QMenu*) { return ID_VISTA_EJE_Z_POS; };

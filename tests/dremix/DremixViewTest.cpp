@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -252,7 +253,7 @@ TEST_F(VistaEspacial, PointsProjectAboutTheRotationCentre)
 // ---------------------------------------------------------------------------
 // The viewpoint routines
 
-TEST_F(VistaEspacial, AnglesAreBroughtIntoTheDialogRanges)
+TEST_F(VistaEspacial, AnglesAreBroughtIntoOneTurnAndTheElevationPassesThePoles)
 {
     struct Caso {
         float a, e, t;
@@ -261,8 +262,9 @@ TEST_F(VistaEspacial, AnglesAreBroughtIntoTheDialogRanges)
     const Caso casos[] = {
         {-30, 30, 0, -30, 30, 0},   {45.9f, 10, 0, 45.9f, 10, 0}, {-270, 0, 0, 90, 0, 0},
         {270, -90, 0, -90, -90, 0}, {190, 0, 0, -170, 0, 0},      {180, 0, 0, -180, 0, 0},
-        {-180, 0, 0, -180, 0, 0},   {720.5f, 0, 0, 0.5f, 0, 0},  {0, 90.5f, 0, 0, 90, 0},
-        {0, -120, 0, 0, -90, 0},    {0, 0, 200, 0, 0, -160},     {NAN, NAN, INFINITY, 0, 0, 0},
+        {-180, 0, 0, -180, 0, 0},   {720.5f, 0, 0, 0.5f, 0, 0},  {0, 90.5f, 0, 0, 90.5f, 0},
+        {0, -120, 0, 0, -120, 0},   {0, 180, 0, 0, -180, 0},     {0, 270, 0, 0, -90, 0},
+        {0, 0, 200, 0, 0, -160},    {NAN, NAN, INFINITY, 0, 0, 0},
     };
     for (const Caso& c : casos) {
         float a = c.a, e = c.e, t = c.t;
@@ -530,7 +532,7 @@ TEST_F(VistaEspacial, InitialisationFileGivesAnglesColoursAndFont)
             "ColorDiagramaQZ=\"1 2 3\" ColorDiagramaMX=\"10 20 30\"/>");
     V->LeeIni(ruta);
     EXPECT_FLOAT_EQ(V->Acimut, 45.9f);
-    EXPECT_FLOAT_EQ(V->Elevacion, 90);   // held at the pole, as the dialog takes it
+    EXPECT_FLOAT_EQ(V->Elevacion, 100);   // past the pole, as a drag may leave it
     EXPECT_FLOAT_EQ(V->Tilt, 0);         // not a number
     EXPECT_EQ(V->ColorDiagramaQZ, 0xFF010203u);
     EXPECT_EQ(V->ColorDiagramaMX, 0xFF0A141Eu);
@@ -836,14 +838,45 @@ TEST_F(VistaEspacial, DraggingTheSelectionCursorTurnsHalfADegreeAMessage)
         V->GiraPorArrastre(5, 1);
     EXPECT_FLOAT_EQ(V->Acimut, 20);
     EXPECT_FLOAT_EQ(V->Elevacion, 30);
-    // Dragging down raises the viewpoint up to the pole and holds it there.
+    // Dragging down raises the viewpoint over the pole: 30 + 200 x 0.5 is
+    // 130, seen from beyond the top with the model upside down. The model's
+    // Z axis points down the screen by cos 130 = -0.642788; the rows stay
+    // orthonormal and the depth row is row 1 x row 2.
     for (int i = 0; i < 200; ++i)
         V->GiraPorArrastre(0, -5);
-    EXPECT_FLOAT_EQ(V->Elevacion, 90);
+    EXPECT_FLOAT_EQ(V->Elevacion, 130);
+    EXPECT_EQ(Marco->Paneles[1], 130);
+    const auto& m = V->MatrizGiro;
+    EXPECT_NEAR(m[1][2], -0.642788, 1e-5);
+    EXPECT_NEAR(m[0][2], 0.0, 1e-6);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(m[i][0] * m[i][0] + m[i][1] * m[i][1] + m[i][2] * m[i][2], 1.0, 1e-5) << i;
+        EXPECT_NEAR(m[i][0] * m[(i + 1) % 3][0] + m[i][1] * m[(i + 1) % 3][1] + m[i][2] * m[(i + 1) % 3][2], 0.0,
+                    1e-5)
+            << i;
+    }
+    EXPECT_NEAR(m[0][1] * m[1][2] - m[0][2] * m[1][1], m[2][0], 1e-5);
+    EXPECT_NEAR(m[0][2] * m[1][0] - m[0][0] * m[1][2], m[2][1], 1e-5);
+    EXPECT_NEAR(m[0][0] * m[1][1] - m[0][1] * m[1][0], m[2][2], 1e-5);
+    // The same picture as from the opposite azimuth at 50 with the picture
+    // turned half a turn: (20 - 180, 180 - 130, 180).
+    float otra[3][3];
+    std::copy(&m[0][0], &m[0][0] + 9, &otra[0][0]);
+    V->SetPuntoVista(-160, 50, 180);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(V->MatrizGiro[i][j], otra[i][j], 1e-5) << i << " " << j;
+    V->SetPuntoVista(20, 130, 0);
+    // On to 180, a level view from the far side with the model upside down:
+    // 180 names the same view as -180; turning back crosses it again.
+    for (int i = 0; i < 100; ++i)
+        V->GiraPorArrastre(0, -5);
+    EXPECT_FLOAT_EQ(V->Elevacion, -180);
+    EXPECT_NEAR(V->MatrizGiro[1][2], -1.0, 1e-6);
     V->GiraPorArrastre(0, 5);
-    EXPECT_FLOAT_EQ(V->Elevacion, 89.5f);
+    EXPECT_FLOAT_EQ(V->Elevacion, 179.5f);
     V->GiraPorArrastre(0, 0);   // no movement counts as upward
-    EXPECT_FLOAT_EQ(V->Elevacion, 90);
+    EXPECT_FLOAT_EQ(V->Elevacion, -180);
 }
 
 TEST_F(VistaEspacial, DragThatStartsOnABarSelectsItThenTurns)

@@ -12,9 +12,11 @@
 #include "entities/Material.h"
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
+#include "entities/PuntoTensiones.h"
 #include "model/Biblioteca.h"
 #include "model/Estructura.h"
 #include "model/FamiliaPerfilEstruc.h"
+#include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
 #include "platform/core/Mensajes.h"
@@ -498,15 +500,6 @@ TEST_F(Crear, RefusalsLeaveTheModelAsItWas)
             g.Cancela();
     };
     const Caso casos[] = {
-        {"nudo sobre otro", ID_CREAR_NUDO, IDD_CREAR_NUDO,
-         [&](DialogoGuion& g) {
-             g.Escribe(IDC_NUDO_X, "8");
-             g.Escribe(IDC_NUDO_Y, "5");
-             g.Acepta();
-             EXPECT_TRUE(g.Abierto());
-             cancela(g);
-         },
-         {"El nudo 3 ya está en ese punto\nNudo no creado"}},
         {"ligadura sin nada", ID_CREAR_LIGADURA, IDD_CREAR_LIGADURA, [](DialogoGuion& g) { g.Acepta(); },
          {"La condición definida no impone\nninguna ligadura a la estructura.\nSe ignora."}},
         // Node 5 has no rotation: only pin-jointed bars would meet there.
@@ -542,17 +535,6 @@ TEST_F(Crear, RefusalsLeaveTheModelAsItWas)
              g.Acepta();
          },
          {}},
-        // Node 1 moved up by 5 m is node 2.
-        {"nudo repetido sobre otro", ID_REPETIR_NUDO, IDD_REPETIR_NUDO,
-         [&](DialogoGuion& g) {
-             g.Elige(IDC_REPETIR_NUDO, 0);
-             g.Escribe(IDC_REPETIR_Y, "5");
-             g.Escribe(IDC_REPETIR_REPLICAS, "2");
-             g.Acepta();
-             EXPECT_TRUE(g.Abierto());
-             cancela(g);
-         },
-         {"La réplica 1 cae sobre el nudo 2\nNudos no creados"}},
         // Bar 2 (8 m along X) with end 2 moved back 3.85 m per replica:
         // replica 2 is 0.3 m long, within 5 % of 8 m: one node for both ends.
         {"barra repetida en un punto", ID_REPETIR_BARRA, IDD_REPETIR_BARRA,
@@ -605,6 +587,200 @@ TEST_F(Crear, RefusalsLeaveTheModelAsItWas)
 
 // A special profile without bending inertia: a warning when it is made; the
 // beam sheet refuses it, a pin-jointed bar takes it.
+// Values the dialogs take although they look odd: each typed in its dialog
+// through the menu command, accepted without a word, and held by the model.
+// On the portal frame: nodes 1 (0,0), 2 (0,5), 3 (8,5), 4 (8,0); beams 1-2,
+// 2-3, 4-3.
+TEST_F(Crear, OddValuesTypedInTheDialogsReachTheModel)
+{
+    struct Caso {
+        const char* Nombre;
+        int Comando, Plantilla;   // Plantilla 0: the "Crear barra" sheet
+        Guion Dialogo;
+        GuionHoja Hoja;
+        std::function<void(CFrazolDoc&)> Comprueba;
+    };
+    const Caso casos[] = {
+        {"nudo sobre el nudo 3", ID_CREAR_NUDO, IDD_CREAR_NUDO,
+         [](DialogoGuion& g) {
+             g.Escribe(IDC_NUDO_X, "8");
+             g.Escribe(IDC_NUDO_Y, "5");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const Nudo& n = *d.Estructura->ListaNudos.back();
+             EXPECT_EQ(n.ID, 5);
+             EXPECT_EQ(n.X, 8.0);
+             EXPECT_EQ(n.Y, 5.0);
+         }},
+        // Replica 1 of node 1 moved by (0, 5) lands on node 2.
+        {"replicas sobre el nudo 2", ID_REPETIR_NUDO, IDD_REPETIR_NUDO,
+         [](DialogoGuion& g) {
+             g.Elige(IDC_REPETIR_NUDO, 0);
+             g.Escribe(IDC_REPETIR_Y, "5");
+             g.Escribe(IDC_REPETIR_REPLICAS, "2");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const auto& nudos = d.Estructura->ListaNudos;
+             ASSERT_EQ(nudos.size(), 6u);
+             EXPECT_EQ(nudos[4]->Y, 5.0);
+             EXPECT_EQ(nudos[5]->Y, 10.0);
+             EXPECT_EQ(nudos[5]->X, 0.0);
+         }},
+        // Node 4 joins node 3 only: onto node 2 it may go.
+        {"nudo movido sobre el nudo 2", ID_EDITAR_NUDOS, IDD_EDITAR_NUDOS,
+         [](DialogoGuion& g) {
+             g.EligeTexto(IDC_NUDO_EDITADO, "4");
+             g.Escribe(IDC_NUDO_X, "0");
+             g.Escribe(IDC_NUDO_Y, "5");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const Nudo& n = *d.Estructura->BuscaNudo(4);
+             EXPECT_EQ(n.X, 0.0);
+             EXPECT_EQ(n.Y, 5.0);
+         }},
+        {"apoyo con rigideces 0 y negativa", ID_CREAR_LIGADURA, IDD_CREAR_LIGADURA,
+         [](DialogoGuion& g) {
+             g.Elige(IDC_LIGADURA_NUDO, 2);
+             g.Marca(IDC_LIGADURA_X_RIGIDEZ);
+             g.Marca(IDC_LIGADURA_Y_RIGIDEZ);
+             g.Escribe(IDC_LIGADURA_RIGIDEZ_Y, "-3");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const Ligadura& l = *d.Estructura->ListaLigaduras.back();
+             EXPECT_EQ(l.Nudo->ID, 3);
+             EXPECT_EQ(l.Tipo[DX], Elastico);
+             EXPECT_EQ(l.K[DX], 0.0);
+             EXPECT_EQ(l.Tipo[DY], Elastico);
+             EXPECT_EQ(l.K[DY], -3.0);
+         }},
+        {"apoyo elastico negativo", ID_CREAR_APOYO_ELASTICO, IDD_CREAR_APOYO_ELASTICO,
+         [](DialogoGuion& g) {
+             g.Elige(IDC_LIGADURA_NUDO, 1);
+             g.Escribe(IDC_LIGADURA_RIGIDEZ_X, "-10");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const Ligadura& l = *d.Estructura->ListaLigaduras.back();
+             EXPECT_EQ(l.Nudo->ID, 2);
+             EXPECT_EQ(l.Tipo[DX], Elastico);
+             EXPECT_EQ(l.K[DX], -10.0);
+         }},
+        {"resorte negativo", ID_CREAR_RESORTE, IDD_CREAR_MUELLE_GZ,
+         [](DialogoGuion& g) {
+             g.Elige(IDC_MUELLE_NUDO, 1);
+             g.Escribe(IDC_MUELLE_RIGIDEZ, "-2500");
+             g.Escribe(IDC_RESORTE_GIRO2, "1");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const Elemento& e = *d.Estructura->ListaElementos.back();
+             EXPECT_EQ(e.Tipo, TipoREGZ);
+             EXPECT_EQ(e.Rigidez, -2500.0);
+         }},
+        {"hipotesis sin nombre", ID_CREAR_HIPOTESIS, IDD_CREAR_HIPO,
+         [](DialogoGuion& g) {
+             g.Escribe(IDC_HIPOTESIS_TITULO, "");
+             g.Acepta();
+         },
+         {}, [](CFrazolDoc& d) { EXPECT_EQ(d.Estructura->ListaHipotesis.back()->Nombre, ""); }},
+        {"hipotesis renombrada sin nombre", ID_EDITAR_HIPOTESIS, IDD_EDITAR_HIPOTESIS,
+         [](DialogoGuion& g) {
+             g.Elige(IDC_LISTA_HIPOTESIS, 0);
+             g.Escribe(IDC_HIPOTESIS_NUEVO_NOMBRE, "");
+             g.Acepta();
+         },
+         {}, [](CFrazolDoc& d) { EXPECT_EQ(d.Estructura->ListaHipotesis[0]->Nombre, ""); }},
+        {"material sin nombre con G y coeficiente negativos", ID_CREAR_MATERIAL, IDD_CREAR_MATERIAL,
+         [](DialogoGuion& g) {
+             g.Escribe(IDC_MAT_NOMBRE, "");
+             g.Escribe(IDC_MAT_E, "2.1e10");
+             g.Escribe(IDC_MAT_G, "-1");
+             g.Escribe(IDC_MAT_COEF_SEGURIDAD, "-1.05");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const Material& m = *d.Estructura->ListaMateriales.back();
+             EXPECT_EQ(m.Nombre, "");
+             EXPECT_EQ(m.G, -1.0);
+             EXPECT_EQ(m.GammaM0, -1.05);
+         }},
+        {"perfil sin identificador con anchura negativa", ID_CREAR_PERFIL, IDD_CREAR_PERFIL,
+         [](DialogoGuion& g) {
+             g.Escribe(IDC_CP_NOMBRE, "");
+             RellenaPerfil(g, "3", "10", "10");
+             g.Escribe(IDC_CP_PUNTO_Y, "2");
+             g.Escribe(IDC_CP_PUNTO_ANCHURA, "-10");
+             g.Pulsa(IDC_CP_ANADIR);
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const PerfilEstruc& p = *d.Estructura->FamiliaEspecial->ListaPerfiles.back();
+             EXPECT_EQ(p.Nombre, "");
+             ASSERT_EQ(p.ListaPuntos.size(), 1u);
+             EXPECT_EQ(p.ListaPuntos[0]->AnchoZ, -10.0);
+         }},
+        {"grupo con factores 0 y negativo", ID_CREAR_GRUPOS_HIPOTESIS, IDD_CREAR_GRUPO_HIPOTESIS,
+         [](DialogoGuion& g) {
+             GuionDialogos::Activo()->Registra(IDD_ANADIR_NUEVO_GRUPO_HIPOTESIS, [](DialogoGuion& s) {
+                 s.Escribe(IDC_GRUPO_COEF_DESFAVORABLE, "0");
+                 s.Escribe(IDC_GRUPO_COEF_FAVORABLE, "-0.9");
+                 s.Acepta();
+             });
+             g.Pulsa(IDC_GRUPOS_CREAR);
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const GrupoHipotesis& grupo = *d.Estructura->ListaGrupos.back();
+             EXPECT_EQ(grupo.GamaDesfResist, 0.0);
+             EXPECT_EQ(grupo.GamaFavoResist, -0.9);
+         }},
+        {"barra con betas propios 0 y negativo", ID_CREAR_VIGA_EMPOTRADA, 0, {},
+         [](HojaGuion& h) {
+             GuionDialogos::Activo()->Registra(IDD_BETA_PANDEO, [](DialogoGuion& g) {
+                 g.Marca(IDC_BP_USAR_PROPIOS);
+                 g.Escribe(IDC_BP_BETA_XY, "0");
+                 g.Escribe(IDC_BP_BETA_XZ, "-0.7");
+                 g.Acepta();
+             });
+             h.Pagina().Elige(IDC_CB_NUDO2, 2);
+             h.Pagina().Pulsa(IDC_BARRA_PANDEO);
+             h.Acepta();
+         },
+         [](CFrazolDoc& d) {
+             const Elemento& e = *d.Estructura->ListaElementos.back();
+             EXPECT_EQ(e.BetaPropio, 1);
+             EXPECT_EQ(e.BetaXY, 0.0);
+             EXPECT_EQ(e.BetaXZ, -0.7);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nombre);
+        auto doc = Analizado();
+        const std::size_t pasos = doc->ListaEstados.size();
+        if (c.Plantilla)
+            Ejecuta(*doc, c.Comando, c.Plantilla, c.Dialogo);
+        else
+            EjecutaHoja(*doc, c.Comando, c.Hoja);
+        EXPECT_TRUE(Vistos().empty());
+        EXPECT_EQ(doc->ListaEstados.size(), pasos + 1);
+        EXPECT_TRUE(doc->IsModified());
+        c.Comprueba(*doc);
+    }
+}
+
 TEST_F(Crear, ProfileWithoutInertiaServesOnlyPinJointedBars)
 {
     auto doc = Analizado();

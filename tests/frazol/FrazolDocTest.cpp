@@ -1096,23 +1096,23 @@ TEST_F(Documento, CalculationPagesSpinsAndBetaEdits)
 
 TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
 {
-    const std::string puntos = "Introduzca un número entero entre 1 y 1001.";
+    const std::string puntos = "Introduzca un número entero entre 1 y 100000.";
     const std::string tolerancia = "Introduzca un número entre 1e-30 y 1e+30.";
-    const std::string iteraciones = "Introduzca un número entero entre 1 y 2147483647.";
     struct Caso {
         int Control;
         const char* Texto;
         const std::string* Rechazo;   // null: accepted
     } casos[] = {
         {IDC_PUNTOS_ESFUERZOS, "0", &puntos},        {IDC_PUNTOS_ESFUERZOS, "1", nullptr},
-        {IDC_PUNTOS_ESFUERZOS, "1001", nullptr},     {IDC_PUNTOS_ESFUERZOS, "2000", &puntos},
+        {IDC_PUNTOS_ESFUERZOS, "1001", nullptr},     {IDC_PUNTOS_ESFUERZOS, "2000", nullptr},
+        {IDC_PUNTOS_ESFUERZOS, "100000", nullptr},   {IDC_PUNTOS_ESFUERZOS, "100001", &puntos},
         {IDC_PUNTOS_DEFORMADA, "-3", &puntos},       {IDC_PUNTOS_DEFORMADA, "1", nullptr},
-        {IDC_PUNTOS_DEFORMADA, "1002", &puntos},     {IDC_TOLER_PIVOT, "0", &tolerancia},
+        {IDC_PUNTOS_DEFORMADA, "1002", nullptr},     {IDC_TOLER_PIVOT, "0", &tolerancia},
         {IDC_TOLER_PIVOT, "-1e-5", &tolerancia},     {IDC_TOLER_PIVOT, "1e-30", nullptr},
         {IDC_TOLER_PIVOT, "1e-31", &tolerancia},     {IDC_TOLER_PIVOT, "1e30", nullptr},
         {IDC_TOLER_ESTABILIDAD, "-1", &tolerancia},  {IDC_TOLER_ESTABILIDAD, "0.001", nullptr},
-        {IDC_TOLER_ESTABILIDAD, "2e30", &tolerancia}, {IDC_MAX_ITERACIONES, "0", &iteraciones},
-        {IDC_MAX_ITERACIONES, "1", nullptr},
+        {IDC_TOLER_ESTABILIDAD, "2e30", &tolerancia}, {IDC_MAX_ITERACIONES, "0", nullptr},
+        {IDC_MAX_ITERACIONES, "-5", nullptr},        {IDC_MAX_ITERACIONES, "1", nullptr},
     };
     auto doc = Crea();
     for (const Caso& c : casos) {
@@ -1159,6 +1159,24 @@ TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
     EXPECT_TRUE(Mensajes.Mensajes.empty());
     EXPECT_EQ(NumPuntosCalcuEsfu, 1);
     EXPECT_EQ(otro->Estructura->TolerPivot, 1e-30);
+
+    // Counts above a thousand and an iteration limit of 0 (one pass that
+    // reports no convergence) reach the model; so does a buckling code no
+    // radio stands for, left alone on the "Pandeo" page.
+    otro->Estructura->CodPandeoXZ = 7;
+    GuionDialogos mas;
+    mas.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
+        h.Pagina().Escribe(IDC_PUNTOS_ESFUERZOS, "2000");
+        h.Pagina().Escribe(IDC_PUNTOS_DEFORMADA, "100000");
+        h.Pagina().Escribe(IDC_MAX_ITERACIONES, "0");
+        ASSERT_TRUE(h.ActivaPagina(1));
+        h.Acepta();
+    });
+    otro->OnOpcionesCalculo();
+    EXPECT_EQ(NumPuntosCalcuEsfu, 2000);
+    EXPECT_EQ(NumPuntosCalcuDefor, 100000);
+    EXPECT_EQ(otro->Estructura->MaxIterEstabilidad, 0);
+    EXPECT_EQ(otro->Estructura->CodPandeoXZ, 7);
 }
 
 TEST_F(Documento, UnchangedCalculationSheetKeepsResultsAndTheModifiedFlag)

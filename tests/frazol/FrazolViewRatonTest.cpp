@@ -211,21 +211,25 @@ TEST_F(Raton, NodesByClickSnapToTheGridOneUndoStepEach)
     EXPECT_EQ(Marco->PaneNudos.Arbol.GetCount(), 1u);
     EXPECT_EQ(V->ModoRaton, MODO_CREAR_NUDO);   // the tool is kept
 
-    // A click that snaps onto the node makes nothing.
+    // A click that snaps onto the node puts a second node there, with its
+    // own undo step and no word.
     Clic(Pixel(170, -240));
-    EXPECT_EQ(E->ListaNudos.size(), 1u);
-    EXPECT_EQ(Doc->ListaEstados.size(), 1u);
-    ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
-    EXPECT_EQ(Mensajes.Mensajes[0].Texto,
-              "Ya existe el nudo " + std::to_string(siguiente) + " en ese punto\nNudo no creado");
+    ASSERT_EQ(E->ListaNudos.size(), 2u);
+    EXPECT_EQ(E->ListaNudos[1]->ID, siguiente + 1);
+    EXPECT_DOUBLE_EQ(E->ListaNudos[1]->X, 200);
+    EXPECT_DOUBLE_EQ(E->ListaNudos[1]->Y, -200);
+    EXPECT_EQ(Doc->ListaEstados.size(), 2u);
+    EXPECT_EQ(UltimoDeshacer(), "crear nudo " + std::to_string(siguiente + 1));
+    EXPECT_EQ(Marco->PaneNudos.Arbol.GetCount(), 2u);
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
 
     // Without snapping the node lands where clicked; the tool is then given up.
     V->AjustarMalla = 0;
     V->MantenerHerramienta = 0;
     Clic(Pixel(37, 41));
-    ASSERT_EQ(E->ListaNudos.size(), 2u);
-    EXPECT_DOUBLE_EQ(E->ListaNudos[1]->X, 37);
-    EXPECT_DOUBLE_EQ(E->ListaNudos[1]->Y, 41);
+    ASSERT_EQ(E->ListaNudos.size(), 3u);
+    EXPECT_DOUBLE_EQ(E->ListaNudos[2]->X, 37);
+    EXPECT_DOUBLE_EQ(E->ListaNudos[2]->Y, 41);
     EXPECT_EQ(V->ModoRaton, MODO_CURSOR);
 
     // A grid of spacing 0 does not snap.
@@ -233,10 +237,11 @@ TEST_F(Raton, NodesByClickSnapToTheGridOneUndoStepEach)
     Doc->Malla = 0;
     Modo(ID_MODO_CREAR_NUDO);
     Clic(Pixel(-77, 12));
-    ASSERT_EQ(E->ListaNudos.size(), 3u);
-    EXPECT_DOUBLE_EQ(E->ListaNudos[2]->X, -77);
-    EXPECT_DOUBLE_EQ(E->ListaNudos[2]->Y, 12);
+    ASSERT_EQ(E->ListaNudos.size(), 4u);
+    EXPECT_DOUBLE_EQ(E->ListaNudos[3]->X, -77);
+    EXPECT_DOUBLE_EQ(E->ListaNudos[3]->Y, 12);
 
+    Doc->OnDeshacer();
     Doc->OnDeshacer();
     Doc->OnDeshacer();
     EXPECT_EQ(Doc->Estructura->ListaNudos.size(), 1u);
