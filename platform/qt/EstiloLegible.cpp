@@ -16,26 +16,14 @@ void FlechasComoTexto(QPalette& p)
         p.setColor(g, QPalette::WindowText, p.color(g, QPalette::Text));
 }
 
-// The tool button's picture, outlined when the bar under it is dark.
-QIcon IconoLegible(const QStyleOptionToolButton& o, qreal escala)
-{
-    const QIcon::State estado = o.state & QStyle::State_On ? QIcon::On : QIcon::Off;
-    const QPixmap normal = o.icon.pixmap(o.iconSize, escala, QIcon::Normal, estado);
-    QIcon icono;
-    icono.addPixmap(EstiloLegible::ConContorno(normal, QColor(235, 235, 235, 210)), QIcon::Normal, estado);
-    return icono;
-}
-
-}
-
-EstiloLegible::EstiloLegible(QStyle* base) : QProxyStyle(base) {}
-
-bool EstiloLegible::EsOscuro(const QColor& fondo)
+// True when the colour is dark enough for dark pictures to be lost on it.
+bool EsOscuro(const QColor& fondo)
 {
     return fondo.lightness() < 128;
 }
 
-QPixmap EstiloLegible::ConContorno(const QPixmap& imagen, const QColor& color)
+// The picture with a light outline one pixel wide around what it draws.
+QPixmap ConContorno(const QPixmap& imagen, const QColor& color)
 {
     if (imagen.isNull())
         return imagen;
@@ -60,6 +48,20 @@ QPixmap EstiloLegible::ConContorno(const QPixmap& imagen, const QColor& color)
     resultado.setDevicePixelRatio(imagen.devicePixelRatio());
     return QPixmap::fromImage(resultado);
 }
+
+// The tool button's picture with a light outline, for a dark bar.
+QIcon IconoLegible(const QStyleOptionToolButton& o, qreal escala)
+{
+    const QIcon::State estado = o.state & QStyle::State_On ? QIcon::On : QIcon::Off;
+    const QPixmap normal = o.icon.pixmap(o.iconSize, escala, QIcon::Normal, estado);
+    QIcon icono;
+    icono.addPixmap(ConContorno(normal, QColor(235, 235, 235, 210)), QIcon::Normal, estado);
+    return icono;
+}
+
+}
+
+EstiloLegible::EstiloLegible(QStyle* base) : QProxyStyle(base) {}
 
 void EstiloLegible::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                                   const QWidget* widget) const

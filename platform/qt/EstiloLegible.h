@@ -17,9 +17,4 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* pintor,
                      const QWidget* widget = nullptr) const override;
-
-    // The picture with a light outline one pixel wide around what it draws.
-    static QPixmap ConContorno(const QPixmap& imagen, const QColor& color);
-    // True when the colour is dark enough for dark pictures to be lost on it.
-    static bool EsOscuro(const QColor& fondo);
 };
