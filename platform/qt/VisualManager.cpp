@@ -1,5 +1,7 @@
 #include "platform/qt/VisualManager.h"
 
+#include "platform/qt/EstiloLegible.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -24,8 +26,9 @@ Colores ColoresDe(CMFCVisualManager::Gestor gestor, CMFCVisualManagerOffice2007:
     const QColor negro(0, 0, 0), blanco(255, 255, 255);
     switch (gestor) {
     case CMFCVisualManager::VS2005: return {QColor(236, 233, 216), QColor(245, 244, 235), QColor(49, 106, 197), blanco, negro};
-    case CMFCVisualManager::VS2008: return {QColor(222, 229, 242), QColor(240, 243, 249), QColor(51, 153, 255), blanco, negro};
-    case CMFCVisualManager::Windows7: return {QColor(240, 240, 240), QColor(233, 240, 250), QColor(51, 153, 255), blanco, negro};
+    // On their light blue selection black text reads far better than white.
+    case CMFCVisualManager::VS2008: return {QColor(222, 229, 242), QColor(240, 243, 249), QColor(51, 153, 255), negro, negro};
+    case CMFCVisualManager::Windows7: return {QColor(240, 240, 240), QColor(233, 240, 250), QColor(51, 153, 255), negro, negro};
     case CMFCVisualManager::Windows: return {QColor(212, 208, 200), QColor(212, 208, 200), QColor(10, 36, 106), blanco, negro};
     case CMFCVisualManager::OfficeXP: return {QColor(249, 248, 247), QColor(239, 237, 222), QColor(182, 189, 210), negro, negro};
     case CMFCVisualManager::Office2003: return {QColor(195, 218, 249), QColor(221, 236, 254), QColor(255, 192, 118), negro, negro};
@@ -55,12 +58,15 @@ void Aplica()
         PaletaInicial = new QPalette(QApplication::palette());
         EstiloInicial = QApplication::style()->name();
     }
-    const QString nombre = Actual == CMFCVisualManager::Ninguno
-                               ? EstiloInicial
-                               : QString::fromLatin1(CMFCVisualManager::EstiloQt(Actual));
-    if (QApplication::style()->name().compare(nombre, Qt::CaseInsensitive) != 0)
+    // Qt's own look keeps its own style; each of ours wraps its style so that
+    // arrows and toolbar pictures stand out from what lies under them.
+    const bool propio = Actual != CMFCVisualManager::Ninguno;
+    const QString nombre = propio ? QString::fromLatin1(CMFCVisualManager::EstiloQt(Actual)) : EstiloInicial;
+    const auto* legible = qobject_cast<const EstiloLegible*>(QApplication::style());
+    const QString actual = legible ? legible->baseStyle()->name() : QApplication::style()->name();
+    if (propio != (legible != nullptr) || actual.compare(nombre, Qt::CaseInsensitive) != 0)
         if (QStyle* s = QStyleFactory::create(nombre))
-            QApplication::setStyle(s);
+            QApplication::setStyle(propio ? new EstiloLegible(s) : s);
     QApplication::setPalette(CMFCVisualManager::Paleta(Actual));
 }
 
@@ -94,19 +100,27 @@ QPalette CMFCVisualManager::Paleta(Gestor gestor)
     p.setColor(QPalette::Button, c.Boton);
     p.setColor(QPalette::WindowText, c.Texto);
     p.setColor(QPalette::ButtonText, c.Texto);
+    // The lists and menus stay on white in every look; on a dark look the
+    // alternate rows are a light grey, as the dark button face is no place
+    // for their black text.
+    const bool oscuro = c.Texto.lightness() > 128;
     p.setColor(QPalette::Base, QColor(255, 255, 255));
-    p.setColor(QPalette::AlternateBase, c.Boton);
+    p.setColor(QPalette::AlternateBase, oscuro ? QColor(232, 232, 232) : c.Boton);
     p.setColor(QPalette::Text, QColor(0, 0, 0));
     p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     p.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
     p.setColor(QPalette::Highlight, c.Seleccion);
     p.setColor(QPalette::HighlightedText, c.TextoSeleccion);
-    // Disabled texts halfway between the text and the face under them.
-    const auto mitad = [](const QColor& a, const QColor& b) {
-        return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+    // Disabled texts between the text and the face under them: halfway on
+    // light faces, nearer the text on dark ones, where a light text has less
+    // room to fade and still be read.
+    const double peso = oscuro ? 0.65 : 0.5;
+    const auto mezcla = [peso](const QColor& a, const QColor& b) {
+        const auto canal = [peso](int x, int y) { return static_cast<int>(peso * x + (1 - peso) * y + 0.5); };
+        return QColor(canal(a.red(), b.red()), canal(a.green(), b.green()), canal(a.blue(), b.blue()));
     };
-    p.setColor(QPalette::Disabled, QPalette::WindowText, mitad(c.Texto, c.Ventana));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, mitad(c.Texto, c.Boton));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, mezcla(c.Texto, c.Ventana));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, mezcla(c.Texto, c.Boton));
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     return p;
 }

@@ -41,6 +41,7 @@
 #include <QImage>
 #include <QWidget>
 #include <QSettings>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1030,7 +1031,10 @@ TEST_F(Vista, AppLookGivesEveryWindowItsLook)
         std::ofstream(ruta, std::ios::binary) << "<FRAZOL_INI AppLook=\"" << c.Valor << "\"/>";
         V->LeeIni(ruta);
         const QPalette p = QApplication::palette();
-        EXPECT_EQ(QApplication::style()->name().toLower(), QString::fromLatin1(c.Estilo)) << c.Valor;
+        // The look's Qt style, wrapped by the one that keeps arrows readable.
+        const auto* envoltura = qobject_cast<const QProxyStyle*>(QApplication::style());
+        ASSERT_NE(envoltura, nullptr) << c.Valor;
+        EXPECT_EQ(envoltura->baseStyle()->name().toLower(), QString::fromLatin1(c.Estilo)) << c.Valor;
         EXPECT_EQ(p.color(QPalette::Window), c.Ventana) << c.Valor;
         EXPECT_EQ(p.color(QPalette::Button), c.Boton) << c.Valor;
         EXPECT_EQ(p.color(QPalette::Highlight), c.Seleccion) << c.Valor;
