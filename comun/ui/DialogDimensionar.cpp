@@ -97,12 +97,12 @@ bool CDialogDimensionar::OnInitDialog()
         }
     Lista.SetImageList({IconoMarca(false), IconoMarca(true)});
     Lista.InsertColumn(0, "Barra", LVCFMT_LEFT, 170);
-    Lista.InsertColumn(1, "Perfil actual", LVCFMT_CENTER, 120);
+    Lista.InsertColumn(1, "Perfil actual", LVCFMT_CENTER, 150);
     Lista.InsertColumn(2, "V Mises", LVCFMT_CENTER, 95);
     Lista.InsertColumn(3, "Def. Lat.", LVCFMT_CENTER, 60);
     Lista.InsertColumn(4, "Luz/Def Lat", LVCFMT_CENTER, 70);
     Lista.InsertColumn(5, "Esbeltez", LVCFMT_CENTER, 60);
-    Lista.InsertColumn(6, "Nuevo perfil", LVCFMT_CENTER, 120);
+    Lista.InsertColumn(6, "Nuevo perfil", LVCFMT_CENTER, 150);
     Lista.InsertColumn(7, "Observaciones", LVCFMT_LEFT, 100);
     RelacionLuzDeformacion = 250.0;
     CriterioTension = CriterioDeformacion = CriterioEsbeltez = 1;

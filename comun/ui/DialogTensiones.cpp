@@ -439,7 +439,7 @@ bool CDialogTensionesEspacio::BarraListada(const ::Elemento& elemento) const
 void CDialogTensionesEspacio::InsertaColumnas()
 {
     // Wide enough for stresses in kg/m2.
-    Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 130);
+    Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 145);
     Lista.InsertColumn(1, "Tracción", LVCFMT_CENTER, 90);
     Lista.InsertColumn(2, "Cortante Y", LVCFMT_CENTER, 80);
     Lista.InsertColumn(3, "Cortante Z", LVCFMT_CENTER, 80);

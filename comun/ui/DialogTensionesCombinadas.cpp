@@ -65,8 +65,8 @@ void CDialogTensionesCombinadas::InsertaColumnas()
 {
     Lista.InsertColumn(0, "Hipótesis", LVCFMT_LEFT, 150);
     Lista.InsertColumn(1, "Tensión", LVCFMT_CENTER, 100);
-    Lista.InsertColumn(2, "CS Desf", LVCFMT_CENTER, 55);
-    Lista.InsertColumn(3, "CS Favo", LVCFMT_CENTER, 55);
+    Lista.InsertColumn(2, "CS Desf", LVCFMT_CENTER, 65);
+    Lista.InsertColumn(3, "CS Favo", LVCFMT_CENTER, 65);
     Lista.InsertColumn(4, "Tensión mayorada", LVCFMT_CENTER, 115);
 }
 

@@ -138,6 +138,16 @@ int AnchoNecesario(QWidget* w)
     }
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
         return w->sizeHint().width();
+    if (auto* t = qobject_cast<QTreeWidget*>(w); t && !t->isHeaderHidden()) {
+        // A report list: its columns side by side, and the vertical scroll
+        // bar when its rows need it.
+        const int marco = 2 * t->frameWidth();
+        int ancho = t->header()->length() + marco;
+        const int filas = t->topLevelItemCount() > 0 ? t->topLevelItemCount() * t->sizeHintForRow(0) : 0;
+        if (filas > t->height() - marco - t->header()->sizeHint().height())
+            ancho += t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t);
+        return ancho;
+    }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
         if (g->title().trimmed().isEmpty())
             return 0;
@@ -200,17 +210,27 @@ void InsertaColumna(QWidget* ventana, int x, int ancho)
     ventana->setFixedSize(ventana->width() + ancho, ventana->height());
 }
 
-// The room a top-level window has left to grow within its screen.
-int AnchoLibreEnPantalla(QWidget* ventana)
+} // namespace
+
+int UnidadesAPixelesX(int unidades)
+{
+    return unidades * UnidadesBase().width() / 4;
+}
+
+int UnidadesAPixelesY(int unidades)
+{
+    return unidades * UnidadesBase().height() / 8;
+}
+
+int AnchoLibreEnPantalla(const QWidget* ventana, int ancho)
 {
     const QScreen* pantalla = ventana->screen();
     if (!pantalla)
         return 0;
     const int marco = ventana->frameGeometry().width() - ventana->width();
-    return std::max(0, pantalla->availableGeometry().width() - marco - ventana->width());
+    return std::max(0, pantalla->availableGeometry().width() - marco - ancho);
 }
 
-// Moves a shown window back within its screen's available area.
 void MantenEnPantalla(QWidget* ventana)
 {
     const QScreen* pantalla = ventana->screen();
@@ -224,18 +244,6 @@ void MantenEnPantalla(QWidget* ventana)
     x = std::max(x, disponible.left());
     if (x != marco.x())
         ventana->move(ventana->pos() + QPoint(x - marco.x(), 0));
-}
-
-} // namespace
-
-int UnidadesAPixelesX(int unidades)
-{
-    return unidades * UnidadesBase().width() / 4;
-}
-
-int UnidadesAPixelesY(int unidades)
-{
-    return unidades * UnidadesBase().height() / 8;
 }
 
 CDialog::CDialog(int idPlantilla, CWnd* padre) : IdDialogo(idPlantilla), Padre(padre)
@@ -294,9 +302,6 @@ void CDialog::AjustaTextos()
     QWidget* ventana = Widget();
     if (!ventana)
         return;
-    // Only a dialog of its own may grow; a page or a pane keeps the size its
-    // holder gives it.
-    const bool crece = ventana->isWindow();
     bool crecio = false;
     for (QWidget* w : ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden())
@@ -307,8 +312,8 @@ void CDialog::AjustaTextos()
         const int derecha = std::min(w->x() + necesario - 1, LimiteDerecho(w));
         if (derecha > w->geometry().right())
             w->resize(derecha - w->x() + 1, w->height());
-        // What the free room could not give, the dialog gives by growing.
-        const int falta = crece ? std::min(necesario - w->width(), AnchoLibreEnPantalla(ventana)) : 0;
+        // What the free room could not give, the window gives by growing.
+        const int falta = std::min(necesario - w->width(), AnchoParaCrecer());
         if (falta > 0) {
             const int x = w->geometry().right();
             InsertaColumna(ventana, x, falta);
@@ -317,7 +322,19 @@ void CDialog::AjustaTextos()
         }
     }
     if (crecio)
-        MantenEnPantalla(ventana);
+        HaCrecido();
+}
+
+int CDialog::AnchoParaCrecer() const
+{
+    const QWidget* ventana = Widget();
+    return ventana && ventana->isWindow() ? AnchoLibreEnPantalla(ventana, ventana->width()) : 0;
+}
+
+void CDialog::HaCrecido()
+{
+    if (Widget() && Widget()->isWindow())
+        MantenEnPantalla(Widget());
 }
 
 void CDialog::DestruyeVentana()

@@ -107,14 +107,23 @@ public:
     // The radio buttons of the group that the radio with this id starts.
     std::vector<QAbstractButton*> GrupoRadio(int id) const;
     int Resultado() const { return ResultadoModal; }
-    // Gives a control whose text (a group box's title too) does not fit the
-    // free room beside it; what that room lacks, a dialog of its own gains by
-    // growing wider, within the screen, with a column inserted after the
-    // control. Run after the initialisation and after each notification.
+    // Gives a control whose text (a group box's title, a report list's
+    // columns too) does not fit the free room beside it; what that room
+    // lacks, the window gains where it may grow (AnchoParaCrecer), with a
+    // column inserted after the control. Run after the initialisation and
+    // after each notification.
     void AjustaTextos();
     // The template of the program's resources with the dialog's id; the
     // layer's own dialogs give a template of their own.
     virtual const PlantillaDialogo* Plantilla() const;
+
+protected:
+    // The room the window may gain to the right where a text needs it: a
+    // dialog of its own grows within its screen; the window of a pane keeps
+    // the size its holder gives it (0).
+    virtual int AnchoParaCrecer() const;
+    // Once the window has grown: a dialog of its own stays within its screen.
+    virtual void HaCrecido();
 
 private:
     QWidget* CreaControl(const ControlPlantilla& c, QWidget* anterior);
@@ -134,3 +143,8 @@ private:
 // Conversions between dialog units of the templates and pixels.
 int UnidadesAPixelesX(int unidades);
 int UnidadesAPixelesY(int unidades);
+
+// The room a top-level window of the given width has left to grow within its
+// screen, and the move of a shown window back within its screen.
+int AnchoLibreEnPantalla(const QWidget* ventana, int ancho);
+void MantenEnPantalla(QWidget* ventana);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@ CPropertySheet::~CPropertySheet()
 void CPropertySheet::AddPage(CPropertyPage* pagina)
 {
     Paginas.push_back(pagina);
+    pagina->Hoja = this;
 }
 
 CPropertyPage* CPropertySheet::GetPage(int indice) const
@@ -123,6 +125,49 @@ void CPropertySheet::ActivaPagina(int indice)
         pagina->IniciaDialogo();
     }
     pagina->OnSetActive();
+    pagina->AjustaTextos();
+}
+
+int CPropertySheet::AnchoLibrePagina(const CPropertyPage& pagina) const
+{
+    const QWidget* ventana = Widget();
+    if (!ventana || !Pestanas || !pagina.Widget())
+        return 0;
+    int mayor = 0;
+    for (int i = 0; i < Pestanas->count(); ++i)
+        mayor = std::max(mayor, Pestanas->widget(i)->minimumWidth());
+    // Before the window is first shown its width is not yet its own.
+    const int ancho = ventana->isVisible() ? ventana->width() : ventana->sizeHint().width();
+    return std::max(0, mayor - pagina.Widget()->width() + AnchoLibreEnPantalla(ventana, ancho));
+}
+
+void CPropertySheet::AjustaAPaginas()
+{
+    QWidget* ventana = Widget();
+    if (!ventana || !Pestanas)
+        return;
+    for (size_t i = 0; i < Paginas.size(); ++i)
+        if (Creadas[i] && Paginas[i]->Widget()) {
+            QWidget* marco = Pestanas->widget(static_cast<int>(i));
+            marco->setMinimumSize(marco->minimumSize().expandedTo(Paginas[i]->Widget()->size()));
+        }
+    Pestanas->updateGeometry();
+    if (QLayout* capa = ventana->layout()) {
+        capa->invalidate();
+        capa->activate();
+    }
+    MantenEnPantalla(ventana);
+}
+
+int CPropertyPage::AnchoParaCrecer() const
+{
+    return Hoja ? Hoja->AnchoLibrePagina(*this) : 0;
+}
+
+void CPropertyPage::HaCrecido()
+{
+    if (Hoja)
+        Hoja->AjustaAPaginas();
 }
 
 bool CPropertySheet::SetActivePage(int indice)

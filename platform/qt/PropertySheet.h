@@ -2,6 +2,8 @@
 // Cancel only (no Apply, no Help). A page's window is created the first time
 // its tab is shown; OK validates the active page (OnKillActive) and then
 // applies every page that was created, so pages never shown exchange nothing.
+// A page grows where a text needs it, as a dialog does, and the sheet grows
+// with its widest page, within the screen.
 #pragma once
 
 #include "platform/qt/Dialog.h"
@@ -17,7 +19,11 @@ constexpr unsigned PSH_HASHELP = 0x0200;
 constexpr unsigned PSH_NOAPPLYNOW = 0x0080;
 constexpr unsigned PSP_HASHELP = 0x0020;
 
+class CPropertySheet;
+
 class CPropertyPage : public CDialog {
+    friend class CPropertySheet;
+
 public:
     explicit CPropertyPage(int idPlantilla) : CDialog(idPlantilla) {}
 
@@ -30,6 +36,13 @@ public:
     void SetModified(bool = true) {}
 
     struct { unsigned dwFlags = PSP_HASHELP; } m_psp;
+
+protected:
+    int AnchoParaCrecer() const override;
+    void HaCrecido() override;
+
+private:
+    CPropertySheet* Hoja = nullptr;   // the sheet it was added to
 };
 
 class CPropertySheet : public CWnd {
@@ -61,6 +74,11 @@ public:
     // --- for the layer ---
     void CreaVentana(QWidget* padre);
     void DestruyeVentana();
+    // The room a created page may gain: what the sheet's widest page gives
+    // it, and what the sheet's window has left within its screen.
+    int AnchoLibrePagina(const CPropertyPage& pagina) const;
+    // Makes the tabs, and the window with them, as large as every created page.
+    void AjustaAPaginas();
 
 private:
     void Termina(int resultado);

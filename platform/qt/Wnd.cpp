@@ -171,9 +171,12 @@ void CWnd::PonTexto(QWidget* widget, const std::string& texto)
     if (!widget)
         return;
     const QString q = DesdeLatin1(texto);
-    if (auto* e = qobject_cast<QLineEdit*>(widget))
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        // Shown from its start, as a new text is: a number wider than the
+        // edit keeps its leading digits in view.
         e->setText(q);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(widget))
+        e->setCursorPosition(0);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget))
         p->setPlainText(q);
     else if (auto* t = qobject_cast<QTextEdit*>(widget))
         t->setPlainText(q);

@@ -3,11 +3,14 @@
 // examples and on a space frame with long load-case names and large values
 // (in N and mm, and in kg and m, whose stresses run to millions of kg/m²),
 // shows no label, button, combo drop-down item, list cell or header cut,
-// whatever item of its combo boxes is chosen; the tree panes show every line
-// whole.
+// whatever item of its combo boxes is chosen, and no list wider than its
+// window; so does every page of every property sheet; the tree panes show
+// every line whole.
 #include "tests/support/TextosCortados.h"
 
+#include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
+#include "model/FamiliaPerfilEstruc.h"
 #include "model/Hipotesis.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -152,6 +156,10 @@ protected:
             Revisor.Revisa(ID_DEFORMACIONES_COMBINADAS_NUDO, IDD_DEFORMACIONES_MIN_MAX);
             Revisor.Revisa(ID_DIMENSIONAR_PERFILES, IDD_DIMENSIONAR);
         }
+        // The editing dialogs that list the load cases.
+        Revisor.Revisa(ID_EDITAR_HIPOTESIS, IDD_EDITAR_HIPOTESIS);
+        Revisor.Revisa(ID_CREAR_SUMA_HIPOTESIS, IDD_CREAR_SUMA_HIPOTESIS);
+        Revisor.Revisa(ID_CREAR_GRUPOS_HIPOTESIS, IDD_CREAR_GRUPO_HIPOTESIS);
         Guion.Registra(IDD_PUNTO_VISTA, [this](DialogoGuion& g) {
             Revisor.RevisaDialogo(g);
             g.Cancela();
@@ -161,6 +169,75 @@ protected:
             arbol->expandAll();
             Revisor.Anota("tree pane " + arbol->parentWidget()->windowTitle().toStdString(), arbol);
         }
+    }
+
+    // Every property sheet, page by page; the profile page's own dialog for a
+    // library profile and its sheet for a special profile of the model, in
+    // the model's units (an HEB 200 in mm: A = 7808 mm^2, Iz = 5.696e7 mm^4).
+    void RevisaHojas()
+    {
+        const auto orden = [this](int id) { return [this, id] { Comando(id); }; };
+        Revisor.RevisaHoja("Crear viga empotrada", orden(ID_CREAR_VIGA_EMPOTRADA));
+        Revisor.RevisaHoja("Crear barra articulada", orden(ID_CREAR_BARRA_ARTICULADA));
+        Doc->ElementoSeleccionado = Doc->Estructura->ListaElementos[1].get();
+        Revisor.RevisaHoja("Editar barra", orden(ID_EDITAR_BARRA_SELECCIONADA));
+        Doc->ElementoSeleccionado = nullptr;
+        Revisor.RevisaHoja("Editar perfiles", orden(ID_EDITAR_PERFILES));
+        Revisor.RevisaHoja("Editar materiales", orden(ID_EDITAR_MATERIALES));
+        Revisor.RevisaHoja("Opciones de cálculo", orden(ID_OPCIONES_CALCULO));
+        Revisor.RevisaHoja("Opciones de dibujo",
+                           [this] { ASSERT_TRUE(V->OnCmdMsg(ID_OPCIONES_DIBUJO, CN_COMMAND, nullptr)); });
+        Revisor.RevisaHoja("Crear perfil especial", orden(ID_CREAR_PERFIL));
+
+        ::Estructura& e = *Doc->Estructura;
+        const double l = e.UnidadesL == 0 ? 10.0 : 0.01;   // cm to the model's length unit (mm or m)
+        PerfilEstruc* propio = e.FamiliaEspecial->ListaPerfiles
+                                   .emplace_back(std::make_unique<PerfilEstruc>(
+                                       "HEB 200 propio", 78.08 * l * l, 59.28 * std::pow(l, 4), 2003 * std::pow(l, 4),
+                                       5696 * std::pow(l, 4), 24.83 * l * l, 60 * l * l))
+                                   .get();
+        PerfilEstruc* antes = e.PerfilDefecto;
+        FamiliaPerfilEstruc* familiaAntes = e.FamiliaPerfilDefecto;
+        // A library profile shows its properties' dialog, a special one its sheet.
+        for (bool especial : {false, true}) {
+            e.PerfilDefecto = especial ? propio : antes;
+            e.FamiliaPerfilDefecto = especial ? e.FamiliaEspecial.get() : familiaAntes;
+            Guion.RegistraHoja("Editar perfiles", [this, especial](HojaGuion& h) {
+                if (especial)
+                    Guion.RegistraHoja("Modificar perfil", [this](HojaGuion& m) {
+                        Revisor.RevisaHoja(m);
+                        m.Cancela();
+                    });
+                else
+                    Guion.Registra(IDD_PROPIEDADES_PERFIL_STD, [this](DialogoGuion& g) {
+                        Revisor.RevisaDialogo(g);
+                        g.Cancela();
+                    });
+                h.Pagina().Pulsa(IDC_PP_PROPIEDADES);
+                h.Cancela();
+            });
+            Comando(ID_EDITAR_PERFILES);
+        }
+        for (const std::string& p : Guion.Pendientes())
+            Revisor.Cortados.push_back(Revisor.Modelo + ", profile page: " + p + " never opened");
+        e.PerfilDefecto = antes;
+        e.FamiliaPerfilDefecto = familiaAntes;
+        e.FamiliaEspecial->ListaPerfiles.pop_back();
+    }
+
+    // The widths the program gives the columns of a dialog's list are the
+    // least each column gets.
+    void RevisaAnchos(int comando, int plantilla, const std::vector<int>& minimos)
+    {
+        Guion.Registra(plantilla, [&](DialogoGuion& g) {
+            const auto* lista = g.Dialogo.Widget()->findChild<QTreeWidget*>();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(lista->columnCount(), static_cast<int>(minimos.size())) << plantilla;
+            for (size_t c = 0; c < minimos.size(); ++c)
+                EXPECT_GE(lista->columnWidth(static_cast<int>(c)), minimos[c]) << plantilla << " column " << c;
+            g.Cancela();
+        });
+        Comando(comando);
     }
 
     QTemporaryDir Ajustes;
@@ -194,6 +271,28 @@ TEST_F(TextosVisiblesDremix, NombresLargosYValoresGrandes)
     Abre("marquesina_kg_m.xml", Marquesina("m", "kg", 0.1, 0.001));
     RevisaTodo();
     EXPECT_TRUE(Revisor.Cortados.empty()) << Revisor.Informe();
+}
+
+// Every property sheet on the canopy in N and mm and in kg and m; each page
+// of each sheet with every item of its combo boxes chosen in turn.
+TEST_F(TextosVisiblesDremix, HojasDePropiedades)
+{
+    Abre("marquesina_N_mm.xml", Marquesina("mm", "N", 1.0, 1.0));
+    RevisaHojas();
+    Abre("marquesina_kg_m.xml", Marquesina("m", "kg", 0.1, 0.001));
+    RevisaHojas();
+    EXPECT_TRUE(Revisor.Cortados.empty()) << Revisor.Informe();
+}
+
+// The columns of the lists of stresses and profile design keep at least
+// their own widths, whatever the texts they hold.
+TEST_F(TextosVisiblesDremix, AnchosDeColumnas)
+{
+    Abre("marquesina_N_mm.xml", Marquesina("mm", "N", 1.0, 1.0));
+    RevisaAnchos(ID_TENSIONES_BARRA, IDD_TENSIONES_ESPACIO, {145, 70, 70, 70, 60});
+    Guion.RespondeArchivo(Carpeta.filePath("tensiones.txt").toStdString());
+    RevisaAnchos(ID_TENSIONES_COMBINADAS, IDD_TENSIONES_COMBINADAS, {120, 70, 65, 65, 90});
+    RevisaAnchos(ID_DIMENSIONAR_PERFILES, IDD_DIMENSIONAR, {170, 150, 60, 60, 70, 60, 150, 100});
 }
 
 // The status bar keeps the widths of its three panes until a text needs

@@ -3,8 +3,10 @@
 // with long load-case names and large values (in N and mm, and in kg and m,
 // whose stresses run to millions of kg/m²), shows no label, button, combo
 // drop-down item, list cell or header cut, whatever item of its combo boxes
-// is chosen; the tree panes show every line whole, and so does the status bar
-// with a picked bar's values.
+// is chosen, and no list wider than its window; so does every page of every
+// property sheet, whose pages and sheet grow where a number or name needs it;
+// the tree panes show every line whole, and so does the status bar with a
+// picked bar's values.
 #include "tests/frazol/ProgramaDePrueba.h"
 #include "tests/support/TextosCortados.h"
 
@@ -13,12 +15,14 @@
 #include "platform/qt/CDC.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/GuionDialogos.h"
+#include "platform/qt/PropertySheet.h"
 #include "platform/qt/StatusBar.h"
 #include "resources/IdsDialogos.h"
 #include "resources/frazol/Ids.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QFile>
 #include <QMainWindow>
@@ -120,11 +124,58 @@ protected:
             Revisor.Revisa(ID_DEFORMACIONES_COMBINADAS_NUDO, IDD_DEFORMACIONES_MIN_MAX);
             Revisor.Revisa(ID_DIMENSIONAR_PERFILES, IDD_DIMENSIONAR);
         }
+        // The editing dialogs that list the load cases.
+        Revisor.Revisa(ID_EDITAR_HIPOTESIS, IDD_EDITAR_HIPOTESIS);
+        Revisor.Revisa(ID_CREAR_SUMA_HIPOTESIS, IDD_CREAR_SUMA_HIPOTESIS);
+        Revisor.Revisa(ID_CREAR_GRUPOS_HIPOTESIS, IDD_CREAR_GRUPO_HIPOTESIS);
         // The tree panes with every line open.
         for (QTreeWidget* arbol : Marco->Ventana()->findChildren<QTreeWidget*>()) {
             arbol->expandAll();
             Revisor.Anota("tree pane " + arbol->parentWidget()->windowTitle().toStdString(), arbol);
         }
+    }
+
+    // Every property sheet, page by page, and the profile page's own dialog.
+    void RevisaHojas()
+    {
+        const auto orden = [this](int id) { return [this, id] { Comando(id); }; };
+        Revisor.RevisaHoja("Propiedades de las barras", orden(ID_RIGIDEZ_FUERZAS));
+        Revisor.RevisaHoja("Crear barra", orden(ID_CREAR_VIGA_EMPOTRADA));
+        Doc->ElementoSeleccionado = E->ListaElementos[1].get();
+        Revisor.RevisaHoja("Editar barra", orden(ID_EDITAR_BARRA_SELECCIONADA));
+        Guion.RegistraHoja("Editar barra", [this](HojaGuion& h) {
+            ASSERT_TRUE(h.ActivaPagina(1));
+            Guion.Registra(IDD_PROPIEDADES_PERFIL_STD, [this](DialogoGuion& g) {
+                Revisor.RevisaDialogo(g);
+                g.Cancela();
+            });
+            h.Pagina().Pulsa(IDC_PP_PROPIEDADES);
+            h.Cancela();
+        });
+        Comando(ID_EDITAR_BARRA_SELECCIONADA);
+        for (const std::string& p : Guion.Pendientes())
+            Revisor.Cortados.push_back(Revisor.Modelo + ", profile page: " + p + " never opened");
+        Doc->ElementoSeleccionado = nullptr;
+        Revisor.RevisaHoja("Editar perfiles de las barras", orden(ID_EDITAR_PERFILES));
+        Revisor.RevisaHoja("Editar materiales", orden(ID_EDITAR_MATERIALES));
+        Revisor.RevisaHoja("Opciones de cálculo", orden(ID_OPCIONES_CALCULO));
+        Revisor.RevisaHoja("Opciones de dibujo",
+                           [this] { ASSERT_TRUE(V->OnCmdMsg(ID_OPCIONES_DIBUJO, CN_COMMAND, nullptr)); });
+    }
+
+    // The widths the program gives the columns of a dialog's list are the
+    // least each column gets.
+    void RevisaAnchos(int comando, int plantilla, const std::vector<int>& minimos)
+    {
+        Guion.Registra(plantilla, [&](DialogoGuion& g) {
+            const auto* lista = g.Dialogo.Widget()->findChild<QTreeWidget*>();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(lista->columnCount(), static_cast<int>(minimos.size())) << plantilla;
+            for (size_t c = 0; c < minimos.size(); ++c)
+                EXPECT_GE(lista->columnWidth(static_cast<int>(c)), minimos[c]) << plantilla << " column " << c;
+            g.Cancela();
+        });
+        Comando(comando);
     }
 
     QTemporaryDir Carpeta;
@@ -150,6 +201,50 @@ TEST_F(TextosVisibles, NombresLargosYValoresGrandes)
     Abre("portico_kg_m.xml", Portico("m", "kg", 0.1, 0.001));
     RevisaTodo();
     EXPECT_TRUE(Revisor.Cortados.empty()) << Revisor.Informe();
+}
+
+// Every property sheet on the portal in N and mm, whose stiffness terms run
+// to 4EI/L = 4 x 210000 x 5.696e7 / 12192 = 3.92e9 N mm for a column (shown
+// with seven digits, "3.924331e+09"), and in kg and m; each page of each
+// sheet with every item of its combo boxes chosen in turn.
+TEST_F(TextosVisibles, HojasDePropiedades)
+{
+    Abre("portico_N_mm.xml", Portico("mm", "N", 1.0, 1.0));
+    RevisaHojas();
+    Abre("portico_kg_m.xml", Portico("m", "kg", 0.1, 0.001));
+    RevisaHojas();
+    EXPECT_TRUE(Revisor.Cortados.empty()) << Revisor.Informe();
+}
+
+// A stiffness term wider than its edit is shown from its first digit, and
+// the page grows until the whole number fits.
+TEST_F(TextosVisibles, RigidezEnteraEnSuCasilla)
+{
+    Abre("portico_N_mm.xml", Portico("mm", "N", 1.0, 1.0));
+    Guion.RegistraHoja("Propiedades de las barras", [](HojaGuion& h) {
+        // Column 1 (HEB 200, L = 12192 mm) in global axes: its rotation
+        // term near 4EI/L = 4 x 2.06e5 x 5696e4 / 12192 = 3.85e9 N mm (E of
+        // 2.1e6 kg/cm^2; the shear deformation lowers it a little).
+        ControlesGuion p = h.Pagina();
+        auto* giro = qobject_cast<QLineEdit*>(p.Control(IDC_RF_CELDA0 + 6 * 2 + 2));
+        ASSERT_NE(giro, nullptr);
+        EXPECT_NEAR(giro->text().toDouble(), 3.85e9, 0.1e9) << giro->text().toStdString();
+        EXPECT_EQ(giro->text().size(), 12);   // seven digits, "d.dddddde+09"
+        EXPECT_EQ(giro->cursorPosition(), 0);
+        EXPECT_TRUE(TextosCortados(h.PaginaActiva().Widget(), true).empty());
+        h.Cancela();
+    });
+    Comando(ID_RIGIDEZ_FUERZAS);
+}
+
+// The columns of the lists of stresses and profile design keep at least
+// their own widths, whatever the texts they hold.
+TEST_F(TextosVisibles, AnchosDeColumnas)
+{
+    Abre("portico_N_mm.xml", Portico("mm", "N", 1.0, 1.0));
+    RevisaAnchos(ID_TENSIONES_BARRA, IDD_TENSIONES, {170, 80, 80, 80});
+    RevisaAnchos(ID_TENSIONES_COMBINADAS, IDD_TENSIONES_COMBINADAS, {120, 70, 65, 65, 100});
+    RevisaAnchos(ID_DIMENSIONAR_PERFILES, IDD_DIMENSIONAR, {170, 150, 60, 60, 70, 60, 150, 100});
 }
 
 // A click on the beam writes the bar's forces there into the status bar

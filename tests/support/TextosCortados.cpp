@@ -3,6 +3,7 @@
 #include "platform/core/Numeros.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/GuionDialogos.h"
+#include "platform/qt/PropertySheet.h"
 #include "platform/qt/RegistroRecursos.h"
 #include "platform/qt/Wnd.h"
 
@@ -16,6 +17,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -184,15 +186,24 @@ void MideFilas(QTreeView* v, const QModelIndex& padre, std::vector<std::string>&
 
 void MideVista(QTreeView* v, std::vector<std::string>& cortados)
 {
+    v->doItemsLayout();
     QHeaderView* cabecera = v->header();
-    if (!cabecera->isHidden())
+    if (!cabecera->isHidden()) {
         for (int c = 0; c < cabecera->count(); ++c) {
             const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
             if (!titulo.trimmed().isEmpty() && cabecera->sectionSizeHint(c) > cabecera->sectionSize(c))
                 Anota(cortados, v, QStringLiteral("header ") + titulo, cabecera->sectionSizeHint(c),
                       cabecera->sectionSize(c));
         }
-    v->doItemsLayout();
+        // The columns side by side within the list's window: those past its
+        // right edge are seen only after scrolling, apart from the rest;
+        // unless the dialog is already as wide as its screen.
+        const QWidget* ventana = v->window();
+        const bool enElBorde = ventana->screen() && ventana->frameGeometry().width() >=
+                                                        ventana->screen()->availableGeometry().width();
+        if (cabecera->length() > v->viewport()->width() && !enElBorde)
+            Anota(cortados, v, QStringLiteral("columns"), cabecera->length(), v->viewport()->width());
+    }
     MideFilas(v, QModelIndex(), cortados);
 }
 
@@ -243,6 +254,30 @@ std::vector<std::string> TextosCortados(QWidget* ventana, bool campos)
     return cortados;
 }
 
+std::vector<std::string> ControlesFuera(QWidget* ventana)
+{
+    std::vector<std::string> fuera;
+    if (!ventana)
+        return fuera;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (CWnd::IdDe(w) == 0 || !w->isVisibleTo(ventana))
+            continue;
+        // Each window it lies in, up to the dialog or sheet, clips it.
+        QRect r = w->rect();
+        for (QWidget* p = w; p != ventana && p->parentWidget(); p = p->parentWidget()) {
+            r.translate(p->pos());
+            const QRect dentro = p->parentWidget()->rect();
+            if (!dentro.contains(r)) {
+                fuera.push_back(Nombre(w) + Formatea(" (%d,%d %dx%d)", r.x(), r.y(), r.width(), r.height()) +
+                                " lies outside " + Nombre(p->parentWidget()) +
+                                Formatea(" (%dx%d)", dentro.width(), dentro.height()));
+                break;
+            }
+        }
+    }
+    return fuera;
+}
+
 void RevisorTextos::Anota(const std::string& donde, QWidget* ventana)
 {
     for (const std::string& t : TextosCortados(ventana, true))
@@ -279,21 +314,55 @@ std::vector<std::string> ControlesSolapados(const CDialog& dialogo)
     return solapados;
 }
 
-void RevisorTextos::RevisaDialogo(DialogoGuion& g)
+void RevisorTextos::RevisaVentana(const std::string& donde, CDialog& dialogo, ControlesGuion& controles,
+                                  const std::function<bool()>& abierto)
 {
-    const std::string donde = Formatea("dialog %d", g.Dialogo.IdPlantilla());
-    for (const std::string& t : ControlesSolapados(g.Dialogo))
-        Cortados.push_back(Modelo + ", " + donde + ": " + t);
-    Anota(donde, g.Dialogo.Widget());
-    for (QComboBox* c : g.Dialogo.Widget()->findChildren<QComboBox*>()) {
+    const auto revisa = [&](const std::string& cuando) {
+        for (const std::string& t : ControlesSolapados(dialogo))
+            Cortados.push_back(Modelo + ", " + cuando + ": " + t);
+        for (const std::string& t : ControlesFuera(dialogo.Widget()->window()))
+            Cortados.push_back(Modelo + ", " + cuando + ": " + t);
+        Anota(cuando, dialogo.Widget());
+    };
+    revisa(donde);
+    for (QComboBox* c : dialogo.Widget()->findChildren<QComboBox*>()) {
         if (!c->isEnabled() || !c->isVisible())
             continue;
         const int id = CWnd::IdDe(c);
-        for (int i = 0; i < c->count() && g.Abierto(); ++i) {
-            g.Elige(id, i);
-            Anota(donde + Formatea(" with item %d of %d", i, id), g.Dialogo.Widget());
+        for (int i = 0; i < c->count() && abierto(); ++i) {
+            controles.Elige(id, i);
+            revisa(donde + Formatea(" with item %d of %d", i, id));
         }
     }
+}
+
+void RevisorTextos::RevisaDialogo(DialogoGuion& g)
+{
+    RevisaVentana(Formatea("dialog %d", g.Dialogo.IdPlantilla()), g.Dialogo, g, [&g] { return g.Abierto(); });
+}
+
+void RevisorTextos::RevisaHoja(HojaGuion& h)
+{
+    for (int i = 0; i < h.Hoja.GetPageCount() && h.Abierto(); ++i) {
+        if (!h.ActivaPagina(i)) {
+            Cortados.push_back(Modelo + ", sheet " + h.Hoja.GetTitle() + Formatea(": page %d refused", i));
+            continue;
+        }
+        ControlesGuion controles = h.Pagina();
+        RevisaVentana("sheet " + h.Hoja.GetTitle() + Formatea(", page %d", h.PaginaActiva().IdPlantilla()),
+                      h.PaginaActiva(), controles, [&h] { return h.Abierto(); });
+    }
+}
+
+void RevisorTextos::RevisaHoja(const std::string& titulo, const std::function<void()>& abre)
+{
+    Guion.RegistraHoja(titulo, [this](HojaGuion& h) {
+        RevisaHoja(h);
+        h.Cancela();
+    });
+    abre();
+    for (const std::string& p : Guion.Pendientes())
+        Cortados.push_back(Modelo + ", sheet " + titulo + ": " + p + " never opened");
 }
 
 void RevisorTextos::Revisa(int comando, int plantilla, std::vector<std::pair<int, int>> hijos)
