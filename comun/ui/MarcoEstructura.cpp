@@ -12,8 +12,6 @@
 #include <QDockWidget>
 #include <QMainWindow>
 
-#include <QToolBar>
-
 int CMarcoEstructura::IdCombo = 0;
 std::string CMarcoEstructura::ErrorCombo;
 
@@ -87,18 +85,38 @@ CMFCToolBarComboBoxButton* CMarcoEstructura::GetComboBoxListaHipotesis()
 
 CMFCToolBarButton* CMarcoEstructura::ResetComboBoxListaHipotesis()
 {
-    CMFCToolBarButton* encontrado = nullptr;
-    for (int i = 0; i < ToolBarResultados.GetCount(); ++i)
-        if (ToolBarResultados.GetButton(i)->m_nID == IdCombo)
-            encontrado = ToolBarResultados.GetButton(i);
-    if (!encontrado) {
+    // Copies of the combo box may stand on any bar, the first one anywhere.
+    const std::vector<CMFCToolBarButton*> botones = GetCommandButtons(IdCombo);
+    if (botones.empty()) {
         AfxMessageBox("Error en CMainFrame::ResetComboBoxListaHipotesis\n"
                       "No se encuentra el button ID_LIST_HIPO_MAIN");
         return nullptr;
     }
-    if (QToolBar* barra = ToolBarResultados.Barra())
-        barra->update();
-    return encontrado;
+    for (CMFCToolBarButton* b : botones)
+        if (QWidget* w = b->Widget())
+            w->update();
+    return botones.back();
+}
+
+std::vector<CMFCToolBarComboBoxButton*> CMarcoEstructura::CombosHipotesis() const
+{
+    std::vector<CMFCToolBarComboBoxButton*> combos;
+    for (CMFCToolBarButton* b : GetCommandButtons(IdCombo))
+        if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b))
+            combos.push_back(combo);
+    return combos;
+}
+
+bool CMarcoEstructura::PuedeQuitarBoton(const CMFCToolBarButton& boton) const
+{
+    return boton.m_nID != IdCombo || !dynamic_cast<const CMFCToolBarComboBoxButton*>(&boton) ||
+           CombosHipotesis().size() > 1;
+}
+
+void CMarcoEstructura::OnCambioBarras()
+{
+    if (CombosHipotesis().empty() && ToolBarResultados.Barra())
+        ToolBarResultados.RestoreOriginalState();
 }
 
 bool CMarcoEstructura::CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles, int ancho)

@@ -34,11 +34,18 @@ public:
     void OnPersonalizar() override;
     // A new user toolbar, with the "Personalizar" button.
     CMFCToolBar* OnCrearBarraHerramientas(const std::string& nombre) override;
+    // The last load-case combo box on the toolbars does not go: dragged off
+    // the bars it goes back.
+    bool PuedeQuitarBoton(const CMFCToolBarButton& boton) const override;
+    // With no load-case combo box left on any bar (a restored layout, a bar
+    // reset or deleted), "Resultados" gets its own buttons back.
+    void OnCambioBarras() override;
 
     // The first combo-box button with the combo command on any toolbar; ends
     // the program with a message when there is none.
     static CMFCToolBarComboBoxButton* GetComboBoxListaHipotesis();
-    // The last combo button of "Resultados", redrawn; a message when none.
+    // Every button of the combo command on the toolbars, redrawn; the last
+    // one, or a message when there is none.
     CMFCToolBarButton* ResetComboBoxListaHipotesis();
 
     // The tree panes: emptied, or refilled from the document's model (the
@@ -74,6 +81,9 @@ protected:
     bool CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles, int ancho = 280);
 
 private:
+    // The load-case combo boxes on the toolbars, in button order.
+    std::vector<CMFCToolBarComboBoxButton*> CombosHipotesis() const;
+
     std::array<CPaneArbol*, 4> Arboles{};   // nodes, elements, supports, loads
     int IdResultados;
     static int IdCombo;

@@ -2,11 +2,24 @@
 
 #include "platform/core/Mensajes.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
-void SaleDelPrograma(const std::string&) { std::exit(1); }
+// The program ends where it stands, windows open and a command half done:
+// running the destructors of static objects then would tear down what live
+// objects still use. The written output is flushed; nothing else runs.
+[[noreturn]] void Termina()
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+void SaleDelPrograma(const std::string&) { Termina(); }
 
 FatalExitHook hookActual = &SaleDelPrograma;
 
@@ -20,7 +33,7 @@ void ErrorFatal(const std::string& texto)
     MuestraMensajesPendientes();
     GetMessageSink().Show(texto, MB_OK | MB_ICONERROR);
     hookActual(texto);
-    std::exit(1);
+    Termina();
 }
 
 FatalExitHook SetFatalExitHook(FatalExitHook hook)

@@ -9,8 +9,10 @@
 // Shows texto in an OK box with the error icon, then ends the program.
 [[noreturn]] void ErrorFatal(const std::string& texto);
 
-// The step that ends the program; by default std::exit(1). A replacement must
-// not return (tests throw); if it does, the program still exits with 1.
+// The step that ends the program; by default the output is flushed and the
+// process ends with 1 at once (no exit handlers, no static destructors). A
+// replacement must not return (tests throw); if it does, the program still
+// ends the same way.
 using FatalExitHook = void (*)(const std::string& texto);
 FatalExitHook SetFatalExitHook(FatalExitHook hook);
 

@@ -28,9 +28,12 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStringTokenizer>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -180,6 +183,11 @@ bool CFrameWndEx::LoadFrame(std::unique_ptr<CView> vista)
 }
 
 void CFrameWndEx::OnResetToolBar(int) {}
+
+bool CFrameWndEx::PuedeQuitarBoton(const CMFCToolBarButton&) const
+{
+    return true;
+}
 
 bool CFrameWndEx::OnClose()
 {
@@ -441,6 +449,11 @@ void CFrameWndEx::AgregaBarra(CMFCToolBar* barra)
     LaVentana->addToolBar(Qt::TopToolBarArea, barra->Barra());
 }
 
+void CFrameWndEx::QuitaBarra(CMFCToolBar* barra)
+{
+    Barras.erase(std::remove(Barras.begin(), Barras.end(), barra), Barras.end());
+}
+
 void CFrameWndEx::AgregaPanel(CDockablePane* panel)
 {
     Paneles.push_back(panel);
@@ -467,6 +480,7 @@ void CFrameWndEx::AttachToTab(CDockablePane* destino, CDockablePane* panel)
 void CFrameWndEx::ResetToolBar(CMFCToolBar* barra)
 {
     barra->RestoreOriginalState();
+    OnCambioBarras();
 }
 
 void CFrameWndEx::OnPersonalizar()
@@ -512,11 +526,11 @@ bool CFrameWndEx::DeleteToolBar(CMFCToolBar* barra)
                            [barra](const std::unique_ptr<CMFCToolBar>& b) { return b.get() == barra; });
     if (it == BarrasUsuario.end())
         return false;
-    Barras.erase(std::find(Barras.begin(), Barras.end(), barra));
     QToolBar* ventana = barra->Barra();
     LaVentana->removeToolBar(ventana);
-    BarrasUsuario.erase(it);   // its buttons leave the bar first
+    BarrasUsuario.erase(it);   // its buttons leave the bar first, then the bar the frame's list
     delete ventana;
+    OnCambioBarras();
     return true;
 }
 
@@ -572,7 +586,9 @@ std::unique_ptr<CMFCToolBarButton> BotonDeCodigo(const QString& codigo)
     const QStringList partes = codigo.split(QLatin1Char(':'));
     const int id = partes[0].toInt();
     if (partes.size() == 2 && id != 0)
-        return std::make_unique<CMFCToolBarComboBoxButton>(id, partes[1].toInt());
+        return std::make_unique<CMFCToolBarComboBoxButton>(
+            id, std::clamp(partes[1].toInt(), CMFCToolBarComboBoxButton::AnchoMinimo,
+                           CMFCToolBarComboBoxButton::AnchoMaximo));
     return std::make_unique<CMFCToolBarButton>(id);
 }
 
@@ -610,10 +626,13 @@ void CFrameWndEx::RestauraBarras(QSettings& ajustes)
             continue;
         if (ajustes.contains(grupo + QStringLiteral("/Botones"))) {
             barra->RemoveAllButtons();
-            const QStringList botones =
-                ajustes.value(grupo + QStringLiteral("/Botones")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (const QString& codigo : botones)
-                barra->InsertButton(BotonDeCodigo(codigo));
+            const QString botones = ajustes.value(grupo + QStringLiteral("/Botones")).toString();
+            int leidos = 0;
+            for (QStringView codigo : QStringTokenizer(botones, u' ', Qt::SkipEmptyParts)) {
+                if (++leidos > MaxBotonesGuardados)
+                    break;
+                barra->InsertButton(BotonDeCodigo(codigo.toString()));
+            }
         }
         barra->EnableTextLabels(ajustes.value(grupo + QStringLiteral("/Etiquetas"), false).toBool());
     }
@@ -640,6 +659,7 @@ void CFrameWndEx::RestauraEstado()
     auto ajustes = app->Ajustes();
     // The user toolbars exist before the layout places them.
     RestauraBarras(*ajustes);
+    OnCambioBarras();
     QByteArray geometria = ajustes->value(QStringLiteral("Ventana/Geometria")).toByteArray();
     if (!geometria.isEmpty())
         LaVentana->restoreGeometry(geometria);

@@ -65,6 +65,12 @@ public:
     virtual CMFCToolBar* OnCrearBarraHerramientas(const std::string& nombre);
     // The window is closing: false keeps it open (the user cancelled).
     virtual bool OnClose();
+    // Whether a button dragged off the toolbars may go; the base lets every
+    // button go.
+    virtual bool PuedeQuitarBoton(const CMFCToolBarButton& boton) const;
+    // The toolbars' buttons changed all at once (a bar reset or deleted, the
+    // saved layout restored); the base does nothing.
+    virtual void OnCambioBarras() {}
 
     // The framework's help handlers: the help window at its first topic
     // (help finder, F1), and help mode (Shift+F1), after which a click on a
@@ -138,12 +144,16 @@ public:
 
     // Used by the bars and panes when they are created.
     void AgregaBarra(CMFCToolBar* barra);
+    void QuitaBarra(CMFCToolBar* barra);
     void AgregaPanel(CDockablePane* panel);
     void PonBarraEstado(CMFCStatusBar* barra) { BarraEstado = barra; }
 
     // Saved layout (window, toolbars, panes) under the application's key.
+    // What is read back is bounded: a bar takes at most MaxBotonesGuardados
+    // buttons, a combo box a width within its limits.
     void GuardaEstado() const;
     void RestauraEstado();
+    static constexpr int MaxBotonesGuardados = 200;
 
 private:
     void ConstruyeMenu(QMenu* menu, const std::vector<ElementoMenu>& elementos);

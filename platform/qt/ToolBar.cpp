@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -171,24 +172,72 @@ void CMFCToolBarComboBoxButton::Coloca(CMFCToolBar& barra, QAction* antes)
     Barra = barra.Barra();
     EnBarra = Barra->insertWidget(antes, Lista.data());
     Propio = true;
-    CFrameWndEx* marco = barra.Marco();
+    Marco = barra.Marco();
+    // Placed empty beside other copies, it shows their list.
+    if (Lista->count() == 0)
+        for (CMFCToolBarComboBoxButton* otro : Hermanos())
+            if (otro->GetCount() > 0) {
+                CopiaLista(*otro);
+                break;
+            }
+    CFrameWndEx* marco = Marco;
     int id = m_nID;
-    QObject::connect(Lista.data(), &QComboBox::activated, EnBarra.data(), [marco, id](int) {
+    QObject::connect(Lista.data(), &QComboBox::activated, EnBarra.data(), [this, marco, id](int indice) {
+        // The choice made here is the choice of every copy.
+        for (CMFCToolBarComboBoxButton* otro : Hermanos())
+            otro->Selecciona(indice);
         marco->EjecutaComando(id, CBN_SELENDOK);
     });
     if (QAction* compartida = marco->Accion(id))
         Lista->setToolTip(compartida->toolTip());
 }
 
+std::vector<CMFCToolBarComboBoxButton*> CMFCToolBarComboBoxButton::Hermanos() const
+{
+    std::vector<CMFCToolBarComboBoxButton*> otros;
+    if (!Marco)
+        return otros;
+    for (CMFCToolBarButton* b : Marco->GetCommandButtons(m_nID))
+        if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b); combo && combo != this && combo->Lista)
+            otros.push_back(combo);
+    return otros;
+}
+
+void CMFCToolBarComboBoxButton::CopiaLista(const CMFCToolBarComboBoxButton& de)
+{
+    const QSignalBlocker bloqueo(Lista.data());
+    Lista->clear();
+    for (int i = 0; i < de.Lista->count(); ++i)
+        Lista->addItem(de.Lista->itemText(i), de.Lista->itemData(i));
+    Lista->setCurrentIndex(de.Lista->currentIndex());
+}
+
+void CMFCToolBarComboBoxButton::Agrega(const QString& texto, const QVariant& dato)
+{
+    if (!Lista)
+        return;
+    // Qt would select the first item added; the framework selects nothing.
+    const QSignalBlocker bloqueo(Lista.data());
+    const int seleccion = Lista->currentIndex();
+    Lista->addItem(texto, dato);
+    Lista->setCurrentIndex(seleccion);
+}
+
+void CMFCToolBarComboBoxButton::Selecciona(int indice)
+{
+    if (!Lista || indice < -1 || indice >= Lista->count())
+        return;
+    const QSignalBlocker bloqueo(Lista.data());
+    Lista->setCurrentIndex(indice);
+}
+
 int CMFCToolBarComboBoxButton::AddItem(const std::string& texto, std::uintptr_t dato)
 {
     if (!Lista)
         return -1;
-    // Qt would select the first item added; the framework selects nothing.
-    const QSignalBlocker bloqueo(Lista.data());
-    const int seleccion = Lista->currentIndex();
-    Lista->addItem(DesdeLatin1(texto), QVariant::fromValue<qulonglong>(dato));
-    Lista->setCurrentIndex(seleccion);
+    const QString t = DesdeLatin1(texto);
+    const QVariant d = QVariant::fromValue<qulonglong>(dato);
+    EnTodos([&](CMFCToolBarComboBoxButton& b) { b.Agrega(t, d); });
     return Lista->count() - 1;
 }
 
@@ -201,8 +250,7 @@ bool CMFCToolBarComboBoxButton::SelectItem(int indice)
 {
     if (!Lista || indice < -1 || indice >= Lista->count())
         return false;
-    QSignalBlocker bloqueo(Lista.data());
-    Lista->setCurrentIndex(indice);
+    EnTodos([indice](CMFCToolBarComboBoxButton& b) { b.Selecciona(indice); });
     return true;
 }
 
@@ -252,17 +300,23 @@ bool CMFCToolBarComboBoxButton::DeleteItem(int indice)
 {
     if (!Lista || indice < 0 || indice >= Lista->count())
         return false;
-    QSignalBlocker bloqueo(Lista.data());
-    Lista->removeItem(indice);
+    EnTodos([indice](CMFCToolBarComboBoxButton& b) {
+        if (indice < b.GetCount()) {
+            const QSignalBlocker bloqueo(b.Lista.data());
+            b.Lista->removeItem(indice);
+        }
+    });
     return true;
 }
 
 void CMFCToolBarComboBoxButton::RemoveAllItems()
 {
-    if (!Lista)
-        return;
-    QSignalBlocker bloqueo(Lista.data());
-    Lista->clear();
+    EnTodos([](CMFCToolBarComboBoxButton& b) {
+        if (b.Lista) {
+            const QSignalBlocker bloqueo(b.Lista.data());
+            b.Lista->clear();
+        }
+    });
 }
 
 CMFCToolBar::~CMFCToolBar()
@@ -271,6 +325,8 @@ CMFCToolBar::~CMFCToolBar()
     // seeing the events of the bar's actions as the bar is torn down.
     delete Filtro.data();
     Botones.clear();
+    if (ElMarco)
+        ElMarco->QuitaBarra(this);
 }
 
 bool CMFCToolBar::Create(CFrameWndEx* marco, int id)
@@ -308,6 +364,10 @@ bool CMFCToolBar::LoadToolBar(int idRecurso)
 
 void CMFCToolBar::RestoreOriginalState()
 {
+    if (IsUserDefined() && !IdRecurso) {
+        Botones.clear();
+        return;
+    }
     const BarraHerramientas* fuente = ElMarco ? ElMarco->BuscaBarra(IdRecurso) : nullptr;
     if (!fuente)
         return;
@@ -467,10 +527,33 @@ bool CMFCToolBar::Suelta(const QMimeData* datos, QPoint punto)
     return false;
 }
 
-void CMFCToolBar::TerminaArrastre(int indice, Qt::DropAction resultado)
+void CMFCToolBar::TerminaArrastre(int indice, Qt::DropAction resultado, bool cancelado)
 {
-    if (resultado == Qt::IgnoreAction)
+    if (resultado != Qt::IgnoreAction || cancelado)
+        return;
+    CMFCToolBarButton* boton = GetButton(indice);
+    if (boton && (!ElMarco || ElMarco->PuedeQuitarBoton(*boton)))
         RemoveButton(indice);
+}
+
+namespace {
+
+// Tells a drag cancelled with Escape from one dropped where nothing takes
+// it: both end with no action. Put in front of the drag's own watcher once
+// the drag runs, it sees the key first and lets it through.
+class VigiaEscape : public QObject {
+public:
+    bool Pulsado = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            Pulsado = true;
+        return false;
+    }
+};
+
 }
 
 void CMFCToolBar::ArrastraBoton(int indice)
@@ -482,7 +565,13 @@ void CMFCToolBar::ArrastraBoton(int indice)
     arrastre->setMimeData(DatosArrastre(indice));
     if (QWidget* w = boton->Widget())
         arrastre->setPixmap(w->grab());
-    TerminaArrastre(indice, arrastre->exec(Qt::MoveAction));
+    VigiaEscape vigia;
+    QTimer::singleShot(0, &vigia, [&vigia] { qApp->installEventFilter(&vigia); });
+    const Qt::DropAction resultado = arrastre->exec(Qt::MoveAction);
+    qApp->removeEventFilter(&vigia);
+    // Escape pressed, or the drag ended with the button still held down.
+    const bool cancelado = vigia.Pulsado || (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    TerminaArrastre(indice, resultado, cancelado);
 }
 
 void CMFCToolBar::Vigila(CMFCToolBarButton& boton)
@@ -512,8 +601,9 @@ void CMFCToolBar::Sustituye(size_t indice, std::unique_ptr<CMFCToolBarButton> bo
     QAction* despues = indice + 1 < Botones.size() ? Botones[indice + 1]->Accion() : nullptr;
     if (!despues)
         despues = Personalizar.data();
-    Botones[indice].reset();
+    // The old button leaves first: the new one, placed, looks at the others.
+    Botones.erase(Botones.begin() + static_cast<std::ptrdiff_t>(indice));
     boton->Coloca(*this, despues);
     Vigila(*boton);
-    Botones[indice] = std::move(boton);
+    Botones.insert(Botones.begin() + static_cast<std::ptrdiff_t>(indice), std::move(boton));
 }

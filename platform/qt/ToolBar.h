@@ -50,6 +50,9 @@ protected:
 // A drop-down list in a toolbar; each item carries a number (a pointer, for
 // the programs) as its data. Selecting an item with the mouse routes the
 // button's command with CBN_SELENDOK; the methods here never notify.
+// Every combo box of one command on the frame's toolbars is one list: a
+// change of items or selection made through any of them (or by the mouse)
+// reaches all, and a copy placed empty takes the list of the others.
 class CMFCToolBarComboBoxButton : public CMFCToolBarButton {
 public:
     CMFCToolBarComboBoxButton(int id, int ancho = 150);
@@ -57,6 +60,10 @@ public:
     // The copy keeps the width, the items with their data and the selection.
     std::unique_ptr<CMFCToolBarButton> Copia() const override;
     int GetWidth() const { return Ancho; }
+    // The widths a combo box may take (a width read from the settings is
+    // brought within them).
+    static constexpr int AnchoMinimo = 16;
+    static constexpr int AnchoMaximo = 1000;
 
     int AddItem(const std::string& texto, std::uintptr_t dato = 0);   // returns its index
     int GetCount() const;
@@ -75,8 +82,23 @@ protected:
     void Coloca(CMFCToolBar& barra, QAction* antes) override;
 
 private:
+    // The other combo boxes of this command on the frame's bars.
+    std::vector<CMFCToolBarComboBoxButton*> Hermanos() const;
+    // Each change, on this list alone; the public methods apply it to all.
+    void Agrega(const QString& texto, const QVariant& dato);
+    void Selecciona(int indice);
+    template <class F>
+    void EnTodos(F cambio)
+    {
+        cambio(*this);
+        for (CMFCToolBarComboBoxButton* otro : Hermanos())
+            cambio(*otro);
+    }
+    void CopiaLista(const CMFCToolBarComboBoxButton& de);
+
     QPointer<QComboBox> Lista;
     int Ancho;
+    CFrameWndEx* Marco = nullptr;
 };
 
 // The format of a dragged button: a command of the customise dialog
@@ -96,7 +118,8 @@ public:
     // Builds the buttons of the toolbar resource with that id, then lets the
     // frame adjust them (OnResetToolBar). False when there is no such resource.
     bool LoadToolBar(int idRecurso);
-    // Back to the buttons of the resource (the customise dialog's reset).
+    // Back to the buttons of the resource (the customise dialog's reset); a
+    // user-defined toolbar goes back to empty, as it was made.
     void RestoreOriginalState();
 
     int GetCount() const { return static_cast<int>(Botones.size()); }
@@ -141,11 +164,12 @@ public:
     // point of the bar (its own coordinates) would insert; a drop there (a
     // command of the customise dialog or a button of any bar of the frame),
     // false when refused; the end of a drag that started here: dropped
-    // nowhere (Qt::IgnoreAction), the button goes.
+    // nowhere (Qt::IgnoreAction), the button goes unless the frame keeps it;
+    // a cancelled drag (Escape) leaves it where it was.
     QMimeData* DatosArrastre(int indice) const;
     int IndiceEn(QPoint punto) const;
     bool Suelta(const QMimeData* datos, QPoint punto);
-    void TerminaArrastre(int indice, Qt::DropAction resultado);
+    void TerminaArrastre(int indice, Qt::DropAction resultado, bool cancelado = false);
     // Starts the drag of the button at indice (waits for the drop).
     void ArrastraBoton(int indice);
 

@@ -348,7 +348,8 @@ void CMFCToolBarsCustomizeDialog::ActualizaBotones()
 {
     CMFCToolBar* b = BarraSeleccionada();
     const bool deUsuario = b && b->IsUserDefined();
-    Restablecer->setEnabled(b && b->GetResourceID() != 0);
+    // A user toolbar goes back to empty, as it was made.
+    Restablecer->setEnabled(b && (b->GetResourceID() != 0 || deUsuario));
     Renombrar->setEnabled(deUsuario);
     Eliminar->setEnabled(deUsuario);
     Nueva->setEnabled(BarrasUsuario && Marco->UserDefinedToolbarsEnabled() &&

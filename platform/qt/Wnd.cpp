@@ -21,17 +21,19 @@ namespace {
 const char* const PropiedadId = "frazolId";
 
 // Which wrapper answers for a widget, and the wrappers that live as long as
-// their widget. Both are cleared when the widget is destroyed.
+// their widget. Both are cleared when the widget is destroyed. They are never
+// destroyed themselves: widgets and wrappers alive when the program ends
+// (an exit from within a command, the statics' destructors) still reach them.
 std::unordered_map<const QWidget*, CWnd*>& Envoltorios()
 {
-    static std::unordered_map<const QWidget*, CWnd*> mapa;
-    return mapa;
+    static auto* mapa = new std::unordered_map<const QWidget*, CWnd*>;
+    return *mapa;
 }
 
 std::unordered_map<const QWidget*, std::vector<std::unique_ptr<CWnd>>>& Adoptados()
 {
-    static std::unordered_map<const QWidget*, std::vector<std::unique_ptr<CWnd>>> mapa;
-    return mapa;
+    static auto* mapa = new std::unordered_map<const QWidget*, std::vector<std::unique_ptr<CWnd>>>;
+    return *mapa;
 }
 
 void VigilaDestruccion(QWidget* widget)

@@ -5,6 +5,7 @@
 #include "entities/Codigos.h"
 #include "entities/Nudo.h"
 #include "model/Estructura.h"
+#include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Programa.h"
 #include "platform/qt/Controles.h"
@@ -136,7 +137,8 @@ TEST_F(Dremix, StartsWithAnEmptyModelAndTheViewpointStrips)
 
 // The space program customises its toolbars as the plane one does: a user
 // toolbar made in the dialog of command 126, the load-case combo box dragged
-// onto it, kept across a restart.
+// onto it, kept across a restart, where the copy holds the model's cases and
+// a case chosen in it is the active case, shown by "Resultados" too.
 TEST_F(Dremix, AUserToolbarWithTheComboBoxIsMadeAndKept)
 {
     GuionDialogos guion;
@@ -165,9 +167,50 @@ TEST_F(Dremix, AUserToolbarWithTheComboBoxIsMadeAndKept)
     CMFCToolBar* vuelta = Marco->BuscaBarraVentana(AFX_IDW_USER_TOOLBAR_FIRST);
     ASSERT_NE(vuelta, nullptr);
     EXPECT_TRUE(vuelta->HasCustomizeButton());
+    ASSERT_NE(App->OpenDocumentFile(Ejemplo("espacial2.xml")), nullptr);
+    Doc = dynamic_cast<CDremixDoc*>(Marco->GetActiveDocument());
+    auto* copia = dynamic_cast<CMFCToolBarComboBoxButton*>(vuelta->GetButton(0));
+    ASSERT_NE(copia, nullptr);
+    ASSERT_EQ(copia->GetCount(), 3);
+    copia->Combo()->setCurrentIndex(2);
+    emit copia->Combo()->activated(2);
+    EXPECT_EQ(Doc->HipotesisActiva, Doc->Estructura->ListaHipotesis[2].get());
+    EXPECT_EQ(CMarcoEstructura::GetComboBoxListaHipotesis(), Marco->ToolBarResultados.GetButton(0));
+    EXPECT_EQ(CMarcoEstructura::GetComboBoxListaHipotesis()->GetText(), "Viento");
     Marco->ToolBarResultados.RemoveButton(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN));
     EXPECT_EQ(CMarcoEstructura::GetComboBoxListaHipotesis(), vuelta->GetButton(0));
     EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+// The load-case combo box dragged off the bars goes back; a layout saved
+// without it starts with "Resultados" as it was made, filled on opening.
+TEST_F(Dremix, TheComboBoxIsNeverLost)
+{
+    CMFCToolBar& resultados = Marco->ToolBarResultados;
+    resultados.TerminaArrastre(resultados.CommandToIndex(ID_LIST_HIPO_MAIN), Qt::IgnoreAction);
+    ASSERT_EQ(resultados.CommandToIndex(ID_LIST_HIPO_MAIN), 0);
+    resultados.RemoveButton(0);
+    Marco->GuardaEstado();
+    App->ExitInstance();
+    App = std::make_unique<CDremixApp>();
+    ASSERT_TRUE(App->InitInstance());
+    Marco = dynamic_cast<CMainFrame3D*>(App->m_pMainWnd);
+    ASSERT_NE(Marco, nullptr);
+    EXPECT_FALSE(Marco->ToolBarResultados.IsChanged());
+    FatalThrows fatal;
+    ASSERT_NE(App->OpenDocumentFile(Ejemplo("espacial2.xml")), nullptr);
+    CMFCToolBarComboBoxButton* combo = CMarcoEstructura::GetComboBoxListaHipotesis();
+    EXPECT_EQ(combo, Marco->ToolBarResultados.GetButton(0));
+    EXPECT_EQ(combo->GetCount(), 3);
+}
+
+// A fatal error with the main window open and a model loaded ends the
+// program with status 1 at once: nothing of the live program is torn down.
+TEST_F(Dremix, AFatalErrorWithTheWindowOpenEndsWithStatusOne)
+{
+    ASSERT_NE(App->OpenDocumentFile(Ejemplo("espacial2.xml")), nullptr);
+    Marco->ToolBarResultados.RemoveButton(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN));
+    EXPECT_EXIT(CMarcoEstructura::GetComboBoxListaHipotesis(), testing::ExitedWithCode(1), "");
 }
 
 TEST_F(Dremix, TheStripsTurnTheViewAndShowItsAngles)

@@ -3,6 +3,8 @@
 // commands without a handler, and the about box.
 #include "frazol/FrazolApp.h"
 #include "frazol/FrazolDoc.h"
+#include "model/Estructura.h"
+#include "model/Hipotesis.h"
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Programa.h"
@@ -11,6 +13,7 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "platform/qt/ToolBarsCustomizeDialog.h"
 #include "resources/frazol/Ids.h"
+#include "resources/IdsDialogos.h"
 #include "frazol/MainFrame.h"
 #include "platform/qt/Latin1.h"
 #include "platform/qt/VentanaAyuda.h"
@@ -65,6 +68,36 @@ protected:
             if (a->menu() && a->text() == titulo)
                 return a->menu();
         return nullptr;
+    }
+
+    // The program closed (its layout saved) and started again.
+    void Reinicia()
+    {
+        Marco->GuardaEstado();
+        App->ExitInstance();
+        App = std::make_unique<CFrazolApp>();
+        ASSERT_TRUE(App->InitInstance());
+        Marco = dynamic_cast<CMainFrame*>(App->m_pMainWnd);
+        ASSERT_NE(Marco, nullptr);
+    }
+    CFrazolDoc* AbrePortico()
+    {
+        EXPECT_NE(App->OpenDocumentFile(std::string(FRAZOL_FUENTES) + "/examples/portico.xml"), nullptr);
+        return dynamic_cast<CFrazolDoc*>(Marco->GetActiveDocument());
+    }
+    // A case chosen with the mouse in that combo box.
+    static void Elige(CMFCToolBarComboBoxButton& combo, int indice)
+    {
+        combo.Combo()->setCurrentIndex(indice);
+        emit combo.Combo()->activated(indice);
+    }
+    std::vector<CMFCToolBarComboBoxButton*> Combos() const
+    {
+        std::vector<CMFCToolBarComboBoxButton*> combos;
+        for (CMFCToolBarButton* b : Marco->GetCommandButtons(ID_LIST_HIPO_MAIN))
+            if (auto* c = dynamic_cast<CMFCToolBarComboBoxButton*>(b))
+                combos.push_back(c);
+        return combos;
     }
 
     QTemporaryDir Ajustes;
@@ -293,6 +326,116 @@ TEST_F(Frazol, AUserToolbarComesBackAfterARestart)
     EXPECT_THROW(CMainFrame::GetComboBoxListaHipotesis(), FatalExit);
     EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{
         "Error en CMainFrame::GetComboBoxListaHipotesis\nNo se encuentra el button ID_LIST_HIPO_MAIN"});
+}
+
+// The last load-case combo box stays on the toolbars: dragged off them it
+// goes back, a copy elsewhere lets it go, and a user toolbar reset or
+// deleted with the last one on it gives "Resultados" its own buttons back,
+// the combo box filled with the model's cases.
+TEST_F(Frazol, TheLastComboBoxIsNeverLost)
+{
+    CFrazolDoc* doc = AbrePortico();
+    ASSERT_NE(doc, nullptr);
+    CMFCToolBar& resultados = Marco->ToolBarResultados;
+    resultados.TerminaArrastre(0, Qt::IgnoreAction);
+    ASSERT_EQ(Combos().size(), 1u);
+    EXPECT_EQ(Combos()[0], resultados.GetButton(0));
+    const int botones = resultados.GetCount();
+    resultados.TerminaArrastre(botones - 1, Qt::IgnoreAction);
+    EXPECT_EQ(resultados.GetCount(), botones - 1);
+
+    for (bool borrada : {false, true}) {
+        CMFCToolBar* mia = Marco->OnCrearBarraHerramientas("Mía");
+        ASSERT_NE(mia, nullptr);
+        ASSERT_EQ(mia->MoveButton(resultados, resultados.CommandToIndex(ID_LIST_HIPO_MAIN), 0), 0);
+        EXPECT_EQ(resultados.CommandToIndex(ID_LIST_HIPO_MAIN), -1);
+        mia->TerminaArrastre(0, Qt::IgnoreAction);
+        ASSERT_EQ(Combos(), std::vector<CMFCToolBarComboBoxButton*>{
+                                dynamic_cast<CMFCToolBarComboBoxButton*>(mia->GetButton(0))});
+        if (borrada)
+            Marco->DeleteToolBar(mia);
+        else
+            Marco->ResetToolBar(mia);
+        ASSERT_EQ(Combos().size(), 1u) << borrada;
+        EXPECT_EQ(Combos()[0], resultados.GetButton(0));
+        EXPECT_FALSE(resultados.IsChanged());
+        EXPECT_EQ(Combos()[0]->GetCount(), 2);
+        EXPECT_EQ(Combos()[0]->GetCurSel(), 0);
+    }
+}
+
+// A layout saved without the load-case combo box (by an earlier version)
+// starts with "Resultados" as it was made, and "Nuevo" and "Abrir" fill it.
+TEST_F(Frazol, ALayoutWithoutTheComboBoxGivesResultadosItsButtonsBack)
+{
+    Marco->ToolBarResultados.RemoveButton(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN));
+    Marco->ToolBarResultados.RemoveButton(0);
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    FatalThrows fatal;
+    EXPECT_FALSE(Marco->ToolBarResultados.IsChanged());
+    EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis(), Marco->ToolBarResultados.GetButton(0));
+    EXPECT_TRUE(Marco->EjecutaComando(ID_FILE_NEW));
+    ASSERT_NE(AbrePortico(), nullptr);
+    EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis()->GetItem(1), "Viento");
+}
+
+// A copy of the combo box dragged from the customise dialog onto another
+// bar is the same list: the model's cases and the active one; a case chosen
+// in any copy is the active case and every copy shows it; the first copy in
+// the bars' order is the one the document asks for. With the original
+// dragged away a new case reaches the copy, with no message; and so after a
+// restart.
+TEST_F(Frazol, ACopyOfTheComboBoxIsLiveOnAnyToolbar)
+{
+    GuionDialogos guion;
+    CFrazolDoc* doc = AbrePortico();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(Marco->EjecutaComando(ID_VIEW_CUSTOMIZE));
+    CMFCToolBarsCustomizeDialog* d = Marco->GetCustomizeDialog();
+    ASSERT_NE(d, nullptr);
+    CMFCToolBar& estandar = Marco->ToolBarEstandar;
+    Arrastra(*d, FilaDeComando(*d, QString::fromUtf16(u"Lista de hipótesis de carga")), estandar);
+    d->close();
+    ASSERT_EQ(Combos().size(), 2u);
+    CMFCToolBarComboBoxButton* copia = Combos()[0];
+    CMFCToolBarComboBoxButton* original = Combos()[1];
+    EXPECT_EQ(copia, estandar.GetButton(estandar.GetCount() - 1));
+    EXPECT_EQ(CMainFrame::GetComboBoxListaHipotesis(), copia);
+    ASSERT_EQ(copia->GetCount(), 2);
+    EXPECT_EQ(copia->GetItem(1), "Viento");
+    EXPECT_EQ(copia->GetCurSel(), 0);
+
+    const std::vector<Hipotesis*> casos = {doc->Estructura->ListaHipotesis[0].get(),
+                                           doc->Estructura->ListaHipotesis[1].get()};
+    Elige(*original, 1);
+    EXPECT_EQ(doc->HipotesisActiva, casos[1]);
+    EXPECT_EQ(copia->GetCurSel(), 1);
+    Elige(*copia, 0);
+    EXPECT_EQ(doc->HipotesisActiva, casos[0]);
+    EXPECT_EQ(original->GetCurSel(), 0);
+
+    Marco->ToolBarResultados.TerminaArrastre(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN),
+                                             Qt::IgnoreAction);
+    ASSERT_EQ(Combos(), std::vector<CMFCToolBarComboBoxButton*>{copia});
+    guion.Registra(IDD_CREAR_HIPO, [](DialogoGuion& g) {
+        g.Escribe(IDC_HIPOTESIS_TITULO, "Nieve");
+        g.Acepta();
+    });
+    ASSERT_TRUE(Marco->EjecutaComando(ID_CREAR_HIPOTESIS));
+    ASSERT_EQ(copia->GetCount(), 3);
+    EXPECT_EQ(copia->GetItem(2), "Nieve");
+    EXPECT_TRUE(Mensajes.Textos().empty());
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    doc = AbrePortico();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(Combos().size(), 1u);
+    copia = Combos()[0];
+    EXPECT_EQ(copia, Marco->ToolBarEstandar.GetButton(Marco->ToolBarEstandar.GetCount() - 1));
+    ASSERT_EQ(copia->GetCount(), 2);
+    Elige(*copia, 1);
+    EXPECT_EQ(doc->HipotesisActiva, doc->Estructura->ListaHipotesis[1].get());
+    EXPECT_TRUE(guion.Inesperados.empty());
 }
 
 TEST_F(Frazol, StatusBarHasFivePanesWithTheirWidths)

@@ -295,13 +295,59 @@ TEST_F(Personalizar, AltDragMovesButtonsAndADropOutsideRemovesThem)
     EXPECT_EQ(Ids(Frame->Barra), (std::vector<int>{0, ID_TRES, ID_UNO}));
     EXPECT_EQ(Ids(Frame->Otra), (std::vector<int>{ID_COMBO, ID_DOS, ID_UNO}));
 
+    // A drag cancelled with Escape leaves the button where it was.
+    Frame->Barra.TerminaArrastre(1, Qt::IgnoreAction, true);
+    EXPECT_EQ(Ids(Frame->Barra), (std::vector<int>{0, ID_TRES, ID_UNO}));
     Frame->Barra.TerminaArrastre(1, Qt::IgnoreAction);
     EXPECT_EQ(Ids(Frame->Barra), (std::vector<int>{0, ID_UNO}));
 }
 
+// Combo boxes of one command on several bars are one list: items and choice
+// made through any reach all, a copy dropped from the dialog shows the list,
+// and a choice made with the mouse in a copy is every copy's choice before
+// the command runs.
+TEST_F(Personalizar, CopiesOfAComboBoxShareTheirListAndChoice)
+{
+    auto* primero = dynamic_cast<CMFCToolBarComboBoxButton*>(Frame->Barra.GetButton(2));
+    ASSERT_NE(primero, nullptr);
+    primero->AddItem("Hipótesis 1", 11);
+    primero->AddItem("Viento", 22);
+    primero->SelectItem(1);
+    CMFCToolBarsCustomizeDialog* d = AbreDialogo();
+    d->ListaCategorias()->setCurrentRow(d->ListaCategorias()->count() - 1);
+    const int fila = Fila(d->ListaComandos(), QStringLiteral("Lista"));
+    EXPECT_EQ(Suelta(Frame->Otra, d->DatosArrastre(fila), AlFinal(Frame->Otra)), Qt::CopyAction);
+    auto* copia = dynamic_cast<CMFCToolBarComboBoxButton*>(Frame->Otra.GetButton(1));
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->GetWidth(), 90);
+    ASSERT_EQ(copia->GetCount(), 2);
+    EXPECT_EQ(copia->GetItemData(0), 11u);
+    EXPECT_EQ(copia->GetText(), "Viento");
+
+    copia->AddItem("Nieve", 33);
+    EXPECT_EQ(primero->GetItem(2), "Nieve");
+    primero->SelectItemData(33);
+    EXPECT_EQ(copia->GetCurSel(), 2);
+    primero->DeleteItem(0);
+    EXPECT_EQ(copia->GetItem(0), "Viento");
+
+    std::uintptr_t elegido = 0;
+    MarcoPrueba* marco = Frame;
+    Frame->GetActiveDocument()->OnNotify(ID_COMBO, CBN_SELENDOK, [marco, &elegido] {
+        elegido = dynamic_cast<CMFCToolBarComboBoxButton*>(marco->GetCommandButtons(ID_COMBO)[0])->GetItemData();
+    });
+    copia->Combo()->setCurrentIndex(0);
+    emit copia->Combo()->activated(0);
+    EXPECT_EQ(primero->GetCurSel(), 0);
+    EXPECT_EQ(elegido, 22);
+
+    copia->RemoveAllItems();
+    EXPECT_EQ(primero->GetCount(), 0);
+}
+
 // New user toolbars take the ids 59432 to 59441 in turn and are named in
 // the framework's name dialog (OK needs a name); only they can be renamed
-// and deleted (after a question), only resource bars reset.
+// and deleted (after a question).
 TEST_F(Personalizar, UserToolbarsAreMadeRenamedAndDeletedUpToTen)
 {
     GuionDialogos guion;
@@ -323,7 +369,12 @@ TEST_F(Personalizar, UserToolbarsAreMadeRenamedAndDeletedUpToTen)
     EXPECT_EQ(d->BarraSeleccionada(), mias);
     EXPECT_EQ(d->ListaBarras()->count(), 3);
     EXPECT_TRUE(d->BotonRenombrar()->isEnabled());
-    EXPECT_FALSE(d->BotonRestablecer()->isEnabled());
+    // A user toolbar resets to empty, as it was made.
+    mias->InsertButton(std::make_unique<CMFCToolBarButton>(ID_UNO));
+    ASSERT_TRUE(d->BotonRestablecer()->isEnabled());
+    d->BotonRestablecer()->click();
+    EXPECT_EQ(mias->GetCount(), 0);
+    EXPECT_EQ(Frame->BuscaBarraVentana(AFX_IDW_USER_TOOLBAR_FIRST), mias);
 
     guion.Registra(IDD_NOMBRE_BARRA, [](DialogoGuion& n) {
         EXPECT_EQ(n.Lee(IDC_NOMBRE_BARRA), "Mías");
@@ -438,4 +489,31 @@ TEST_F(Personalizar, UserToolbarsChangedButtonsAndOptionsSurviveARestart)
     MarcoPrueba otro;
     ASSERT_TRUE(otro.LoadFrame(nullptr));
     EXPECT_TRUE(otro.GetUserToolBars().empty());
+}
+
+// What the settings give back is bounded: a combo box's width within its
+// limits, a bar's list cut at its most buttons.
+TEST_F(Personalizar, ButtonsReadFromTheSettingsAreBounded)
+{
+    struct Caso {
+        QString Ancho;
+        int Esperado;
+    };
+    const Caso casos[] = {{QStringLiteral("2147483647"), CMFCToolBarComboBoxButton::AnchoMaximo},
+                          {QStringLiteral("-2147483648"), CMFCToolBarComboBoxButton::AnchoMinimo},
+                          {QStringLiteral("90"), 90}};
+    for (const Caso& c : casos) {
+        {
+            auto ajustes = App.Ajustes();
+            ajustes->setValue(QStringLiteral("Barras/300/Botones"), QStringLiteral("100 107:") + c.Ancho);
+            ajustes->setValue(QStringLiteral("Barras/301/Botones"), QStringLiteral("0 ").repeated(100000));
+        }
+        MarcoPrueba otro;
+        ASSERT_TRUE(otro.LoadFrame(nullptr));
+        auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(otro.Barra.GetButton(1));
+        ASSERT_NE(combo, nullptr) << c.Ancho.toStdString();
+        EXPECT_EQ(combo->GetWidth(), c.Esperado);
+        EXPECT_EQ(combo->Combo()->maximumWidth(), c.Esperado);
+        EXPECT_EQ(otro.Otra.GetCount(), CFrameWndEx::MaxBotonesGuardados);
+    }
 }
