@@ -10,12 +10,22 @@
 #include "model/FormasCombinacion.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
+#include "model/ValorNoFinito.h"
+#include "entities/Codigos.h"
 #include "entities/Nudo.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
 #include <cmath>
 #include <fstream>
+
+void ValorNoFinito::Avisa() const
+{
+    AfxMessageBox("Resultados combinados no válidos: " + Que + "\n" +
+                      Formatea("Combinación de hipótesis %d (%s)\n", Combinacion, TextoModoCombinacion(Modo).c_str()) +
+                      "Revisar los valores de las cargas y los coeficientes de los grupos de hipótesis",
+                  MB_OK | MB_ICONERROR);
+}
 
 void Estructura::BorraGrupos()
 {
@@ -117,9 +127,11 @@ void Estructura::CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, do
     std::vector<ValorPunto> valores(superposicion.Miembros().size());
     for (std::size_t j = 0; j < valores.size(); ++j)
         valores[j].V = superposicion.Miembros()[j].Caso->GetDesp(indice);
-    Extremo max(InicioMaximo), min(InicioMinimo);
+    Extremo max(InicioMaximo), min(InicioMinimo), noFinito(0.0);
     std::ofstream sinListado;
-    superposicion.Extremos(valores, -1, -1, "", sinListado, max, min);
+    superposicion.Extremos(valores, -1, -1, "", sinListado, max, min, noFinito);
+    if (Encontrado(noFinito))
+        max = min = noFinito;   // both extremes report it
     maximo = max.Valor;
     combMax = max.Indice;
     modoMax = max.Modo;
@@ -137,14 +149,16 @@ bool Estructura::EsBarraComprimida(const Elemento* elemento) const
     for (const auto& m : superposicion.Miembros())
         esfuerzos.push_back(m.Caso->BuscaEsfuerzo(elemento));
     std::vector<ValorPunto> valores(esfuerzos.size());
-    Extremo maximo(InicioMaximo), minimo(InicioMinimo);
+    Extremo maximo(InicioMaximo), minimo(InicioMinimo), noFinito(0.0);
     std::ofstream sinListado;
     for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
         for (std::size_t j = 0; j < esfuerzos.size(); ++j)
             valores[j].V = esfuerzos[j] ? esfuerzos[j]->GetValor(CompAxil, s) : 0.0;   // GetValor drops |N| < 1e-10
-        superposicion.Extremos(valores, s, -1, "", sinListado, maximo, minimo);
+        superposicion.Extremos(valores, s, -1, "", sinListado, maximo, minimo, noFinito);
     }
-    return minimo.Valor < 0.0 || maximo.Valor < 0.0;
+    // A combined axial force that is not finite may be a compression: the
+    // bar counts as compressed, so its slenderness is still checked.
+    return minimo.Valor < 0.0 || maximo.Valor < 0.0 || Encontrado(noFinito);
 }
 
 void Estructura::CalculaTensionPesima(Elemento* elemento, const CombinacionHipotesis* comb, std::ofstream& listado,
@@ -178,7 +192,10 @@ void Estructura::CalculaDeformacionPesimaLateralMax(Elemento* elemento, const Co
     int iY = -1, cY = -1, mY = 0, iZ = -1, cZ = -1, mZ = 0;
     CalculaDeformacionPesimaLateral(elemento, CompCortanteY, true, comb, listado, y, xY, zY, iY, cY, mY);
     CalculaDeformacionPesimaLateral(elemento, CompCortanteZ, true, comb, listado, z, xZ, yZ, iZ, cZ, mZ);
-    if (std::fabs(y) > std::fabs(z)) {
+    // A value that is not finite is the result, local Y first, so that it is
+    // reported.
+    const bool tomaY = std::isfinite(y) && std::isfinite(z) ? std::fabs(y) > std::fabs(z) : !std::isfinite(y);
+    if (tomaY) {
         vector[0] = xY;
         vector[1] = y;
         vector[2] = zY;

@@ -188,11 +188,13 @@ public:
     int IndiceCombinacion(const CombinacionHipotesis* comb) const;
     // Largest and smallest combined displacement of the node's first degree of
     // freedom in a direction, each with its combination index and mode;
-    // outputs untouched when there is no combination.
+    // outputs untouched when there is no combination. Both are the first
+    // combined displacement that is not finite, when there is one.
     void CalculaDesplazamientoPesimo(const Nudo* nudo, int direccion, double& maximo, int& combMax,
                                      int& modoMax, double& minimo, int& combMin, int& modoMin) const;
     // Whether some combination compresses the element (also true without
-    // force points or combinations).
+    // force points or combinations, or when a combined axial force is not
+    // finite).
     bool EsBarraComprimida(const Elemento* elemento) const;
 
     // The routines each program does in its own way, through the installed

@@ -13,9 +13,12 @@
 #include "model/Hipotesis.h"
 #include "entities/Material.h"
 #include "model/NuevoPerfilBarra.h"
+#include "model/ValorNoFinito.h"
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
+#include "platform/core/Numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <fstream>
@@ -45,6 +48,58 @@ void Sube(Extremo& maximo, Extremo& minimo, const Extremo& maxInterior, const Ex
 const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo)
 {
     return std::fabs(minimo.Valor) > std::fabs(maximo.Valor) ? minimo : maximo;
+}
+
+const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo, const Extremo& noFinito)
+{
+    return Encontrado(noFinito) ? noFinito : Pesimo(maximo, minimo);
+}
+
+std::ostream& Escribe(std::ostream& os, double valor)
+{
+    if (std::isfinite(valor))
+        return os << valor;
+    return os << "no finito";
+}
+
+bool Finitos(std::initializer_list<double> valores)
+{
+    for (double v : valores)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool TensionComparacion(double sigma, double tauY, double tauZ, double& s)
+{
+    s = std::sqrt(sigma * sigma + 3.0 * tauY * tauY + 3.0 * tauZ * tauZ);
+    if (!Finitos({sigma, tauY, tauZ}))
+        return false;
+    if (std::isinf(s)) {
+        // The squares overflowed: the same sum scaled by the largest part.
+        const double m = std::max({std::fabs(sigma), std::fabs(tauY), std::fabs(tauZ)});
+        const double a = sigma / m, b = tauY / m, c = tauZ / m;
+        s = m * std::sqrt(a * a + 3.0 * b * b + 3.0 * c * c);
+    }
+    return std::isfinite(s);
+}
+
+ValorNoFinito TensionNoFinita(int idElemento, int combinacion, int modo)
+{
+    return {Formatea("la tensión combinada del elemento %d no es un número finito", idElemento), combinacion, modo};
+}
+
+ValorNoFinito DeformacionNoFinita(int idElemento, int combinacion, int modo)
+{
+    return {Formatea("la deformación combinada del elemento %d no es un número finito", idElemento), combinacion,
+            modo};
+}
+
+ValorNoFinito DesplazamientoNoFinito(int idNudo, int direccion, int combinacion, int modo)
+{
+    return {Formatea("el desplazamiento combinado del nudo %d en la dirección %s no es un número finito", idNudo,
+                     TextoGDL(direccion, 0).c_str()),
+            combinacion, modo};
 }
 
 std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estructura& estructura,
@@ -194,17 +249,21 @@ void Superposicion::Suma(std::size_t n, const std::vector<ValorPunto>& valores, 
             P.Acomp[a] += x.A[a] * fp;
             Q.Acomp[a] += x.A[a] * fq;
         }
-        if (lista)
-            listado << "    " << cb.ListaHipotesis[static_cast<std::size_t>(m)]->Nombre << etiqueta << x.V << "  ("
-                    << d << "  " << f << ")" << FinLinea;
+        if (lista) {
+            listado << "    " << cb.ListaHipotesis[static_cast<std::size_t>(m)]->Nombre << etiqueta;
+            Escribe(listado, x.V) << "  (" << d << "  " << f << ")" << FinLinea;
+        }
     }
-    if (lista)
-        listado << "    Positivos desf: " << P.Valor << "    Negativos desf: " << Q.Valor << FinLinea;
+    if (lista) {
+        Escribe(listado << "    Positivos desf: ", P.Valor);
+        Escribe(listado << "    Negativos desf: ", Q.Valor) << FinLinea;
+    }
     conValor = true;
 }
 
 void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, int puntoTension,
-                             const char* etiqueta, std::ofstream& listado, Extremo& maximo, Extremo& minimo) const
+                             const char* etiqueta, std::ofstream& listado, Extremo& maximo, Extremo& minimo,
+                             Extremo& noFinito) const
 {
     auto marca = [&](std::size_t n, Extremo& P, Extremo& Q) {
         P.Punto = Q.Punto = punto;
@@ -224,7 +283,18 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
             if (!conValor)
                 continue;
             marca(n, P, Q);
-            ActualizaPar(maximo, minimo, P, Q);
+            // The strict updates of ActualizaPar, with the sums that are finite.
+            for (const Extremo* e : {&P, &Q}) {
+                if (!std::isfinite(e->Valor)) {
+                    if (!Encontrado(noFinito))
+                        noFinito = *e;
+                    continue;
+                }
+                if (e->Valor > maximo.Valor)
+                    maximo = *e;
+                if (e->Valor < minimo.Valor)
+                    minimo = *e;
+            }
         }
         return;
     }
@@ -232,7 +302,7 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
     // Each member's terms in both modes: 0 for a member left out (the sums
     // never are -0, so adding 0 leaves them as they are), NaN for a point
     // without value (a NaN sum never reaches an extreme, as a combination
-    // left out).
+    // left out, and is told from a sum that is not finite by conValor).
     std::vector<double> tP(Lista.size()), tQ(Lista.size());
     for (std::size_t j = 0; j < Lista.size(); ++j) {
         const ValorPunto& x = valores[j];
@@ -271,27 +341,47 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
         S *= lugar.size();
     }
 
-    // The strict updates in the order of the combinations, mode 1 first.
+    // Does combination n have a value at the point (no member without one)?
+    auto conValor = [&](std::size_t n) {
+        for (int m = 0; m < Combinaciones[n].second->NumHipotesis; ++m)
+            if (valores[MiembroDe(n, m)].Estado == PuntoSinValor)
+                return false;
+        return true;
+    };
+    // The strict updates in the order of the combinations, mode 1 first; a
+    // sum that is not finite (a NaN also for a combination without value)
+    // is left out, the first of those with a value kept for noFinito.
     double mx = maximo.Valor, mn = minimo.Valor;
     std::size_t wmx = 0, wmn = 0;   // 2 n + 1 for mode 1 of combination n, 2 n + 2 for mode -1
+    std::size_t wnf = 0;
+    bool buscaNoFinito = !Encontrado(noFinito);
+    auto actualiza = [&](double v, std::size_t w) {
+        if (v > mx) {
+            mx = v;
+            wmx = w;
+        }
+        if (v < mn) {
+            mn = v;
+            wmn = w;
+        }
+    };
     for (std::size_t n = 0; n < N; ++n) {
         const double p = sp[n], q = sq[n];
-        if (p > mx) {
-            mx = p;
-            wmx = 2 * n + 1;
+        if (std::isfinite(p) && std::isfinite(q)) {
+            actualiza(p, 2 * n + 1);
+            actualiza(q, 2 * n + 2);
+            continue;
         }
-        if (p < mn) {
-            mn = p;
-            wmn = 2 * n + 1;
+        if (!conValor(n))
+            continue;
+        if (buscaNoFinito) {
+            wnf = std::isfinite(p) ? 2 * n + 2 : 2 * n + 1;
+            buscaNoFinito = false;
         }
-        if (q > mx) {
-            mx = q;
-            wmx = 2 * n + 2;
-        }
-        if (q < mn) {
-            mn = q;
-            wmn = 2 * n + 2;
-        }
+        if (std::isfinite(p))
+            actualiza(p, 2 * n + 1);
+        if (std::isfinite(q))
+            actualiza(q, 2 * n + 2);
     }
     // The sums that reached an extreme, with their companions (the listing
     // is closed on this way).
@@ -307,6 +397,7 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
     };
     sube(wmx, maximo);
     sube(wmn, minimo);
+    sube(wnf, noFinito);
 }
 
 PerfilRestaurado::PerfilRestaurado(Elemento& elemento) : Elem(elemento), Original(elemento.Perfil) {}
@@ -387,7 +478,7 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
         esfuerzos.push_back(m.Caso->BuscaEsfuerzo(elemento));
     std::vector<ValorPunto> valores(esfuerzos.size());
 
-    Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
+    Extremo maxElem(InicioMaximo), minElem(InicioMinimo), noFinito(0.0);
     for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
         Extremo maxSec(InicioMaximo), minSec(InicioMinimo);
         for (int p = 0; p < numPuntos; ++p) {
@@ -399,7 +490,7 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
                 valores[j] = ValorPunto();
                 elemento->CalculaTensionesPunto(esfuerzos[j], s, p, &valores[j].V, &valores[j].A[0], chi);
             }
-            superposicion.Extremos(valores, s, p, "  s: ", listado, maxPto, minPto);
+            superposicion.Extremos(valores, s, p, "  s: ", listado, maxPto, minPto, noFinito);
             if (lista)
                 listado << "Valores extremos en el punto " << p << " : " << minPto.Valor
                         << "  (Combinacion: " << minPto.Indice << "," << minPto.Modo << ")   " << maxPto.Valor
@@ -426,7 +517,7 @@ void TensionPesimaPlano(Estructura& estructura, Elemento* elemento, const Combin
         listado.close();
     }
 
-    const Extremo& r = Pesimo(maxElem, minElem);
+    const Extremo& r = Pesimo(maxElem, minElem, noFinito);
     sigma = r.Valor;
     tauY = r.Acomp[0];
     tauZ = 0.0;
@@ -452,7 +543,7 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
         deformadas.push_back(m.Caso->BuscaDeformada(elemento));
     std::vector<ValorPunto> valores(deformadas.size());
 
-    Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
+    Extremo maxElem(InicioMaximo), minElem(InicioMinimo), noFinito(0.0);
     for (int s = 0; s < elemento->GetNumPuntosDefor(); ++s) {
         Extremo maxSec(InicioMaximo), minSec(InicioMinimo);
         if (lista)
@@ -462,7 +553,7 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
             valores[j].V = def ? def->GetValor(CompCortanteY, s) : 0.0;
             valores[j].A[0] = def ? def->GetValor(CompAxil, s) : 0.0;
         }
-        superposicion.Extremos(valores, s, -1, "  Dy: ", listado, maxSec, minSec);
+        superposicion.Extremos(valores, s, -1, "  Dy: ", listado, maxSec, minSec, noFinito);
         if (lista) {
             listado << FinLinea << "Valor minimo en la sección " << s << " : " << minSec.Valor
                     << " Combinacion: " << minSec.Indice << " Modo: " << TextoModoCombinacion(minSec.Modo) << FinLinea;
@@ -481,7 +572,7 @@ void DeformacionPesimaLateralPlano(Estructura& estructura, Elemento* elemento, i
         listado.close();
     }
 
-    const Extremo& r = Pesimo(maxElem, minElem);
+    const Extremo& r = Pesimo(maxElem, minElem, noFinito);
     valor = r.Valor;
     dx = r.Acomp[0];
     dotra = 0.0;
@@ -535,12 +626,17 @@ void DimensionaPerfilPlano(Estructura& estructura, NuevoPerfilBarra& registro, b
     // The comparison stress where the combined normal stress is pessimal for
     // the profile the bar has now; false when its profile has no stress point
     // (the criterion cannot be shown to pass; the stress is then the one of
-    // the extremes' start values).
-    auto vonMises = [&](double& s) {
+    // the extremes' start values) or when the combined stress is not finite
+    // (then reported in noFinito when given).
+    auto vonMises = [&](double& s, ValorNoFinito* noFinito) {
         double sigma = 0.0, tau = 0.0;
         int i = -1, k = -1, c = -1, m = 0;
         estructura.CalculaTensionPesima(barra, nullptr, sinListado, sigma, tau, i, k, c, m);
-        s = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        if (!TensionComparacion(sigma, tau, 0.0, s)) {
+            if (noFinito)
+                *noFinito = TensionNoFinita(barra->ID, c, m);
+            return false;
+        }
         return k >= 0;
     };
     auto esbeltezReducida = [&]() {
@@ -550,17 +646,28 @@ void DimensionaPerfilPlano(Estructura& estructura, NuevoPerfilBarra& registro, b
     };
 
     // The current profile.
+    registro.NoFinito = ValorNoFinito();
     double s = 0.0;
-    const bool hayPunto = vonMises(s);
+    const bool hayPunto = vonMises(s, &registro.NoFinito);
     registro.TensionVonMises = s;
     registro.CumpleTension = !tension || (hayPunto && !(s > fyd));
     registro.DeformacionLateral = dy;
     registro.CumpleDeformacion = !(deformacion && registro.EsViga == 1 && std::fabs(dy) > flechaAdmisible);
+    if (!std::isfinite(dy)) {
+        registro.CumpleDeformacion = false;
+        if (!registro.NoFinito.Hay())
+            registro.NoFinito = DeformacionNoFinita(barra->ID, comb, modo);
+    }
     registro.Esbeltez = -1.0;
     registro.CumpleEsbeltez = true;
     if (esbeltez && comprimida) {
         registro.Esbeltez = esbeltezReducida();
         registro.CumpleEsbeltez = registro.Esbeltez <= EsbeltezMaximaDiseno;
+    }
+    // Nothing is proposed from a value that is not a number.
+    if (registro.NoFinito.Hay()) {
+        registro.NuevoPerfil = nullptr;
+        return;
     }
 
     // The candidates, in the family's order; the bar has its own profile back
@@ -576,7 +683,7 @@ void DimensionaPerfilPlano(Estructura& estructura, NuevoPerfilBarra& registro, b
     for (PerfilEstruc* candidato : candidatos) {
         barra->Perfil = candidato;
         double sc = 0.0;
-        const bool conPunto = vonMises(sc);
+        const bool conPunto = vonMises(sc, nullptr);
         registro.NuevoCumpleTension = !tension || (conPunto && !(sc > fyd));
         const double dyEscalada = dy * inercia0 / inerciaPlano(candidato);
         registro.NuevoCumpleDeformacion =

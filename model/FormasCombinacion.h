@@ -11,11 +11,18 @@
 // replaced only by strictly greater or smaller values, visiting combinations
 // in list order and mode 1 before mode -1; the pessimal value is the minimum
 // when its magnitude is strictly greater than the maximum's, else the
-// maximum. A listing goes to the stream only when it is open, every line ended
-// by "\r\n", and the routine closes the stream at the end.
+// maximum. A combined value that is not a finite number takes no part in the
+// extremes: the first one met (points in order, then combinations, mode 1
+// first) is the routine's result in place of the pessimal value, with its
+// place, combination and mode, so the caller can report it (ValorNoFinito).
+// A listing goes to the stream only when it is open, every line ended by
+// "\r\n", and the routine closes the stream at the end; a value that is not
+// finite is written "no finito".
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +33,7 @@ class GrupoHipotesis;
 class Hipotesis;
 class NuevoPerfilBarra;
 class PerfilEstruc;
+struct ValorNoFinito;
 
 struct FormasCombinacion {
     // Estructura::CalculaTensionPesima: the pessimal combined normal stress of
@@ -120,6 +128,8 @@ void ActualizaPar(Extremo& maximo, Extremo& minimo, const Extremo& p, const Extr
 void Sube(Extremo& maximo, Extremo& minimo, const Extremo& maxInterior, const Extremo& minInterior);
 // The minimum when its magnitude is strictly greater, else the maximum.
 const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo);
+// The first value that is not finite when there was one, else Pesimo.
+const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo, const Extremo& noFinito);
 // The combinations to visit with their indexes: comb alone (with its index,
 // -1 when it is not in the list) or every combination in order.
 std::vector<std::pair<int, const CombinacionHipotesis*>> Seleccion(const Estructura& estructura,
@@ -136,6 +146,20 @@ inline double Factor(double valor, int modo, double desf, double favo)
 }
 
 inline constexpr char FinLinea[] = "\r\n";
+// A listed value: the number, or "no finito".
+std::ostream& Escribe(std::ostream& os, double valor);
+
+// Whether every value is a finite number.
+bool Finitos(std::initializer_list<double> valores);
+// The comparison stress sqrt(sigma² + 3 tauY² + 3 tauZ²), worked so that it
+// overflows only when its value does; false when it or a part is not finite.
+bool TensionComparacion(double sigma, double tauY, double tauZ, double& s);
+// The reports of combined values that are not finite: an element's combined
+// stress (normal, shear or comparison) or deflection, a node's combined
+// displacement in a direction (DireccionGDL).
+ValorNoFinito TensionNoFinita(int idElemento, int combinacion, int modo);
+ValorNoFinito DeformacionNoFinita(int idElemento, int combinacion, int modo);
+ValorNoFinito DesplazamientoNoFinito(int idNudo, int direccion, int combinacion, int modo);
 
 // What a member gives at a point.
 enum ValorMiembro { MiembroSinResultados = 0, MiembroConValor = 1, PuntoSinValor = -1 };
@@ -175,9 +199,10 @@ public:
     // sums reaching them get punto, puntoTension, their index and mode. With
     // an open listing each combination is listed: "Combinacion: " and its
     // index, each member's case with its value after etiqueta and its
-    // factors, then both sums (none after a point without value).
+    // factors, then both sums (none after a point without value). A sum
+    // that is not finite reaches noFinito instead, when it has none yet.
     void Extremos(const std::vector<ValorPunto>& valores, int punto, int puntoTension, const char* etiqueta,
-                  std::ofstream& listado, Extremo& maximo, Extremo& minimo) const;
+                  std::ofstream& listado, Extremo& maximo, Extremo& minimo, Extremo& noFinito) const;
 
 private:
     void Suma(std::size_t n, const std::vector<ValorPunto>& valores, const char* etiqueta, std::ofstream& listado,

@@ -14,6 +14,7 @@
 #include "model/FamiliaPerfilEstruc.h"
 #include "model/Hipotesis.h"
 #include "model/NuevoPerfilBarra.h"
+#include "model/ValorNoFinito.h"
 #include "platform/core/Mensajes.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void TensionPesimaEspacio(Estructura& estructura, Elemento* elemento, const Comb
         esfuerzos.push_back(m.Caso->BuscaEsfuerzo(elemento));
     std::vector<ValorPunto> valores(esfuerzos.size());
 
-    Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
+    Extremo maxElem(InicioMaximo), minElem(InicioMinimo), noFinito(0.0);
     for (int s = 0; s < elemento->GetNumPuntosEsfu(); ++s) {
         Extremo maxSec(InicioMaximo), minSec(InicioMinimo);
         for (int p = 0; p < numPuntos; ++p) {
@@ -83,7 +84,7 @@ void TensionPesimaEspacio(Estructura& estructura, Elemento* elemento, const Comb
                 else if (!elemento->CalculaTensionesPunto(esfuerzos[j], s, p, &x.V, &x.A[0], &x.A[1], chi))
                     x.Estado = PuntoSinValor;
             }
-            superposicion.Extremos(valores, s, p, "  s: ", listado, maxPto, minPto);
+            superposicion.Extremos(valores, s, p, "  s: ", listado, maxPto, minPto, noFinito);
             if (lista)
                 listado << "Valores extremos en el punto " << p << " : " << minPto.Valor
                         << "  (Combinacion: " << minPto.Indice << "," << TextoModoCombinacion(minPto.Modo) << ")   "
@@ -112,7 +113,7 @@ void TensionPesimaEspacio(Estructura& estructura, Elemento* elemento, const Comb
         listado.close();
     }
 
-    const Extremo& r = Pesimo(maxElem, minElem);
+    const Extremo& r = Pesimo(maxElem, minElem, noFinito);
     if (!Encontrado(r)) {
         SinValor(sigma, tauY, tauZ, i, c, modo);
         k = -1;
@@ -151,7 +152,7 @@ void DeformacionPesimaLateralEspacio(Estructura& estructura, Elemento* elemento,
         deformadas.push_back(m.Caso->BuscaDeformada(elemento));
     std::vector<ValorPunto> valores(deformadas.size());
 
-    Extremo maxElem(InicioMaximo), minElem(InicioMinimo);
+    Extremo maxElem(InicioMaximo), minElem(InicioMinimo), noFinito(0.0);
     for (int s = 0; s < elemento->GetNumPuntosDefor(); ++s) {
         Extremo maxSec(InicioMaximo), minSec(InicioMinimo);
         if (lista)
@@ -165,7 +166,7 @@ void DeformacionPesimaLateralEspacio(Estructura& estructura, Elemento* elemento,
             x.A[0] = def ? def->GetValor(CompAxil, s) : 0.0;
             x.A[1] = def && otra ? def->GetValor(dirOtra, s) : 0.0;
         }
-        superposicion.Extremos(valores, s, -1, "  Dy: ", listado, maxSec, minSec);
+        superposicion.Extremos(valores, s, -1, "  Dy: ", listado, maxSec, minSec, noFinito);
         if (lista) {
             listado << FinLinea << "Valor minimo en la sección " << s << " : " << minSec.Valor
                     << " Combinacion: " << minSec.Indice << " Modo: " << TextoModoCombinacion(minSec.Modo) << FinLinea;
@@ -184,7 +185,7 @@ void DeformacionPesimaLateralEspacio(Estructura& estructura, Elemento* elemento,
         listado.close();
     }
 
-    const Extremo& r = Pesimo(maxElem, minElem);
+    const Extremo& r = Pesimo(maxElem, minElem, noFinito);
     if (!Encontrado(r)) {
         SinValor(valor, dx, dotra, i, c, modo);
         return;
@@ -228,22 +229,31 @@ void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro,
     std::ofstream sinListado;
     // The comparison stress sqrt(s² + 3 ty² + 3 tz²) where the combined
     // normal stress is pessimal for the profile the bar has now; false when
-    // no check point of its profile has a value.
-    auto vonMises = [&](double& s) {
+    // no check point of its profile has a value, or when the combined stress
+    // is not finite (then reported in noFinito when given).
+    auto vonMises = [&](double& s, ValorNoFinito* noFinito) {
         double sigma = 0.0, tauY = 0.0, tauZ = 0.0;
         int i = -1, k = -1, c = -1, m = 0;
         estructura.CalculaTensionPesima(barra, nullptr, sinListado, sigma, tauY, tauZ, i, k, c, m);
-        s = std::sqrt(sigma * sigma + 3.0 * tauY * tauY + 3.0 * tauZ * tauZ);
+        if (!TensionComparacion(sigma, tauY, tauZ, s)) {
+            if (noFinito)
+                *noFinito = TensionNoFinita(barra->ID, c, m);
+            return false;
+        }
         return k >= 0;
     };
     // The pessimal lateral deflection in the worse direction (2 local Y, 3
-    // local Z), with its direction.
-    auto flecha = [&](int& direccion) {
+    // local Z), with its direction; one that is not finite is reported in
+    // noFinito when given.
+    auto flecha = [&](int& direccion, ValorNoFinito* noFinito) {
         double vector[3] = {0.0, 0.0, 0.0};
         int i = -1, c = -1, m = 0;
         direccion = CompCortanteY;
         estructura.CalculaDeformacionPesimaLateralMax(barra, nullptr, sinListado, vector, direccion, i, c, m);
-        return direccion == CompCortanteZ ? vector[2] : vector[1];
+        const double delta = direccion == CompCortanteZ ? vector[2] : vector[1];
+        if (noFinito && !std::isfinite(delta))
+            *noFinito = DeformacionNoFinita(barra->ID, c, m);
+        return delta;
     };
     auto esbeltezReducida = [&]() {
         double chi = 1.0, lambda = 0.0;
@@ -263,19 +273,31 @@ void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro,
     };
 
     // The current profile.
+    registro.NoFinito = ValorNoFinito();
     double s = 0.0;
-    const bool hayPunto = vonMises(s);
+    const bool hayPunto = vonMises(s, &registro.NoFinito);
     registro.TensionVonMises = s;
     registro.CumpleTension = !tension || (hayPunto && s <= fyd && completa());
     int direccion = CompCortanteY;
-    const double delta = flecha(direccion);
+    ValorNoFinito flechaNoFinita;
+    const double delta = flecha(direccion, &flechaNoFinita);
     registro.DeformacionLateral = delta;
     registro.CumpleDeformacion = !(deformacion && registro.EsViga == 1) || NoSupera(delta, flechaAdmisible);
+    if (flechaNoFinita.Hay()) {
+        registro.CumpleDeformacion = false;
+        if (!registro.NoFinito.Hay())
+            registro.NoFinito = flechaNoFinita;
+    }
     registro.Esbeltez = -1.0;
     registro.CumpleEsbeltez = true;
     if (esbeltez && comprimida) {
         registro.Esbeltez = esbeltezReducida();
         registro.CumpleEsbeltez = registro.Esbeltez <= EsbeltezMaximaDiseno;
+    }
+    // Nothing is proposed from a value that is not a number.
+    if (registro.NoFinito.Hay()) {
+        registro.NuevoPerfil = nullptr;
+        return;
     }
 
     // The candidates, in the family's order; the bar has its own profile back
@@ -291,12 +313,12 @@ void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro,
     for (PerfilEstruc* candidato : candidatos) {
         barra->Perfil = candidato;
         double sc = 0.0;
-        const bool conPunto = vonMises(sc);
+        const bool conPunto = vonMises(sc, nullptr);
         registro.NuevoCumpleTension = !tension || (conPunto && sc <= fyd && completa());
         // The stored deflections scaled by the inertias of the direction; a
         // candidate without that inertia cannot be shown to pass.
         int dirCandidato = CompCortanteY;
-        const double deltaCandidato = flecha(dirCandidato);
+        const double deltaCandidato = flecha(dirCandidato, nullptr);
         const double iCandidato = inercia(candidato, dirCandidato);
         const bool comprueba = deformacion && registro.EsViga == 1;
         registro.NuevoCumpleDeformacion =

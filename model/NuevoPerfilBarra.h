@@ -2,8 +2,11 @@
 // its current profile and the profile of the same family it proposes. The
 // design dialog creates, owns and deletes the records and alone sets Marcada.
 // A criterion that is not requested, or does not apply to the bar, counts as
-// passed.
+// passed. A combined value of the current profile that is not finite is
+// reported in NoFinito; the design then proposes nothing.
 #pragma once
+
+#include "model/ValorNoFinito.h"
 
 class Elemento;
 class PerfilEstruc;
@@ -23,4 +26,5 @@ public:
     double DeformacionLateral = 0.0;       // pessimal combined lateral deflection, signed
     double Esbeltez = -1.0;                // current profile's reduced slenderness; -1 not computed
     int EsViga = 0;                        // 1: flat enough for the deflection criterion
+    ValorNoFinito NoFinito;                // the current profile's first combined value that is not finite
 };

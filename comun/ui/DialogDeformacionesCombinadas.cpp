@@ -9,6 +9,7 @@
 #include "model/FormasCombinacion.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
+#include "model/ValorNoFinito.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/DataExchange.h"
@@ -125,18 +126,24 @@ double CDialogDeformacionesCombinadas::Abscisa(const ::Elemento& barra, int punt
     return n > 1 ? barra.GetLongitud() / (n - 1) * punto : 0.0;
 }
 
-void CDialogDeformacionesCombinadas::PonValores(::Elemento* barra, const Deformacion& d)
+bool CDialogDeformacionesCombinadas::PonValores(::Elemento* barra, const Deformacion& d)
 {
     // Local to global: the bar's direction cosines in the plane.
     const double L = barra->GetLongitud();
     const double c = L > 0.0 ? (barra->N2->X - barra->N1->X) / L : 1.0;
     const double s = L > 0.0 ? (barra->N2->Y - barra->N1->Y) / L : 0.0;
     const double u = d.Local[0], v = d.Local[1];
+    const double horizontal = u * c - v * s, vertical = u * s + v * c;
+    if (!Combinacion::Finitos({u, v, horizontal, vertical})) {
+        Lateral = Axial = Horizontal = Vertical = Posicion = " ";
+        return false;
+    }
     Lateral = Formatea("%.4f", v);
     Axial = Formatea("%.4f", u);
-    Horizontal = Formatea("%.4f", u * c - v * s);
-    Vertical = Formatea("%.4f", u * s + v * c);
+    Horizontal = Formatea("%.4f", horizontal);
+    Vertical = Formatea("%.4f", vertical);
     Posicion = Formatea("%.2f", Abscisa(*barra, d.Punto));
+    return true;
 }
 
 void CDialogDeformacionesCombinadas::MuestraCombinacion()
@@ -147,12 +154,18 @@ void CDialogDeformacionesCombinadas::MuestraCombinacion()
         return;
     const CombinacionHipotesis* comb = Estructura->ListaCombinaciones[static_cast<std::size_t>(elegida)].get();
     const Deformacion d = Calcula(barra, comb);
-    PonValores(barra, d);
+    const bool finita = PonValores(barra, d);
     TextoPesima = elegida == CombinacionPesima ? "Esta combinación de hipótesis es la pésima para esta barra" : " ";
+    Lista.DeleteAllItems();
+    if (!finita) {
+        // No table: its total would be the value that is not finite.
+        UpdateData(false);
+        Combinacion::DeformacionNoFinita(barra->ID, d.Combinacion, d.Modo).Avisa();
+        return;
+    }
 
     // Each case's deflection at that point with the factor its sign takes in
     // the combination's mode; a case without the bar's deflections counts 0.
-    Lista.DeleteAllItems();
     double total = 0.0;
     for (int k = 0; k < comb->NumHipotesis; ++k) {
         const Hipotesis* h = comb->ListaHipotesis[static_cast<std::size_t>(k)];
@@ -244,7 +257,18 @@ void CDialogDeformacionesMinMax::MuestraMaxMin()
     if (in < 0 || id < 0)
         return;
     const Nudo* nudo = static_cast<const Nudo*>(ComboNudo.GetItemDataPtr(in));
-    const Extremos e = Calcula(*nudo, static_cast<int>(ComboDireccion.GetItemData(id)));
+    const int direccion = static_cast<int>(ComboDireccion.GetItemData(id));
+    const Extremos e = Calcula(*nudo, direccion);
+    if (!Combinacion::Finitos({e.Maximo, e.Minimo})) {
+        // Both extremes carry the first combination that is not finite: it
+        // is named, its value is not shown.
+        ValorMaximo = ValorMinimo = " ";
+        CombinacionMaximo = CombinacionMinimo = e.CombMax;
+        ModoMaximo = ModoMinimo = TextoModoCombinacion(e.ModoMax);
+        UpdateData(false);
+        Combinacion::DesplazamientoNoFinito(nudo->ID, direccion, e.CombMax, e.ModoMax).Avisa();
+        return;
+    }
     // The first group holds the extreme of larger magnitude; a tie goes to
     // the maximum.
     const bool minimoMayor = std::fabs(e.Minimo) > std::fabs(e.Maximo);
@@ -268,6 +292,11 @@ void CDialogDeformacionesMinMax::OnBuscarMaximo()
     const Nudo* elegido = nullptr;
     for (const auto& n : Estructura->ListaNudos) {
         const Extremos e = Calcula(*n, direccion);
+        // A node whose displacement is not finite is shown, and reported.
+        if (!Combinacion::Finitos({e.Maximo, e.Minimo})) {
+            elegido = n.get();
+            break;
+        }
         const double magnitud = std::max(std::fabs(e.Maximo), std::fabs(e.Minimo));
         if (magnitud > mayor) {
             mayor = magnitud;
@@ -322,7 +351,7 @@ CDialogDeformacionesCombinadas::Deformacion CDialogDeformacionesCombinadasEspaci
     return d;
 }
 
-void CDialogDeformacionesCombinadasEspacio::PonValores(::Elemento* barra, const Deformacion& d)
+bool CDialogDeformacionesCombinadasEspacio::PonValores(::Elemento* barra, const Deformacion& d)
 {
     // Local to global: the transpose of the bar's rotation, whose first three
     // rows and columns turn the displacements (a beam's block also carries
@@ -332,6 +361,10 @@ void CDialogDeformacionesCombinadasEspacio::PonValores(::Elemento* barra, const 
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             global[i] += giro[i][j] * d.Local[j];
+    if (!Combinacion::Finitos({d.Local[0], d.Local[1], d.Local[2], global[0], global[1], global[2]})) {
+        Axial = Lateral = LocalZ = Horizontal = Vertical = GeneralZ = Posicion = TextoDireccion = " ";
+        return false;
+    }
     Axial = Formatea("%.4f", d.Local[0]);
     Lateral = Formatea("%.4f", d.Local[1]);
     LocalZ = Formatea("%.4f", d.Local[2]);
@@ -340,6 +373,7 @@ void CDialogDeformacionesCombinadasEspacio::PonValores(::Elemento* barra, const 
     GeneralZ = Formatea("%.4f", global[2]);
     Posicion = Formatea("%.2f", Abscisa(*barra, d.Punto));
     TextoDireccion = d.Direccion == CompCortanteZ ? "Z local" : "Y local";
+    return true;
 }
 
 std::string CDialogDeformacionesMinMaxEspacio::TextoNudo(const Nudo& nudo) const

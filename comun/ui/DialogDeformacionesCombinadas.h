@@ -59,8 +59,9 @@ protected:
     // The search over the bar's deflection points for one combination (all
     // when comb is null): the plane form looks in local Y.
     virtual Deformacion Calcula(::Elemento* barra, const CombinacionHipotesis* comb);
-    // The texts of the value boxes from a result.
-    virtual void PonValores(::Elemento* barra, const Deformacion& d);
+    // The texts of the value boxes from a result; false, with the boxes
+    // blank, when a value to show (local or global) is not finite.
+    virtual bool PonValores(::Elemento* barra, const Deformacion& d);
     // The pessimal combination of the selected bar, stored and, when found,
     // selected and shown.
     void BuscaPesima();
@@ -116,7 +117,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool Listada(const ::Elemento& elemento) const override;
     Deformacion Calcula(::Elemento* barra, const CombinacionHipotesis* comb) override;
-    void PonValores(::Elemento* barra, const Deformacion& d) override;
+    bool PonValores(::Elemento* barra, const Deformacion& d) override;
 };
 
 // The space form of "Deformaciones máximas en los nudos": the space node texts

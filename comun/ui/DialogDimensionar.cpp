@@ -5,6 +5,7 @@
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
+#include "model/ValorNoFinito.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/Cursores.h"
@@ -17,6 +18,9 @@
 #include <cmath>
 
 namespace {
+
+// The cell of a combined value that is not a finite number.
+constexpr char TextoNoFinito[] = "no finito";
 
 // The two marks of a row: a blue square, empty or with a check mark.
 QIcon IconoMarca(bool marcada)
@@ -146,6 +150,8 @@ void CDialogDimensionar::OnOK()
 std::string CDialogDimensionar::TextoLuzDeformacion(const NuevoPerfilBarra& r, bool& marcar) const
 {
     marcar = !r.CumpleDeformacion;
+    if (!std::isfinite(r.DeformacionLateral))
+        return TextoNoFinito;
     // A bar that does not deflect has no ratio to show. The whole part is
     // taken past the rounding of the deflection (300 / 30.000000001 is L/30,
     // not L/29), and never through an int, which a large ratio overflows.
@@ -173,6 +179,7 @@ void CDialogDimensionar::ActualizaLista()
         Lista.Filas.push_back(fila);
         Lista.Columnas.push_back(columna);
     };
+    ValorNoFinito noFinito;   // the first bar's, reported once the list is shown
     for (std::size_t k = 0; k < NuevosPerfiles.size(); ++k) {
         NuevoPerfilBarra& r = *NuevosPerfiles[k];
         const int fila = static_cast<int>(k);
@@ -184,24 +191,26 @@ void CDialogDimensionar::ActualizaLista()
         Lista.SetItemImage(fila, r.Marcada ? 1 : 0);
         Lista.SetItemText(fila, 1, r.ElementoBarra->Perfil ? r.ElementoBarra->Perfil->Nombre : std::string());
 
-        std::string texto = Formatea("%.0f", r.TensionVonMises);
-        if (!r.CumpleTension) {
-            texto += " (!)";
-            marca(fila, 2);
-        }
-        Lista.SetItemText(fila, 2, texto);
-        texto = Formatea("%.1f", r.DeformacionLateral);
-        if (!r.CumpleDeformacion) {
-            texto += " (!)";
-            marca(fila, 3);
-        }
-        Lista.SetItemText(fila, 3, texto);
+        // A combined value that is not finite is named, flagged, not shown.
+        auto valor = [&](int columna, const char* formato, double v, bool cumple) {
+            std::string texto = std::isfinite(v) ? Formatea(formato, v) : std::string(TextoNoFinito);
+            if (!cumple || !std::isfinite(v)) {
+                if (std::isfinite(v))
+                    texto += " (!)";
+                marca(fila, columna);
+            }
+            Lista.SetItemText(fila, columna, texto);
+        };
+        valor(2, "%.0f", r.TensionVonMises, r.CumpleTension);
+        valor(3, "%.1f", r.DeformacionLateral, r.CumpleDeformacion);
+        if (r.NoFinito.Hay() && !noFinito.Hay())
+            noFinito = r.NoFinito;
         bool flagged = false;
         Lista.SetItemText(fila, 4, TextoLuzDeformacion(r, flagged));
         if (flagged)
             marca(fila, 4);
         if (r.Esbeltez > 0.0) {
-            texto = Formatea("%.1f", r.Esbeltez);
+            std::string texto = Formatea("%.1f", r.Esbeltez);
             if (!r.CumpleEsbeltez) {
                 texto += " (!)";
                 marca(fila, 5);
@@ -214,7 +223,7 @@ void CDialogDimensionar::ActualizaLista()
         }
         Lista.SetItemText(fila, 6, r.NuevoPerfil->Nombre);
         if (!r.NuevoCumpleTension || !r.NuevoCumpleDeformacion || !r.NuevoCumpleEsbeltez) {
-            texto = "Imposible cumplir limite de:";
+            std::string texto = "Imposible cumplir limite de:";
             if (!r.NuevoCumpleTension)
                 texto += " Tensión";
             if (!r.NuevoCumpleDeformacion)
@@ -226,6 +235,8 @@ void CDialogDimensionar::ActualizaLista()
         }
     }
     CalculaPesos();
+    if (noFinito.Hay())
+        noFinito.Avisa();
 }
 
 void CDialogDimensionar::CalculaPesos()

@@ -6,8 +6,10 @@
 #include "entities/PerfilEstruc.h"
 #include "model/CombinacionHipotesis.h"
 #include "model/Estructura.h"
+#include "model/FormasCombinacion.h"
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
+#include "model/ValorNoFinito.h"
 #include "platform/core/GuardaFichero.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
@@ -209,13 +211,16 @@ void CDialogTensionesCombinadas::CalculaTensiones()
     barra->CalculaCoeficientesPandeo(Estructura, &chi, &lambda);
     Lista.DeleteAllItems();
 
+    double s = 0.0;
+    const bool finita = Combinacion::TensionComparacion(sigma, tau, 0.0, s);
     if (j < 0 || i < 0) {
         // A profile without stress points: nothing to combine.
         TextoSigma = TextoTau = TextoVonMises = TextoX = TextoPunto = " ";
         TextoResistencia = "No hay puntos para cálculo de tensiones";
         Lista.InsertItem(0, "No hay puntos de cálculo");
+    } else if (!finita) {
+        SinValores();
     } else {
-        const double s = std::sqrt(sigma * sigma + 3.0 * tau * tau);
         TextoSigma = Formatea("%.2f", sigma);
         TextoTau = Formatea("%.2f", tau);
         TextoVonMises = Formatea("%.2f", s);
@@ -234,6 +239,13 @@ void CDialogTensionesCombinadas::CalculaTensiones()
 
     PoneEsbeltez(barra, lambda, chi);
     UpdateData(false);
+    if (!finita)
+        Combinacion::TensionNoFinita(barra->ID, c, modo).Avisa();
+}
+
+void CDialogTensionesCombinadas::SinValores()
+{
+    TextoSigma = TextoTau = TextoVonMises = TextoX = TextoPunto = TextoResistencia = " ";
 }
 
 void CDialogTensionesCombinadas::OnVerPuntos()
@@ -259,7 +271,9 @@ void CDialogTensionesCombinadas::OnGuardar()
     dialogo.SetTitle("Guardar tensiones máximas en fichero");
     if (dialogo.DoModal() != IDOK)
         return;
-    GuardaListado(barra, dialogo.GetPathName());
+    ValorNoFinito noFinito;
+    if (GuardaListado(barra, nullptr, dialogo.GetPathName(), &noFinito) && noFinito.Hay())
+        noFinito.Avisa();
 }
 
 bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const std::string& ruta)
@@ -268,7 +282,7 @@ bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const std::str
 }
 
 bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const CombinacionHipotesis* comb,
-                                               const std::string& ruta)
+                                               const std::string& ruta, ValorNoFinito* noFinito)
 {
     // The listing is written first to a temporary file in binary mode (each
     // line ends in exactly one CR LF), then replaces the chosen file whole,
@@ -280,9 +294,11 @@ bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const Combinac
         const std::string nombre = ARuta(temporal.fileName());
         std::ofstream listado(nombre, std::ios::binary | std::ios::trunc);
         if (listado.is_open()) {
-            double sigma = 0.0, tau = 0.0;
+            double sigma = 0.0, tauY = 0.0, tauZ = 0.0, s = 0.0;
             int i = -1, j = -1, c = -1, modo = 0;
-            Estructura->CalculaTensionPesima(barra, comb, listado, sigma, tau, i, j, c, modo);
+            Estructura->CalculaTensionPesima(barra, comb, listado, sigma, tauY, tauZ, i, j, c, modo);
+            if (noFinito && !Combinacion::TensionComparacion(sigma, tauY, tauZ, s))
+                *noFinito = Combinacion::TensionNoFinita(barra->ID, c, modo);
             if (listado.is_open())
                 listado.close();
             std::ifstream lectura(nombre, std::ios::binary);
@@ -404,12 +420,16 @@ void CDialogTensionesCombinadasEspacio::CalculaTensiones()
     barra->CalculaCoeficientesPandeo(Estructura, &chi, &lambda);
     Lista.DeleteAllItems();
 
+    double s = 0.0;
+    const bool finita = Combinacion::TensionComparacion(sigma, tauY, tauZ, s);
     if (j < 0 || i < 0) {
         TextoSigma = TextoTau = TextoTauZ = TextoVonMises = TextoX = TextoPunto = " ";
         TextoResistencia = "No hay puntos para cálculo de tensiones";
         Lista.InsertItem(0, "No hay puntos de cálculo");
+    } else if (!finita) {
+        SinValores();
+        TextoTauZ = " ";
     } else {
-        const double s = std::sqrt(sigma * sigma + 3.0 * tauY * tauY + 3.0 * tauZ * tauZ);
         TextoSigma = Formatea("%.2f", sigma);
         TextoTau = Formatea("%.2f", tauY);
         TextoTauZ = Formatea("%.2f", tauZ);
@@ -429,4 +449,6 @@ void CDialogTensionesCombinadasEspacio::CalculaTensiones()
 
     PoneEsbeltez(barra, lambda, chi);
     UpdateData(false);
+    if (!finita)
+        Combinacion::TensionNoFinita(barra->ID, c, modo).Avisa();
 }

@@ -23,6 +23,7 @@ class Elemento;
 class Esfuerzo;
 class Estructura;
 class CDialogPuntosTensiones;
+struct ValorNoFinito;
 
 class CDialogTensionesCombinadas : public CDialog {
 public:
@@ -55,9 +56,11 @@ public:
 
     // Writes the bar's combined-stress listing over every combination (or
     // over comb alone) to ruta; false, after a message, when it cannot be
-    // written.
+    // written. A combined stress that is not finite goes to noFinito when
+    // given.
     bool GuardaListado(::Elemento* barra, const std::string& ruta);
-    bool GuardaListado(::Elemento* barra, const CombinacionHipotesis* comb, const std::string& ruta);
+    bool GuardaListado(::Elemento* barra, const CombinacionHipotesis* comb, const std::string& ruta,
+                       ValorNoFinito* noFinito = nullptr);
 
 protected:
     CDialogTensionesCombinadas(int idPlantilla, int idVerPuntos);
@@ -74,6 +77,9 @@ protected:
                     const std::function<double(const Esfuerzo&)>& sigmaDe);
     // The slenderness line of a compressed bar, blank for any other.
     void PoneEsbeltez(::Elemento* barra, double lambda, double chi);
+    // The bar's combined stress in a combination that is not finite: no
+    // value, no table; the message follows once the dialog shows it.
+    void SinValores();
 };
 
 // The space program's combined stresses: both shear stresses of the section,

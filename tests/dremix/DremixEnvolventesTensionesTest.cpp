@@ -56,6 +56,8 @@
 #include "comun/ui/DialogEnvolvente.h"
 #include "comun/ui/DialogTensiones.h"
 #include "comun/ui/DialogTensionesCombinadas.h"
+#include "comun/ui/DialogDeformacionesCombinadas.h"
+#include "comun/ui/DialogDimensionar.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -680,6 +683,100 @@ TEST_F(ComandosDremix, TheResultsMenuOpensTheSpaceForms)
     }
     EXPECT_EQ(Doc->RutaListadoTensiones, listado);
     EXPECT_EQ(Lee(listado).rfind("Tensiones combinadas - Elemento: ", 0), 0u);
+    EXPECT_TRUE(guion.Inesperados.empty()) << (guion.Inesperados.empty() ? "" : guion.Inesperados[0]);
+    EXPECT_TRUE(guion.Pendientes().empty());
+}
+
+// espacial2.xml with the wind at node 4 raised to FX 1e302 (and, the second
+// time, the variable group's unfavourable factor to 1e154): the stresses of
+// the wind case near 1e306 (kg/m2) stay numbers when combined by 1.5, and
+// are shown whole, with a comparison stress that does not overflow through
+// its squares; by 1e154 they go beyond the numbers: each combined-stress view
+// and the design say so, naming the bar and the combination, and show no
+// value. The deflections (factors taken as 1) stay numbers.
+TEST_F(ComandosDremix, CombinadosMasAllaDeLosNumerosEnEspacial2)
+{
+    std::string texto = Lee(std::string(FRAZOL_FUENTES) + "/examples/espacial2.xml");
+    const auto cambia = [&texto](const std::string& de, const std::string& a) {
+        const auto p = texto.find(de);
+        ASSERT_NE(p, std::string::npos) << de;
+        texto.replace(p, de.size(), a);
+    };
+    cambia("FX=\"100\"", "FX=\"1e+302\"");
+    const std::string listado = Trabajo.path().toStdString() + "/tensiones.txt";
+    GuionDialogos guion;
+    guion.RespondeArchivo(listado);
+    for (const bool factor : {false, true}) {
+        SCOPED_TRACE(factor ? "factor 1e154" : "FX 1e302");
+        if (factor)
+            cambia("GamaDesfResist=\"1.5\"", "GamaDesfResist=\"1e154\"");
+        const std::string modelo = Trabajo.path().toStdString() + "/espacial2.xml";
+        std::ofstream(modelo, std::ios::binary | std::ios::trunc) << texto;
+        ASSERT_TRUE(Doc->OnOpenDocument(modelo));
+        EXPECT_TRUE(Marco->EjecutaComando(ID_CALCULAR_ESTATICO));
+        ASSERT_EQ(Doc->CalculoEstatico, 1);
+        Mensajes.Limpia();
+
+        guion.Registra(IDD_TENSIONES_COMBINADAS, [&](DialogoGuion& d) {
+            const int campos[] = {IDC_TE_SIGMA, IDC_TE_TAU_Y, IDC_TE_TAU_Z, IDC_TE_VON_MISES, IDC_TE_X, IDC_TE_PUNTO};
+            if (factor) {
+                ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+                EXPECT_EQ(Mensajes.Mensajes[0].Texto.rfind("Resultados combinados no válidos: la tensión combinada "
+                                                           "del elemento 1 no es un número finito\n"
+                                                           "Combinación de hipótesis 1 (",
+                                                           0),
+                          0u)
+                    << Mensajes.Mensajes[0].Texto;
+                for (int id : campos)
+                    EXPECT_EQ(d.Lee(id), " ") << id;
+            } else {
+                EXPECT_TRUE(Mensajes.Mensajes.empty());
+                const double sigma = std::stod(d.Lee(IDC_TE_SIGMA)), tauY = std::stod(d.Lee(IDC_TE_TAU_Y)),
+                             tauZ = std::stod(d.Lee(IDC_TE_TAU_Z)), s = std::stod(d.Lee(IDC_TE_VON_MISES));
+                EXPECT_GT(std::fabs(sigma), 1e305);
+                const double m = std::max({std::fabs(sigma), std::fabs(tauY), std::fabs(tauZ)});
+                EXPECT_NEAR(s / m,
+                            std::sqrt(std::pow(sigma / m, 2) + 3 * std::pow(tauY / m, 2) + 3 * std::pow(tauZ / m, 2)),
+                            1e-12);
+            }
+            for (int id : campos)
+                EXPECT_EQ(d.Lee(id).find_first_not_of("-0123456789. "), std::string::npos) << d.Lee(id);
+            d.Cancela();
+        });
+        EXPECT_TRUE(Marco->EjecutaComando(ID_TENSIONES_COMBINADAS));
+        const std::string escrito = Lee(listado);
+        EXPECT_EQ(escrito.find("inf"), std::string::npos);
+        EXPECT_EQ(escrito.find("nan"), std::string::npos);
+        EXPECT_EQ(escrito.find("no finito") != std::string::npos, factor);
+
+        Mensajes.Limpia();
+        guion.Registra(IDD_DEFORMACIONES_COMBINADAS, [&](DialogoGuion& d) {
+            EXPECT_TRUE(std::isfinite(std::stod(d.Lee(IDC_DC_LATERAL))));
+            d.Cancela();
+        });
+        EXPECT_TRUE(Marco->EjecutaComando(ID_DEFORMACIONES_COMBINADAS_BARRA));
+        EXPECT_TRUE(Mensajes.Mensajes.empty());
+
+        guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
+            auto& dialogo = d.Como<CDialogDimensionar>();
+            ASSERT_EQ(dialogo.Lista.GetItemCount(), 3);
+            for (int fila = 0; fila < 3; ++fila) {
+                EXPECT_EQ(dialogo.Lista.GetItemText(fila, 2) == "no finito", factor) << fila;
+                EXPECT_EQ(dialogo.Lista.GetItemText(fila, 6) == "No determinado", factor) << fila;
+                for (int columna = 2; columna < 8; ++columna)
+                    EXPECT_EQ(dialogo.Lista.GetItemText(fila, columna).find("inf"), std::string::npos);
+            }
+            d.Cancela();
+        });
+        EXPECT_TRUE(Marco->EjecutaComando(ID_DIMENSIONAR_PERFILES));
+        ASSERT_EQ(Mensajes.Mensajes.size(), factor ? 1u : 0u);
+        if (factor) {
+            EXPECT_EQ(Mensajes.Mensajes[0].Texto.rfind("Resultados combinados no válidos: la tensión combinada del "
+                                                       "elemento 1 no es un número finito\nCombinación de hipótesis 1 (",
+                                                       0),
+                      0u);
+        }
+    }
     EXPECT_TRUE(guion.Inesperados.empty()) << (guion.Inesperados.empty() ? "" : guion.Inesperados[0]);
     EXPECT_TRUE(guion.Pendientes().empty());
 }

@@ -7,6 +7,7 @@
 
 #include "comun/app/EstadoDocumento.h"
 #include "elements/Carga.h"
+#include "elements/Esfuerzo.h"
 #include "elements/Viga2.h"
 #include "entities/Codigos.h"
 #include "entities/Globales.h"
@@ -25,7 +26,9 @@
 #include "resources/frazol/Ids.h"
 #include "comun/ui/DialogDeformacionesCombinadas.h"
 #include "comun/ui/DialogDimensionar.h"
+#include "comun/ui/DialogTensionesCombinadas.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -572,4 +575,117 @@ TEST_F(ResultadosCombinados, DimensionarSinDeformacionSinLimite)
         d.Cancela();
     });
     Comando(ID_DIMENSIONAR_PERFILES);
+}
+
+// ---------------------------------------------------------------------------
+// Combined values beyond the range of the numbers
+
+namespace {
+
+// The stored displacements and deflections of a case, as if its loads were f
+// times larger.
+void Escala(Hipotesis* h, double f)
+{
+    for (int i = 0; i < h->Desp.Terminos; ++i)
+        h->Desp.Datos[i] *= f;
+    for (const auto& d : h->ListaDeformadas)
+        for (auto& componente : d->Valor)
+            for (int i = 0; i < componente.Terminos; ++i)
+                componente.Datos[i] *= f;
+}
+
+}   // namespace
+
+// H1 and H3 scaled by 8e306: the tips of both bars move -8e307 and -1.6e308
+// (locally), node 2 in Y and node 4 in X likewise. In combination 0 (H1 +
+// H3) mode -1 takes both whole: -2.4e308, beyond the numbers; mode 1 weights
+// H3 by 0. H2 and H4 are left as they were: combination 3 still gives 8.
+TEST_F(ResultadosCombinados, DeformacionesNoFinitasSeAvisanSinMostrarlas)
+{
+    Escala(H(0), 8e306);
+    Escala(H(2), 8e306);
+    const std::string barra1 =
+        "Resultados combinados no válidos: la deformación combinada del elemento 1 no es un número finito\n"
+        "Combinación de hipótesis 0 (-D+F)\n"
+        "Revisar los valores de las cargas y los coeficientes de los grupos de hipótesis";
+    Guion.Registra(IDD_DEFORMACIONES_COMBINADAS, [&](DialogoGuion& d) {
+        auto& dialogo = d.Como<CDialogDeformacionesCombinadas>();
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{barra1});
+        EXPECT_EQ(dialogo.ComboCombinacion.GetCurSel(), 0);
+        for (int id : {IDC_DC_LATERAL, IDC_DC_AXIAL, IDC_DC_HORIZONTAL, IDC_DC_VERTICAL, IDC_DC_POSICION})
+            EXPECT_EQ(d.Lee(id), " ") << id;
+        EXPECT_EQ(dialogo.Lista.GetItemCount(), 0);
+        d.Elige(IDC_DC_COMBINACION, 3);
+        EXPECT_EQ(d.Lee(IDC_DC_LATERAL), "8.0000");
+        EXPECT_EQ(dialogo.Lista.GetItemText(2, 4), "8.0000");
+        d.Cancela();
+    });
+    Comando(ID_DEFORMACIONES_COMBINADAS_BARRA);
+    EXPECT_EQ(Mensajes.Mensajes.size(), 1u);
+    EXPECT_EQ(Mensajes.Mensajes[0].Icono(), MB_ICONERROR);
+
+    Mensajes.Limpia();
+    const std::string nudo2 = "Resultados combinados no válidos: el desplazamiento combinado del nudo 2 en la "
+                              "dirección DY no es un número finito\n"
+                              "Combinación de hipótesis 0 (-D+F)\n"
+                              "Revisar los valores de las cargas y los coeficientes de los grupos de hipótesis";
+    Guion.Registra(IDD_DEFORMACIONES_MIN_MAX, [&](DialogoGuion& d) {
+        auto& dialogo = d.Como<CDialogDeformacionesMinMax>();
+        d.Elige(IDC_MM_NUDO, 1);
+        d.Elige(IDC_MM_DIRECCION, 1);
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{nudo2});
+        EXPECT_EQ(d.Lee(IDC_MM_VALOR_MAX), " ");
+        EXPECT_EQ(d.Lee(IDC_MM_VALOR_MIN), " ");
+        EXPECT_EQ(d.Lee(IDC_MM_COMB_MAX), "0");
+        EXPECT_EQ(d.Lee(IDC_MM_MODO_MAX), "-D+F");
+        // The search stops at the node that is not finite and reports it.
+        d.Elige(IDC_MM_NUDO, 0);
+        d.Pulsa(IDC_MM_BUSCAR);
+        EXPECT_EQ(dialogo.ComboNudo.GetCurSel(), 1);
+        EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{nudo2, nudo2}));
+        d.Cancela();
+    });
+    Comando(ID_DEFORMACIONES_COMBINADAS_NUDO);
+
+    // The design proposes nothing for either bar and names the first.
+    Mensajes.Limpia();
+    Guion.Registra(IDD_DIMENSIONAR, [&](DialogoGuion& d) {
+        auto& dialogo = d.Como<CDialogDimensionar>();
+        EXPECT_EQ(Fila(dialogo.Lista, 0),
+                  (std::vector<std::string>{Barra(1)->GetDescripcion(), "P450", "10000000000 (!)", "no finito",
+                                            "no finito", "", "No determinado", ""}));
+        EXPECT_EQ(Fila(dialogo.Lista, 1)[3], "no finito");
+        EXPECT_EQ(Fila(dialogo.Lista, 1)[6], "No determinado");
+        EXPECT_EQ(dialogo.Lista.Filas, (std::vector<int>{0, 0, 0, 1, 1, 1}));
+        EXPECT_EQ(dialogo.Lista.Columnas, (std::vector<int>{2, 3, 4, 2, 3, 4}));
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{barra1});
+        d.Acepta();
+    });
+    Comando(ID_DIMENSIONAR_PERFILES);
+    EXPECT_EQ(Mensajes.Textos(), (std::vector<std::string>{barra1, "No hay ninguna barra para cambiar su perfil"}));
+    EXPECT_EQ(Barra(1)->Perfil, P450);
+}
+
+// A variable factor of 1e306 takes every stress of H3 and H4 beyond the
+// numbers (profiles now solid rectangles with A 20, Iz 450): each
+// combination holds one of them, so no combined stress of bar 1 is shown.
+TEST_F(ResultadosCombinados, TensionesNoFinitasSeAvisanSinMostrarlas)
+{
+    P450->TipoSeccion = PerfilEstruc::SeccionRectangular;
+    P450->h = std::sqrt(12.0 * 450.0 / 20.0);
+    P450->b = 20.0 / P450->h;
+    Variable->GamaDesfResist = 1e306;
+    Guion.Registra(IDD_TENSIONES_COMBINADAS, [&](DialogoGuion& d) {
+        ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
+        EXPECT_EQ(Mensajes.Mensajes[0].Texto.rfind("Resultados combinados no válidos: la tensión combinada del "
+                                                   "elemento 1 no es un número finito\nCombinación de hipótesis ",
+                                                   0),
+                  0u)
+            << Mensajes.Mensajes[0].Texto;
+        for (int id : {IDC_TEN_SIGMA, IDC_TEN_TAU, IDC_TEN_VON_MISES, IDC_TEN_X, IDC_TEN_PUNTO, IDC_TEN_RESISTENCIA})
+            EXPECT_EQ(d.Lee(id), " ") << id;
+        EXPECT_EQ(d.Como<CDialogTensionesCombinadas>().Lista.GetItemCount(), 0);
+        d.Cancela();
+    });
+    Comando(ID_TENSIONES_COMBINADAS);
 }
