@@ -3,7 +3,6 @@
 #include "elements/Elemento.h"
 
 #include "elements/Viga2Elas.h"
-#include "elements/Viga3.h"
 #include "model/Estructura.h"
 #include "entities/Material.h"
 #include "entities/Nudo.h"
@@ -16,7 +15,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -69,39 +67,6 @@ void LeeOrdenes(const std::string& texto, int* orden)
 Nudo* NudoNumero(const Estructura* modelo, int k)
 {
     return modelo->BuscaNudo(k);
-}
-
-// A property that the stiffness or the results divide by: not positive (or
-// not a number) makes the element ill-defined.
-bool PropiedadValida(double valor)
-{
-    return valor > 0.0;
-}
-
-// The material's E and the profile's A for every bar and beam, and for a
-// beam the inertia of each plane it bends in: Iz in the plane frame, or Iy
-// when the profile is turned; Iy and Iz in space. A pin-jointed bar carries
-// no moment, so a profile without inertia serves it.
-void CompruebaPropiedades(const Elemento& e, const std::string& tipo, int n)
-{
-    if (!PropiedadValida(e.Material->E))
-        throw ExcepObjetoMalDefinido(TagElemento, n, "Material", e.Material->Codigo, "con E nulo o negativo");
-    auto perfil = [&](const char* propiedad, double valor) {
-        if (!PropiedadValida(valor))
-            throw ExcepObjetoMalDefinido(TagElemento, n, "Perfil", e.Perfil->Codigo,
-                                         std::string("con ") + propiedad + " nula o negativa");
-    };
-    perfil("Area", e.Perfil->Area);
-    if (tipo == TipoBA2 || tipo == TipoBA3)
-        return;
-    if (tipo == TipoVI3EE) {
-        perfil("Iy", e.Perfil->Iy);
-        perfil("Iz", e.Perfil->Iz);
-    } else if (e.OrientacionPerfil == 0) {
-        perfil("Iz", e.Perfil->Iz);
-    } else {
-        perfil("Iy", e.Perfil->Iy);
-    }
 }
 
 }  // namespace
@@ -228,26 +193,21 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
             Xaux = LeeValor(nodo, "Xaux", n);
             Yaux = LeeValor(nodo, "Yaux", n);
             Zaux = LeeValor(nodo, "Zaux", n);
-        } else if (tipo == TipoVI3EE) {
-            // A space beam knows only these two ways of placing its local axes.
-            Viga3::CompruebaModoSistemaLocal(ModoSistemaLocal, n);
         }
     }
 
     if ((a = nodo->GetAttribute("BetaPropio"))) {
         BetaPropio = LeeEntero(a->GetValue());
         if (BetaPropio > 0) {
-            // A factor of 0 or less gives no buckling length.
-            for (auto [nombre, beta] : {std::pair{"BetaXY", &BetaXY}, {"BetaXZ", &BetaXZ}}) {
-                *beta = LeeValor(nodo, nombre, n);
-                if (!(*beta > 0.0))
-                    throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", nombre, "incorrecto");
-            }
+            BetaXY = LeeValor(nodo, "BetaXY", n);
+            BetaXZ = LeeValor(nodo, "BetaXZ", n);
         }
     }
 
     // What the stiffness of a two-node element divides by: two distinct
     // nodes at a distance, and for bars and beams a profile and a material.
+    // Their values are the analysis's to check (a zero stiffness is a model
+    // that cannot be analysed, not one that cannot be kept).
     if (tipo == TipoVI2ELAS)
         Viga2Elas::CompruebaBalasto(Rigidez, n);
     if (EsResorte(tipo)) {
@@ -267,5 +227,4 @@ void Elemento::LeeXML(XMLUTIL::NodeRef nodo, Estructura* modelo)
         throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", "Perfil", "no existe");
     if (!Material)
         throw ExcepObjetoMalDefinido(TagElemento, n, "Atributo", "Material", "no existe");
-    CompruebaPropiedades(*this, tipo, n);
 }

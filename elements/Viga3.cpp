@@ -12,7 +12,6 @@
 #include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
-#include "xml/ExcepObjetoMalDefinido.h"
 
 #include <cmath>
 #include <ostream>
@@ -57,17 +56,6 @@ Viga3::Viga3(int id, Nudo* n1, Nudo* n2, PerfilEstruc* perfil, ::Material* mater
 {
     Tipo = TipoVI3EE;
     BetaXY = BetaXZ = 0.5;
-}
-
-bool Viga3::ModoSistemaLocalValido(int modo)
-{
-    return modo == 0 || modo == 1;
-}
-
-void Viga3::CompruebaModoSistemaLocal(int modo, int id)
-{
-    if (!ModoSistemaLocalValido(modo))
-        throw ExcepObjetoMalDefinido("Elemento", id, "Atributo", "ModoSistemaLocal", "incorrecto");
 }
 
 Vec<int> Viga3::GetComponentes() const

@@ -6,9 +6,10 @@
 // Local axes: x = (cx, cy, cz) from N1 to N2. With d = √(cx² + cz²) the
 // reference axes are y0, the normal to x in the vertical plane through the
 // bar with a positive Y part, and z0 = x × y0, horizontal; y and z are y0 and
-// z0 turned by φ about x. ModoSistemaLocal 0 takes φ from AnguloFi (degrees);
-// 1 from the auxiliary point (Xaux, Yaux, Zaux), a direction from the global
-// origin along whose part normal to the bar local y points. A bar along
+// z0 turned by φ about x. ModoSistemaLocal 1 takes φ from the auxiliary
+// point (Xaux, Yaux, Zaux), a direction from the global origin along whose
+// part normal to the bar local y points; any other mode from AnguloFi
+// (degrees), which the file holds for mode 0 only. A bar along
 // global Y has its own reference, y0 = (−cy, 0, 0), z0 = global Z.
 //
 // Local end vector (u1, v1, w1, θx1, θy1, θz1, then the same at N2). End
@@ -52,12 +53,6 @@ public:
     // Adds the cubic interpolation of a local end vector e (12 entries) to the
     // shape; relativo takes the rigid motion of N1 away first.
     void InterpolaDeformada(const Vec<double>& e, Deformada* def, int relativo) const;
-
-    // A ModoSistemaLocal the element knows: 0 (angle) or 1 (auxiliary point).
-    static bool ModoSistemaLocalValido(int modo);
-    // For the model reader: throws ExcepObjetoMalDefinido ("Elemento", id,
-    // "Atributo", "ModoSistemaLocal", "incorrecto") for any other value.
-    static void CompruebaModoSistemaLocal(int modo, int id);
 
 private:
     // The 3 × 3 rotation, rows the local x, y, z in global components.

@@ -270,7 +270,7 @@ int PerfilEstruc::CalculaTensiones(std::vector<double>& sigma, std::vector<doubl
         AvisosTensiones |= bit;
         AfxMessageBox(Formatea("El perfil %s tiene %s igual a cero: las tensiones de los puntos que lo "
                                "necesitan no se calculan.",
-                               Nombre.c_str(), NombrePropiedad(bit)),
+                               TextoCitado(Nombre).c_str(), NombrePropiedad(bit)),
                       MB_OK | MB_ICONWARNING);
     }
     return n;

@@ -38,19 +38,13 @@ void PuntoTensiones::LeeXML(XMLUTIL::NodeRef nodo)
         XMLUTIL::AttributeRef a = nodo->GetAttribute(nombre);
         return a ? finito(nombre, LeeReal(a->GetValue())) : 0.0;
     };
-    // A negative width would turn the sign of the shear stress it carries.
-    auto anchura = [](const char* nombre, double valor) {
-        if (valor < 0.0)
-            throw ExcepObjetoMalDefinido("PuntoTension", "", "Propiedad", nombre, "incorrecta");
-        return valor;
-    };
     double y = requerido("Y");
-    double anchoZ = anchura("AnchoZ", requerido("AnchoZ"));
+    double anchoZ = requerido("AnchoZ");
     double estatZ = requerido("EstatZ");
     Y = y;
     AnchoZ = anchoZ;
     EstatZ = estatZ;
     Z = opcional("Z");
-    AnchoY = anchura("AnchoY", opcional("AnchoY"));
+    AnchoY = opcional("AnchoY");
     EstatY = opcional("EstatY");
 }

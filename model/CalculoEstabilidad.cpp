@@ -132,7 +132,7 @@ void MensajeNoConverge(const Estructura& m, const Hipotesis& h)
     AfxMessageBox(std::string("El cálculo de la carga de estabilidad elástica global de la estructura\n") +
                       Formatea("no converge en %d iteraciones con precisión menor que %g\n",
                                m.MaxIterEstabilidad, m.TolerEstabilidad) +
-                      Formatea("Hipótesis de cargas: %s\n", h.Nombre.c_str()) +
+                      Formatea("Hipótesis de cargas: %s\n", TextoCitado(h.Nombre).c_str()) +
                       "Se interrumpe el proceso. Los resultados no son correctos para esa hipótesis",
                   MB_OK | MB_ICONWARNING);
 }
@@ -141,7 +141,7 @@ void MensajeSinAxiles(const Hipotesis& h)
 {
     AfxMessageBox(std::string("El cálculo de la carga de estabilidad elástica global de la estructura\n"
                               "no es posible: no hay esfuerzos axiles que la produzcan\n") +
-                      Formatea("Hipótesis de cargas: %s\n", h.Nombre.c_str()) +
+                      Formatea("Hipótesis de cargas: %s\n", TextoCitado(h.Nombre).c_str()) +
                       "No hay carga crítica para esa hipótesis",
                   MB_OK | MB_ICONINFORMATION);
 }

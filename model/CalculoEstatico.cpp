@@ -10,11 +10,15 @@
 #include "elements/Elemento.h"
 #include "elements/Esfuerzo.h"
 #include "entities/Codigos.h"
+#include "entities/Globales.h"
+#include "entities/Material.h"
+#include "entities/PerfilEstruc.h"
 #include "model/DeforImp.h"
 #include "model/Hipotesis.h"
 #include "model/Ligadura.h"
 #include "entities/Nudo.h"
 #include "numerics/Cholesky.h"
+#include "platform/core/MemoriaGrande.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 
@@ -95,6 +99,37 @@ std::string ResultadoNoFinito(const Hipotesis& h)
     return {};
 }
 
+// What of its material and profile leaves a bar or beam without stiffness:
+// E, the area, and for a beam the inertia of each plane it bends in (Iz, or
+// Iy when the profile is turned; both in space), 0 or less. Empty when it
+// has them all, and for any other element (a spring has neither). A
+// pin-jointed bar carries no moment.
+std::string FaltaRigidez(const Elemento& e)
+{
+    const std::string tipo = e.GetTipo();
+    const bool barra = tipo == TipoBA2 || tipo == TipoBA3;
+    const bool viga = tipo == TipoVI2EE || tipo == TipoVI2EA || tipo == TipoVI2ELAS || tipo == TipoVI3EE;
+    if (!(barra || viga) || !e.Material || !e.Perfil)
+        return {};
+    if (!(e.Material->E > 0.0))
+        return "material " + TextoCitado(e.Material->Codigo) + " con E nulo o negativo";
+    auto perfil = [&](const char* propiedad) {
+        return "perfil " + TextoCitado(e.Perfil->Codigo) + " con " + propiedad + " nula o negativa";
+    };
+    const PerfilEstruc& p = *e.Perfil;
+    if (!(p.Area > 0.0))
+        return perfil("Area");
+    if (barra)
+        return {};
+    const bool enZ = tipo == TipoVI3EE || e.OrientacionPerfil == 0;
+    const bool enY = tipo == TipoVI3EE || e.OrientacionPerfil != 0;
+    if (enZ && !(p.Iz > 0.0))
+        return perfil("Iz");
+    if (enY && !(p.Iy > 0.0))
+        return perfil("Iy");
+    return {};
+}
+
 // Every static result of the case goes; the loads stay.
 void DescartaResultados(Hipotesis& h)
 {
@@ -109,6 +144,8 @@ void DescartaResultados(Hipotesis& h)
 bool Estructura::CalculaEstatico()
 {
     BorraResultados();
+    if (CompruebaPropiedadesElementos() > 0 || !CompruebaTamanoResultados())
+        return false;
     if (CompruebaOrdenesElementos() > 0)
         return false;
     DefineGDL();
@@ -281,6 +318,43 @@ int Estructura::CompruebaOrdenesElementos() const
     return c;
 }
 
+int Estructura::CompruebaPropiedadesElementos() const
+{
+    std::string lineas;
+    int c = 0;
+    for (const auto& e : ListaElementos) {
+        const std::string falta = FaltaRigidez(*e);
+        if (!falta.empty())
+            AnadeLinea(lineas, c, Formatea("\nElemento %d: ", e->ID) + falta);
+    }
+    CierraInforme(lineas, c);
+    if (c > 0)
+        AfxMessageBox(Formatea("Hay %d elemento(s) sin rigidez: no se puede calcular la estructura", c) + lineas +
+                          "\nRevisar los materiales y perfiles de esos elementos",
+                      MB_OK | MB_ICONERROR);
+    return c;
+}
+
+bool Estructura::CompruebaTamanoResultados() const
+{
+    // Internal forces, deflections and buckling-mode shapes, per element and case.
+    double valores = 0.0;
+    for (const auto& e : ListaElementos)
+        valores += static_cast<double>(e->GetComponentes().Terminos) *
+                   (std::max(e->GetNumPuntosEsfu(), 0) + 2.0 * std::max(e->GetNumPuntosDefor(), 0));
+    const double bytes = valores * static_cast<double>(ListaHipotesis.size()) * sizeof(double);
+    const double memoria = static_cast<double>(MemoriaFisica());
+    if (memoria <= 0.0 || bytes <= memoria / 2.0)
+        return true;
+    AfxMessageBox(Formatea("Los resultados no caben en la memoria: %d puntos de cálculo de esfuerzos y %d de "
+                           "deformadas en cada uno de los %d elementos y %d hipótesis\n"
+                           "Reducir el número de puntos en las opciones de cálculo",
+                           NumPuntosCalcuEsfu, NumPuntosCalcuDefor, static_cast<int>(ListaElementos.size()),
+                           static_cast<int>(ListaHipotesis.size())),
+                  MB_OK | MB_ICONERROR);
+    return false;
+}
+
 int Estructura::CompruebaRigidezNula() const
 {
     int c = 0;
@@ -311,7 +385,8 @@ int Estructura::CompruebaRigidezNula() const
 
 void Estructura::MensajeResultadosNoFinitos(const Hipotesis& h, const std::string& que)
 {
-    AfxMessageBox("Resultados no válidos: " + que + "\n" + Formatea("Hipótesis de cargas: %s\n", h.Nombre.c_str()) +
+    AfxMessageBox("Resultados no válidos: " + que + "\n" +
+                      Formatea("Hipótesis de cargas: %s\n", TextoCitado(h.Nombre).c_str()) +
                       "Revisar los valores de las cargas y las propiedades de materiales y perfiles",
                   MB_OK | MB_ICONERROR);
 }

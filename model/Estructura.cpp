@@ -451,6 +451,7 @@ void Estructura::Copia(const Estructura& otra)
     TolerPivot = otra.TolerPivot;
     TolerEstabilidad = otra.TolerEstabilidad;
     MaxIterEstabilidad = otra.MaxIterEstabilidad;
+    DebugEstabilidad = otra.DebugEstabilidad;   // an undo keeps every option the file holds
     OrientacionDefecto = otra.OrientacionDefecto;
     BetaXY = otra.BetaXY;
     BetaXZ = otra.BetaXZ;

@@ -138,6 +138,14 @@ public:
     // stiffness (negative, or more degrees of freedom of one direction than
     // elements and supports at the node); returns how many.
     int CompruebaOrdenesElementos() const;
+    // Reports the bars and beams whose material or profile gives them no
+    // stiffness (E, the area or an inertia the element bends with, 0 or
+    // less); returns how many.
+    int CompruebaPropiedadesElementos() const;
+    // False, with a message, when the diagrams of every element in every
+    // case at the program's point counts would take more than half of the
+    // machine's memory.
+    bool CompruebaTamanoResultados() const;
     int CompruebaRigidezNula() const;
     // FactorRigidez from Rigidez; false when it is not positive definite.
     bool FactorizaRigidez();

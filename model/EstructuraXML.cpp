@@ -183,7 +183,7 @@ void Estructura::LeeXML(XMLUTIL::NodeRef raiz, const std::string& archivo)
                 }
             if (!elemento) {
                 AfxMessageBox(Formatea("Error en archivo %s\nTipo de elemento desconocido: %s", archivo.c_str(),
-                                       tipo->GetValue().c_str()),
+                                       TextoCitado(tipo->GetValue()).c_str()),
                               MB_OK | MB_ICONERROR);
                 continue;
             }

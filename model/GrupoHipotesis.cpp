@@ -43,17 +43,19 @@ void GrupoHipotesis::LeeXML(XMLUTIL::NodeRef nodo, const Estructura* estructura)
     if (!a)
         throw ExcepObjetoMalDefinido("GrupoHipotesis", "", "Atributo", "Nombre", "no definido");
     Nombre = a->GetValue();
-    auto factor = [&](const char* nombre, bool (*valido)(double)) {
+    // Any finite factor combines: 0 leaves the case out of its side, a
+    // negative one turns it.
+    auto factor = [&](const char* nombre) {
         XMLUTIL::AttributeRef f = nodo->GetAttribute(nombre);
         if (!f)
             throw ExcepObjetoMalDefinido("GrupoHipotesis", Nombre, "Atributo", nombre, "no definido");
         const double valor = LeeReal(f->GetValue());
-        if (!valido(valor))
+        if (!std::isfinite(valor))
             throw ExcepObjetoMalDefinido("GrupoHipotesis", Nombre, "Atributo", nombre, "incorrecto");
         return valor;
     };
-    GamaDesfResist = factor("GamaDesfResist", FactorDesfavorableValido);
-    GamaFavoResist = factor("GamaFavoResist", FactorFavorableValido);
+    GamaDesfResist = factor("GamaDesfResist");
+    GamaFavoResist = factor("GamaFavoResist");
     a = nodo->GetAttribute("Activo");
     if (a)
         Activo = LeeEntero(a->GetValue());

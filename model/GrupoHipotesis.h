@@ -37,6 +37,6 @@ public:
     // child per member holding the case's ID.
     void EscribeXML(XMLUTIL::NodeRef nodo) const;
     // Reads the element; members are looked up in estructura's load cases.
-    // Throws ExcepObjetoMalDefinido, also for a factor that is not valid.
+    // Throws ExcepObjetoMalDefinido, also for a factor that is not finite.
     void LeeXML(XMLUTIL::NodeRef nodo, const Estructura* estructura);
 };

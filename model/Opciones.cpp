@@ -20,7 +20,7 @@ namespace {
 
 void Incorrecto(const std::string& nombre, const std::string& valor)
 {
-    AfxMessageBox(Formatea("Atributo Opciones::%s %s incorrecto", nombre.c_str(), valor.c_str()),
+    AfxMessageBox(Formatea("Atributo Opciones::%s %s incorrecto", nombre.c_str(), TextoCitado(valor).c_str()),
                   MB_OK | MB_ICONWARNING);
 }
 
@@ -87,28 +87,21 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
         } else if (nombre == "OrientacionDefecto") {
             OrientacionDefecto = LeeEntero(valor);
         } else if (nombre == "MaxIterEstabilidad") {
-            const int iteraciones = LeeEntero(valor);
-            if (IteracionesEstabilidadValidas(iteraciones))
-                MaxIterEstabilidad = iteraciones;
-            else
-                Incorrecto(nombre, valor);
+            // Any limit: at 0 or below every case stops after its first pass.
+            MaxIterEstabilidad = LeeEntero(valor);
         } else if (nombre == "DebugEstabilidad") {
-            const int nivel = LeeEntero(valor);
-            if (nivel >= MinDebugEstabilidad)
-                DebugEstabilidad = nivel;
-            else
-                Incorrecto(nombre, valor);
-        } else if (nombre == "CodPandeoXY" || nombre == "CodPandeoXZ") {
-            const int codigo = LeeEntero(valor);
-            if (!CodPandeoValido(codigo))
-                Incorrecto(nombre, valor);
-            else if (nombre == "CodPandeoXY")
-                CodPandeoXY = codigo;
-            else
-                CodPandeoXZ = codigo;
+            // Any level: other than 0 writes the trace, 2 and above the vectors.
+            DebugEstabilidad = LeeEntero(valor);
+        } else if (nombre == "CodPandeoXY") {
+            // Any code: those the buckling lengths do not know take factor 1.
+            CodPandeoXY = LeeEntero(valor);
+        } else if (nombre == "CodPandeoXZ") {
+            CodPandeoXZ = LeeEntero(valor);
         } else if (nombre == "NumPuntosCalcuEsfu" || nombre == "NumPuntosCalcuDefor") {
+            // A diagram has at least the point at end 1; no upper limit here:
+            // the analysis refuses counts whose results would not fit in memory.
             const int puntos = LeeEntero(valor);
-            if (!PuntosCalculoValidos(puntos))
+            if (puntos < MinPuntosCalculo)
                 Incorrecto(nombre, valor);
             else if (nombre == "NumPuntosCalcuEsfu")
                 NumPuntosCalcuEsfu = puntos;
@@ -136,7 +129,7 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
             if (leidaL)
                 unidadL = i;
             else
-                AfxMessageBox(Formatea("Unidades de longitud incorrectas: %s", valor.c_str()),
+                AfxMessageBox(Formatea("Unidades de longitud incorrectas: %s", TextoCitado(valor).c_str()),
                               MB_OK | MB_ICONWARNING);
         } else if (nombre == "UnidadesF") {
             const int i = IndiceUnidad(valor, GetNombreUnidadFuerza);
@@ -144,7 +137,8 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
             if (leidaF)
                 unidadF = i;
             else
-                AfxMessageBox(Formatea("Unidades de fuerza incorrectas: %s", valor.c_str()), MB_OK | MB_ICONWARNING);
+                AfxMessageBox(Formatea("Unidades de fuerza incorrectas: %s", TextoCitado(valor).c_str()),
+                              MB_OK | MB_ICONWARNING);
         }
     }
 

@@ -31,15 +31,18 @@ ExcepObjetoMalDefinido::ExcepObjetoMalDefinido(const std::string& entidad, const
 }
 
 // One message per entity; entities skipped for the same reason in one
-// command share one message.
+// command share one message. Each text may come from the file: each is
+// quoted cut to a readable length.
 void ExcepObjetoMalDefinido::Muestra(const std::string& encabezado) const
 {
+    const std::string entidad = TextoCitado(Entidad), id = TextoCitado(Id), m1 = TextoCitado(Motivo1),
+                      m2 = TextoCitado(Motivo2), m3 = TextoCitado(Motivo3);
     AfxMessageBoxObjeto(Formatea("%s\nEntidad errónea: \"%s %s\".  Se ignora.\nMotivo: %s %s %s",
-                                 encabezado.c_str(), Entidad.c_str(), Id.c_str(), Motivo1.c_str(),
-                                 Motivo2.c_str(), Motivo3.c_str()),
+                                 encabezado.c_str(), entidad.c_str(), id.c_str(), m1.c_str(), m2.c_str(),
+                                 m3.c_str()),
                         Formatea("%s\nMotivo: %s %s %s\nEntidades erróneas, se ignoran:", encabezado.c_str(),
-                                 Motivo1.c_str(), Motivo2.c_str(), Motivo3.c_str()),
-                        Formatea("\"%s %s\"", Entidad.c_str(), Id.c_str()), MB_OK);
+                                 m1.c_str(), m2.c_str(), m3.c_str()),
+                        Formatea("\"%s %s\"", entidad.c_str(), id.c_str()), MB_OK);
 }
 
 void ExcepObjetoMalDefinido::MuestraMensaje() const { Muestra("Error en archivo"); }

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -233,16 +234,13 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
         if (MAX_ESTADOS < 1)
             MAX_ESTADOS = 50;
     }
-    if (valor("NumPuntosCalcuEsfu", texto)) {
-        NumPuntosCalcuEsfu = LeeEntero(texto);
-        if (!PuntosCalculoValidos(NumPuntosCalcuEsfu))
-            NumPuntosCalcuEsfu = 11;
-    }
-    if (valor("NumPuntosCalcuDefor", texto)) {
-        NumPuntosCalcuDefor = LeeEntero(texto);
-        if (!PuntosCalculoValidos(NumPuntosCalcuDefor))
-            NumPuntosCalcuDefor = 11;
-    }
+    // A diagram has at least the point at end 1: a count below keeps the
+    // one there was. No upper limit: the analysis refuses counts whose
+    // results would not fit in memory.
+    for (auto [nombre, puntos] : {std::pair{"NumPuntosCalcuEsfu", &NumPuntosCalcuEsfu},
+                                  std::pair{"NumPuntosCalcuDefor", &NumPuntosCalcuDefor}})
+        if (valor(nombre, texto) && LeeEntero(texto) >= MinPuntosCalculo)
+            *puntos = LeeEntero(texto);
     if (valor("ArchivoPerfiles", texto))
         RutaPerfiles = carpeta + texto;
     if (valor("ArchivoMateriales", texto))
@@ -256,7 +254,7 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
             Estructura->UnidadesL = 2;
         else
             AfxMessageBox(Formatea("Error en archivo %s\nUnidades de longitud %s incorrectas", TextoDeRuta(ruta).c_str(),
-                                   texto.c_str()), MB_OK | MB_ICONERROR);
+                                   TextoCitado(texto).c_str()), MB_OK | MB_ICONERROR);
     }
     if (valor("UnidadesFuerza", texto)) {
         if (texto == "N")
@@ -267,7 +265,7 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
             Estructura->UnidadesF = 2;
         else
             AfxMessageBox(Formatea("Error en archivo %s\nUnidades de fuerza %s incorrectas", TextoDeRuta(ruta).c_str(),
-                                   texto.c_str()), MB_OK | MB_ICONERROR);
+                                   TextoCitado(texto).c_str()), MB_OK | MB_ICONERROR);
     }
     LeeIniPropio(raiz);
 }
@@ -558,12 +556,14 @@ void CDocumentoEstructura::CompruebaNodosRaiz(XMLUTIL::NodeRef raiz, const std::
             conocido = conocido || hijo->GetName() == n;
         // The plural of either program's ending ("se ignora", "se ignorará")
         // takes an n.
-        if (!conocido)
-            AfxMessageBoxObjeto(Formatea("Nudo desconocido en archivo: %s\nNudo \"%s\" %s", archivo.c_str(),
-                                         hijo->GetName().c_str(), Datos.SufijoDesconocido.c_str()),
-                                Formatea("Nudos desconocidos en archivo: %s\nNudos que %sn:", archivo.c_str(),
-                                         Datos.SufijoDesconocido.c_str()),
-                                "\"" + hijo->GetName() + "\"", MB_OK | MB_ICONWARNING);
+        if (conocido)
+            continue;
+        const std::string nombre = TextoCitado(hijo->GetName());
+        AfxMessageBoxObjeto(Formatea("Nudo desconocido en archivo: %s\nNudo \"%s\" %s", archivo.c_str(),
+                                     nombre.c_str(), Datos.SufijoDesconocido.c_str()),
+                            Formatea("Nudos desconocidos en archivo: %s\nNudos que %sn:", archivo.c_str(),
+                                     Datos.SufijoDesconocido.c_str()),
+                            "\"" + nombre + "\"", MB_OK | MB_ICONWARNING);
     }
 }
 

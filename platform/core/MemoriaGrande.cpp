@@ -5,6 +5,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -33,4 +34,15 @@ double* ReservaDoubles(std::size_t n)
 void LiberaDoubles(double* p)
 {
     std::free(p);
+}
+
+std::size_t MemoriaFisica()
+{
+#if defined(__linux__)
+    const long paginas = sysconf(_SC_PHYS_PAGES);
+    const long tamano = sysconf(_SC_PAGE_SIZE);
+    if (paginas > 0 && tamano > 0)
+        return static_cast<std::size_t>(paginas) * static_cast<std::size_t>(tamano);
+#endif
+    return 0;
 }

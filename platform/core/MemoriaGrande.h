@@ -10,3 +10,5 @@
 double* ReservaDoubles(std::size_t n);
 // Frees what ReservaDoubles gave (null does nothing).
 void LiberaDoubles(double* p);
+// Bytes of physical memory of the machine; 0 when the system does not say.
+std::size_t MemoriaFisica();

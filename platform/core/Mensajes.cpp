@@ -32,6 +32,13 @@ MessageSink* SetMessageSink(MessageSink* sink)
     return anterior;
 }
 
+std::string TextoCitado(const std::string& texto)
+{
+    if (texto.size() <= MaxCaracteresCitados)
+        return texto;
+    return texto.substr(0, MaxCaracteresCitados) + "...";
+}
+
 // ---------------------------------------------------------------------------
 // Grouped messages
 

@@ -40,6 +40,12 @@ MessageSink& GetMessageSink();
 // Installs a sink (null restores the default) and returns the previous one.
 MessageSink* SetMessageSink(MessageSink* sink);
 
+// A text taken from a file as a message quotes it: at most
+// MaxCaracteresCitados characters, the rest replaced by "...", so that one
+// huge attribute neither floods a box nor takes ages to lay it out.
+constexpr std::size_t MaxCaracteresCitados = 200;
+std::string TextoCitado(const std::string& texto);
+
 // Shows a message through the sink and returns the button pressed. Inside
 // a MensajesAgrupados, a message that asks nothing waits for its close.
 int AfxMessageBox(const std::string& texto, unsigned tipo = MB_OK);

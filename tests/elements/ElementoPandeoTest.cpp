@@ -139,6 +139,20 @@ TEST_F(PandeoBarra, GoverningPlaneAndOrientation)
     Coeficientes(&chi, &lambda);
     EXPECT_EQ(chi, 1.0);
     EXPECT_EQ(lambda, 0.0);
+
+    // An own factor of 0 gives no length and no slenderness in its plane; a
+    // negative one the slenderness of its magnitude (Lk squared).
+    modelo.CodPandeoXY = modelo.CodPandeoXZ = 1;
+    barra.BetaXY = 0.0;
+    barra.BetaXZ = -1.0;
+    Coeficientes(&chi, &lambda);
+    EXPECT_EQ(barra.GetLongitudPandeoXY(&modelo), 0.0);
+    EXPECT_NEAR(chi, ChiB2, 1e-6);
+    EXPECT_NEAR(lambda, 2.0, 1e-6);
+    barra.BetaXZ = 0.0;
+    Coeficientes(&chi, &lambda);
+    EXPECT_EQ(chi, 1.0);
+    EXPECT_EQ(lambda, 0.0);
     EXPECT_TRUE(mensajes.Mensajes.empty());
 }
 

@@ -199,17 +199,8 @@ TEST(ElementoXML, CadaDefectoSeRechazaConSuMotivo)
          "Material", "Oro", "no existe"},
         {"BetaXY ausente", TipoBA2, con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"BetaPropio", "1"}}), "8",
          "Atributo", "BetaXY", "no definido"},
-        // An own buckling factor multiplies the length: 0 or less gives none.
-        {"BetaXY nulo", TipoBA2,
-         con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"BetaPropio", "1"}, {"BetaXY", "0"}, {"BetaXZ", "1"}}), "8",
-         "Atributo", "BetaXY", "incorrecto"},
-        {"BetaXZ negativo", TipoVI2EE,
-         con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"BetaPropio", "1"}, {"BetaXY", "0.7"}, {"BetaXZ", "-0.5"}}),
-         "8", "Atributo", "BetaXZ", "incorrecto"},
         {"BA3 sin Xaux", TipoBA3, con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"ModoSistemaLocal", "1"}}), "8",
          "Atributo", "Xaux", "no definido"},
-        {"VI3EE con modo 2", TipoVI3EE, con({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"ModoSistemaLocal", "2"}}),
-         "8", "Atributo", "ModoSistemaLocal", "incorrecto"},
         // What the stiffness of a bar or beam would divide by.
         {"sin N2", TipoBA2, con({{"ID", "8"}, {"N1", "1"}}), "8", "Atributo", "N2", "no existe"},
         {"N2 nulo", TipoVI2EE, con({{"ID", "8"}, {"N1", "1"}, {"N2", "-3"}}), "8", "Atributo", "N2", "no existe"},
@@ -248,72 +239,33 @@ TEST(ElementoXML, UnResorteNoNecesitaSegundoNudoNiPerfil)
     }
 }
 
-TEST(ElementoXML, PerfilYMaterialQueAnulanLaRigidezSeRechazan)
+TEST(ElementoXML, LosValoresQueNoSonDefectosSeLeen)
 {
-    // Profiles with one property missing (0) or negative, and materials with
-    // E 0 or negative. A beam needs A, E and the inertia of its plane of
-    // bending (Iz, or Iy when the profile is turned; both in space); a
-    // pin-jointed bar needs only A and E.
+    // Own buckling factors of 0 and below (no buckling length, or its
+    // mirror), a space beam's axis mode other than 0 and 1 (nothing more is
+    // read), a profile without inertia and a material without E: the
+    // analysis decides what it can work with.
     Modelo m;
-    auto perfil = [&](const char* codigo, double area, double iy, double iz) {
-        m.E.FamiliaEspecial->ListaPerfiles.push_back(
-            std::make_unique<PerfilEstruc>(codigo, area, 0.0, iy, iz, 5.0, 5.0));
-    };
-    perfil("SinIz", 10.0, 40.0, 0.0);
-    perfil("SinIy", 10.0, 0.0, 40.0);
-    perfil("SinArea", 0.0, 40.0, 40.0);
-    perfil("IzNegativa", 10.0, 40.0, -1.0);
-    auto material = [&](const char* codigo, double e) {
-        auto mat = std::make_unique<Material>();
-        mat->Codigo = mat->Nombre = codigo;
-        mat->E = e;
-        m.E.ListaMateriales.push_back(std::move(mat));
-    };
-    material("Blando", 0.0);
-    material("Negativo", -2.1e6);
+    m.E.FamiliaEspecial->ListaPerfiles.push_back(
+        std::make_unique<PerfilEstruc>("SinIz", 10.0, 0.0, 0.0, 0.0, 5.0, 5.0));
+    auto blando = std::make_unique<Material>();
+    blando->Codigo = blando->Nombre = "Blando";
+    m.E.ListaMateriales.push_back(std::move(blando));
 
-    struct Caso {
-        const char* Tipo;
-        const char* Perfil;
-        const char* Material;
-        const char* Orientacion;
-        std::string Motivo2, Motivo3;   // empty: accepted
-    };
-    const Caso casos[] = {
-        {TipoVI2EE, "SinIz", "Acero", "0", "SinIz", "con Iz nula o negativa"},
-        {TipoVI2EE, "SinIz", "Acero", "1", "", ""},
-        {TipoVI2EE, "SinIy", "Acero", "1", "SinIy", "con Iy nula o negativa"},
-        {TipoVI2EE, "IzNegativa", "Acero", "0", "IzNegativa", "con Iz nula o negativa"},
-        {TipoVI2EA, "SinArea", "Acero", "0", "SinArea", "con Area nula o negativa"},
-        {TipoVI2ELAS, "SinIz", "Acero", "0", "SinIz", "con Iz nula o negativa"},
-        {TipoVI3EE, "SinIy", "Acero", "0", "SinIy", "con Iy nula o negativa"},
-        {TipoVI3EE, "SinIz", "Acero", "1", "SinIz", "con Iz nula o negativa"},
-        {TipoVI2EE, "Tubo", "Blando", "0", "Blando", "con E nulo o negativo"},
-        {TipoVI3EE, "Tubo", "Negativo", "0", "Negativo", "con E nulo o negativo"},
-        {TipoBA2, "SinIz", "Acero", "0", "", ""},
-        {TipoBA2, "SinIy", "Acero", "1", "", ""},
-        {TipoBA3, "SinIz", "Acero", "0", "", ""},
-        {TipoBA2, "SinArea", "Acero", "0", "SinArea", "con Area nula o negativa"},
-        {TipoBA3, "Tubo", "Blando", "0", "Blando", "con E nulo o negativo"},
-    };
-    for (const Caso& c : casos) {
-        const std::string que = std::string(c.Tipo) + " " + c.Perfil + " " + c.Material + " " + c.Orientacion;
-        std::unique_ptr<Elemento> e = CreaElemento(c.Tipo);
-        const XMLUTIL::NodeRef nodo = Nodo({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"Perfil", c.Perfil},
-                                            {"Material", c.Material}, {"OrientacionPerfil", c.Orientacion},
-                                            {"Balasto", "1"}});
-        if (c.Motivo2.empty()) {
-            EXPECT_NO_THROW(e->LeeXML(nodo, &m.E)) << que;
-            continue;
-        }
-        try {
-            e->LeeXML(nodo, &m.E);
-            ADD_FAILURE() << que << ": accepted";
-        } catch (const ExcepObjetoMalDefinido& ex) {
-            EXPECT_EQ(ex.Id, "8") << que;
-            EXPECT_EQ(ex.Motivo1, c.Material == std::string("Acero") ? "Perfil" : "Material") << que;
-            EXPECT_EQ(ex.Motivo2, c.Motivo2) << que;
-            EXPECT_EQ(ex.Motivo3, c.Motivo3) << que;
-        }
-    }
+    std::unique_ptr<Elemento> e = CreaElemento(TipoVI2EA);
+    e->LeeXML(Nodo({{"ID", "8"}, {"N1", "1"}, {"N2", "2"}, {"Perfil", "SinIz"}, {"Material", "Blando"},
+                    {"BetaPropio", "1"}, {"BetaXY", "0"}, {"BetaXZ", "-0.5"}}),
+              &m.E);
+    EXPECT_EQ(e->BetaXY, 0.0);
+    EXPECT_EQ(e->BetaXZ, -0.5);
+    EXPECT_EQ(e->Perfil->Iz, 0.0);
+    EXPECT_EQ(e->Material->E, 0.0);
+
+    e = CreaElemento(TipoVI3EE);
+    e->LeeXML(Nodo({{"ID", "9"}, {"N1", "1"}, {"N2", "2"}, {"Perfil", "Tubo"}, {"Material", "Acero"},
+                    {"ModoSistemaLocal", "2"}, {"AnguloFi", "30"}, {"Xaux", "1"}}),
+              &m.E);
+    EXPECT_EQ(e->ModoSistemaLocal, 2);
+    EXPECT_EQ(e->AnguloFi, 0.0);
+    EXPECT_EQ(e->Xaux, 0.0);
 }

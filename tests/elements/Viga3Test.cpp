@@ -11,7 +11,6 @@
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "platform/core/Mensajes.h"
-#include "xml/ExcepObjetoMalDefinido.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +189,9 @@ TEST_F(Viga3Test, LocalAxesByAngleAndByAuxiliaryPoint)
     } casos[] = {
         {"X, angle 0", {0, 0, 0}, {4, 0, 0}, 0, 0, {}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
         {"X, angle 90", {0, 0, 0}, {4, 0, 0}, 0, 90, {}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}},
+        // A mode other than 0 and 1 turns the axes by the angle too.
+        {"X, mode 2, angle 90", {0, 0, 0}, {4, 0, 0}, 2, 90, {5, 5, 5}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}},
+        {"up Y, mode -1, angle 90", {0, 0, 0}, {0, 3, 0}, -1, 90, {1, 5, 0}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}},
         {"Z, angle 0", {0, 0, 0}, {0, 0, 3}, 0, 0, {}, {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},
         {"up Y, angle 0", {0, 0, 0}, {0, 3, 0}, 0, 0, {}, {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}},
         {"down Y, angle 0", {0, 3, 0}, {0, 0, 0}, 0, 0, {}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}},
@@ -601,26 +603,6 @@ TEST_F(Viga3Test, BucklingShapeIsTheCubicOfTheEndValues)
     EXPECT_NEAR(def.Valor[CompCortanteZ - 1][2], 1, 1e-12);
     EXPECT_NEAR(def.Valor[CompFlectorY - 1][0], 0.8, 1e-12);
     EXPECT_EQ(def.Valor[CompTorsor - 1][1], 0.0);
-}
-
-TEST_F(Viga3Test, LocalAxisModeOtherThanZeroOrOneIsRefusedWhenRead)
-{
-    EXPECT_TRUE(Viga3::ModoSistemaLocalValido(0));
-    EXPECT_TRUE(Viga3::ModoSistemaLocalValido(1));
-    for (int modo : {-1, 2, 7}) {
-        EXPECT_FALSE(Viga3::ModoSistemaLocalValido(modo));
-        try {
-            Viga3::CompruebaModoSistemaLocal(modo, 12);
-            ADD_FAILURE() << "no exception for " << modo;
-        } catch (const ExcepObjetoMalDefinido& e) {
-            EXPECT_EQ(e.Entidad, "Elemento");
-            EXPECT_EQ(e.Id, "12");
-            EXPECT_EQ(e.Motivo1, "Atributo");
-            EXPECT_EQ(e.Motivo2, "ModoSistemaLocal");
-            EXPECT_EQ(e.Motivo3, "incorrecto");
-        }
-    }
-    EXPECT_NO_THROW(Viga3::CompruebaModoSistemaLocal(1, 12));
 }
 
 TEST_F(Viga3Test, CantileverUnderPointLoadsFollowsTheElasticCurveInBothPlanes)

@@ -161,6 +161,8 @@ protected:
 
 TEST_F(Documento, InitialisationFileSetsUnitsGridAndSettings)
 {
+    const std::string iniLargo = "<FRAZOL_INI UnidadesFuerza=\"" + std::string(100000, 'k') + "\"/>";
+    const std::string mensajeLargo = "\nUnidades de fuerza " + std::string(200, 'k') + "... incorrectas";
     struct Caso {
         const char* Nombre;
         const char* Ini;   // null: no file
@@ -178,11 +180,15 @@ TEST_F(Documento, InitialisationFileSetsUnitsGridAndSettings)
          "Unidades de longitud M incorrectas"},
         {"fuerza mala", "<FRAZOL_INI UnidadesFuerza=\"kN\"/>", 1, 1, 100.0f, 50, 11,
          "Unidades de fuerza kN incorrectas"},
+        // A long text is quoted cut.
+        {"unidad larga", iniLargo.c_str(), 1, 1, 100.0f, 50, 11, mensajeLargo.c_str()},
         {"valores bajos", "<FRAZOL_INI MAX_ESTADOS=\"0\" NumPuntosCalcuEsfu=\"0\"/>", 1, 1, 100.0f, 50, 11, nullptr},
-        // A count beyond what the model's options accept would exhaust memory
-        // with the first analysis: the default stays.
-        {"valores altos", "<FRAZOL_INI NumPuntosCalcuEsfu=\"2147483647\"/>", 1, 1, 100.0f, 50, 11, nullptr},
-        {"maximo", "<FRAZOL_INI NumPuntosCalcuEsfu=\"1001\"/>", 1, 1, 100.0f, 50, 1001, nullptr},
+        // Any count of points from 1 up: the analysis refuses those whose
+        // results would not fit in memory.
+        {"valores altos", "<FRAZOL_INI NumPuntosCalcuEsfu=\"2147483647\"/>", 1, 1, 100.0f, 50, 2147483647,
+         nullptr},
+        {"1002", "<FRAZOL_INI NumPuntosCalcuEsfu=\"1002\"/>", 1, 1, 100.0f, 50, 1002, nullptr},
+        {"un punto", "<FRAZOL_INI NumPuntosCalcuEsfu=\"1\"/>", 1, 1, 100.0f, 50, 1, nullptr},
         {"otra raiz", "<DREMIX_INI UnidadesLongitud=\"m\"/>", 1, 1, 100.0f, 50, 11,
          "No contiene ningún nodo con nombre FRAZOL_INI"},
         {"xml roto", "<FRAZOL_INI UnidadesLongitud=\"m\"", 1, 1, 100.0f, 50, 11, "Error en archivo "},

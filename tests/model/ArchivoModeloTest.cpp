@@ -308,6 +308,30 @@ TEST_F(ArchivoModelo, LasEntidadesMalDefinidasSeAvisanYElRestoSeLee)
     EXPECT_EQ(e.ListaHipotesis[1]->AnadirPesoPropio, 0);
 }
 
+TEST_F(ArchivoModelo, LosMensajesCitanLosValoresLargosCortados)
+{
+    // Values of a million characters where the reader quotes them: a
+    // profile that does not exist, an element type, an option, a unit.
+    const std::string largo(1000000, 'z');
+    const std::string cita = std::string(200, 'z') + "...";
+    const std::string texto = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<FRAZOL>\n"
+                              " <Nudo ID=\"1\" X=\"0\" Y=\"0\"/>\n <Nudo ID=\"2\" X=\"400\" Y=\"0\"/>\n"
+                              " <Elemento Tipo=\"BA2\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"" + largo + "\"/>\n"
+                              " <Elemento Tipo=\"" + largo + "\" ID=\"2\" N1=\"1\" N2=\"2\"/>\n"
+                              " <Opciones MaterialDefecto=\"" + largo + "\" UnidadesL=\"" + largo +
+                              "\" UnidadesF=\"kg\"/>\n</FRAZOL>\n";
+    MessageRecorder mensajes;
+    Estructura e;
+    Lee(e, Carpeta.Escribe("largo.xml", texto), "largo.xml");
+    EXPECT_EQ(mensajes.Textos(),
+              (std::vector<std::string>{
+                  "Error en archivo largo.xml\nEntidad errónea: \"Elemento 1\".  Se ignora.\nMotivo: Perfil " + cita +
+                      " no existe",
+                  "Error en archivo largo.xml\nTipo de elemento desconocido: " + cita,
+                  "Atributo Opciones::MaterialDefecto " + cita + " incorrecto",
+                  "Unidades de longitud incorrectas: " + cita, "Archivo sin unidades de longitud\nSe suponen cm"}));
+}
+
 TEST_F(ArchivoModelo, UnNumeroQueDesbordaHaceMalDefinidaSuEntidad)
 {
     // 1e400 is beyond a double: read as infinity it would move a node to
@@ -396,68 +420,97 @@ TEST_F(ArchivoModelo, UnNumeroQueDesbordaHaceMalDefinidaSuEntidad)
     EXPECT_TRUE(e.ListaGrupos.empty());
 }
 
-TEST_F(ArchivoModelo, ValoresQueFalseanElResultadoSeRechazanComoLosNoFinitos)
+TEST_F(ArchivoModelo, ValoresConSentidoSeLeenYSeConservan)
 {
-    // Finite values that would give a wrong answer without a word: a negative
-    // width at a stress point, an own buckling factor of 0 or less, a
-    // negative group factor or an unfavourable one of 0. Each entity is
-    // reported and left out; a favourable factor of 0 is the usual one.
+    // Values a model may hold, each in its own entity: read without a word,
+    // kept as they are, and written back to the same file. Own buckling
+    // factors of 0 and below, a space beam's axis mode other than 0 and 1, a
+    // negative width at a stress point, group factors of 0 and below, a beam
+    // whose profile has no inertia and a bar whose material has no E, and
+    // options outside what the dialogs offer.
     const std::string texto =
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
         "<FRAZOL>\n"
-        " <Nudo ID=\"1\" X=\"0\" Y=\"0\"/>\n"
-        " <Nudo ID=\"2\" X=\"400\" Y=\"0\"/>\n"
-        " <Material Codigo=\"S1\" Nombre=\"Acero\" E=\"2.1e6\" G=\"8.1e5\" Alfa=\"1.2e-5\""
+        " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n"
+        " <Nudo ID=\"2\" X=\"400\" Y=\"0\" Z=\"0\"/>\n"
+        " <Material Codigo=\"S1\" Nombre=\"Acero\" E=\"2.1e+06\" G=\"810000\" Alfa=\"1.2e-05\""
         " PesoEspecifico=\"0.00785\" LimiteElastico=\"2600\" GammaM0=\"1.05\" TipoMaterialCT=\"235\"/>\n"
-        " <Perfil Codigo=\"P1\" Nombre=\"Propio\" Area=\"10\" Ix=\"1\" Iy=\"1\" Iz=\"100\" AcortY=\"5\""
+        " <Material Codigo=\"M0\" Nombre=\"Sin E\" E=\"0\" G=\"-1\" Alfa=\"0\""
+        " PesoEspecifico=\"0\" LimiteElastico=\"0\" GammaM0=\"1\" TipoMaterialCT=\"-1\"/>\n"
+        " <Perfil Codigo=\"P1\" Nombre=\"Propio\" Area=\"10\" Ix=\"-1\" Iy=\"0\" Iz=\"0\" AcortY=\"5\""
         " AcortZ=\"5\" TipoSeccion=\"0\" TipoSeccionPandeoCT=\"0\">\n"
         "  <PuntoTension Y=\"2\" AnchoZ=\"-1\" EstatZ=\"3\"/>\n"
         "  <PuntoTension Y=\"2\" AnchoZ=\"1\" EstatZ=\"3\" Z=\"1\" AnchoY=\"-0.5\"/>\n"
-        "  <PuntoTension Y=\"5\" AnchoZ=\"0\" EstatZ=\"0\"/>\n"
         " </Perfil>\n"
         " <Elemento Tipo=\"VI2EE\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\"/>\n"
         " <Elemento Tipo=\"VI2EA\" ID=\"2\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\" BetaPropio=\"1\""
-        " BetaXY=\"0\" BetaXZ=\"1\"/>\n"
-        " <Elemento Tipo=\"VI2EA\" ID=\"3\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\" BetaPropio=\"1\""
+        " BetaXY=\"0\" BetaXZ=\"0\"/>\n"
+        " <Elemento Tipo=\"BA2\" ID=\"3\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"M0\" BetaPropio=\"1\""
         " BetaXY=\"0.7\" BetaXZ=\"-2\"/>\n"
-        " <Hipotesis ID=\"1\" Nombre=\"A\"/>\n"
-        " <GrupoHipotesis Nombre=\"G1\" GamaDesfResist=\"-1.35\" GamaFavoResist=\"0\">\n"
+        " <Elemento Tipo=\"VI3EE\" ID=\"4\" N1=\"1\" N2=\"2\" Perfil=\"P1\" Material=\"S1\""
+        " ModoSistemaLocal=\"2\"/>\n"
+        " <Hipotesis ID=\"1\" Nombre=\"\" EnEvolvente=\"1\"/>\n"
+        " <GrupoHipotesis Nombre=\"G1\" GamaDesfResist=\"-1.35\" GamaFavoResist=\"0\" Activo=\"1\">\n"
         "  <HipoComponente>1</HipoComponente>\n"
         " </GrupoHipotesis>\n"
-        " <GrupoHipotesis Nombre=\"G2\" GamaDesfResist=\"0\" GamaFavoResist=\"0\"/>\n"
-        " <GrupoHipotesis Nombre=\"G3\" GamaDesfResist=\"1.5\" GamaFavoResist=\"-1\"/>\n"
-        " <GrupoHipotesis Nombre=\"G4\" GamaDesfResist=\"1.5\" GamaFavoResist=\"0\">\n"
-        "  <HipoComponente>1</HipoComponente>\n"
-        " </GrupoHipotesis>\n"
+        " <GrupoHipotesis Nombre=\"G2\" GamaDesfResist=\"0\" GamaFavoResist=\"-1\" Activo=\"1\"/>\n"
+        " <Opciones PerfilDefecto=\"P1\" MaterialDefecto=\"S1\" OrientacionDefecto=\"0\""
+        " NumPuntosCalcuEsfu=\"2001\" NumPuntosCalcuDefor=\"1002\" TolerPivot=\"1e-05\" TolerEstabilidad=\"1e-05\""
+        " MaxIterEstabilidad=\"0\" DebugEstabilidad=\"-1\" UnidadesL=\"cm\" UnidadesF=\"kg\" CodPandeoXY=\"7\""
+        " BetaXY=\"1\" CodPandeoXZ=\"-1\" BetaXZ=\"1\"/>\n"
         "</FRAZOL>\n";
     MessageRecorder mensajes;
     Estructura e;
-    Lee(e, Carpeta.Escribe("rango.xml", texto), "rango.xml");
+    Lee(e, Carpeta.Escribe("valores.xml", texto), "valores.xml");
+    EXPECT_TRUE(mensajes.Mensajes.empty()) << mensajes.Mensajes.front().Texto;
 
-    auto entidad = [](const char* ent, const char* id, const char* motivo) {
-        return std::string("Error en archivo rango.xml\nEntidad errónea: \"") + ent + " " + id +
-               "\".  Se ignora.\nMotivo: " + motivo;
-    };
-    const std::string punto = "Error en archivo\nEntidad errónea: \"PuntoTension \".  Se ignora.\nMotivo: ";
-    const std::vector<std::string> esperados = {
-        punto + "Propiedad AnchoZ incorrecta",
-        punto + "Propiedad AnchoY incorrecta",
-        entidad("Elemento", "2", "Atributo BetaXY incorrecto"),
-        entidad("Elemento", "3", "Atributo BetaXZ incorrecto"),
-        entidad("GrupoHipotesis", "G1", "Atributo GamaDesfResist incorrecto"),
-        entidad("GrupoHipotesis", "G2", "Atributo GamaDesfResist incorrecto"),
-        entidad("GrupoHipotesis", "G3", "Atributo GamaFavoResist incorrecto"),
-    };
-    EXPECT_EQ(mensajes.Textos(), esperados);
-
+    ASSERT_EQ(e.ListaMateriales.size(), 2u);
+    EXPECT_EQ(e.ListaMateriales[1]->G, -1.0);
     ASSERT_EQ(e.FamiliaEspecial->ListaPerfiles.size(), 1u);
-    ASSERT_EQ(e.FamiliaEspecial->ListaPerfiles[0]->ListaPuntos.size(), 1u);
-    EXPECT_EQ(e.FamiliaEspecial->ListaPerfiles[0]->ListaPuntos[0]->Y, 5.0);
-    ASSERT_EQ(e.ListaElementos.size(), 1u);
-    EXPECT_EQ(e.ListaElementos[0]->ID, 1);
-    ASSERT_EQ(e.ListaGrupos.size(), 1u);
-    EXPECT_EQ(e.ListaGrupos[0]->Nombre, "G4");
-    EXPECT_EQ(e.ListaGrupos[0]->GamaFavoResist, 0.0);
+    const PerfilEstruc& perfil = *e.FamiliaEspecial->ListaPerfiles[0];
+    EXPECT_EQ(perfil.Ix, -1.0);
+    ASSERT_EQ(perfil.ListaPuntos.size(), 2u);
+    EXPECT_EQ(perfil.ListaPuntos[0]->AnchoZ, -1.0);
+    EXPECT_EQ(perfil.ListaPuntos[1]->AnchoY, -0.5);
+    ASSERT_EQ(e.ListaElementos.size(), 4u);
+    EXPECT_EQ(e.ListaElementos[1]->BetaXY, 0.0);
+    EXPECT_EQ(e.ListaElementos[1]->BetaXZ, 0.0);
+    EXPECT_EQ(e.ListaElementos[2]->BetaXZ, -2.0);
+    EXPECT_EQ(e.ListaElementos[2]->Material, e.ListaMateriales[1].get());
+    EXPECT_EQ(e.ListaElementos[3]->ModoSistemaLocal, 2);
+    ASSERT_EQ(e.ListaHipotesis.size(), 1u);
+    EXPECT_EQ(e.ListaHipotesis[0]->Nombre, "");
+    ASSERT_EQ(e.ListaGrupos.size(), 2u);
+    EXPECT_EQ(e.ListaGrupos[0]->GamaDesfResist, -1.35);
+    EXPECT_EQ(e.ListaGrupos[0]->ListaHipotesis.size(), 1u);
+    EXPECT_EQ(e.ListaGrupos[1]->GamaDesfResist, 0.0);
+    EXPECT_EQ(e.ListaGrupos[1]->GamaFavoResist, -1.0);
+    EXPECT_EQ(NumPuntosCalcuEsfu, 2001);
+    EXPECT_EQ(NumPuntosCalcuDefor, 1002);
+    EXPECT_EQ(e.MaxIterEstabilidad, 0);
+    EXPECT_EQ(e.DebugEstabilidad, -1);
+    EXPECT_EQ(e.CodPandeoXY, 7);
+    EXPECT_EQ(e.CodPandeoXZ, -1);
+
+    // Saved and opened again: the same file.
+    const std::string escrito = Escribe(e, "escrito.xml");
+    Estructura otra;
+    Lee(otra, Carpeta.Archivo("escrito.xml"), "escrito.xml");
+    EXPECT_TRUE(mensajes.Mensajes.empty()) << mensajes.Mensajes.front().Texto;
+    EXPECT_EQ(Escribe(otra, "otra.xml"), escrito);
+}
+
+TEST_F(ArchivoModelo, LaCopiaDeUnModeloEscribeElMismoArchivo)
+{
+    // What an undo keeps: every member the file holds, options included.
+    ModeloCompleto m;
+    m.E.DebugEstabilidad = 2;
+    m.E.MaxIterEstabilidad = 0;
+    m.E.CodPandeoXZ = 5;
+    m.E.ListaElementos[5]->ModoSistemaLocal = 2;
+    Estructura copia;
+    copia.Copia(m.E);
+    EXPECT_EQ(Escribe(copia, "copia.xml"), Escribe(m.E, "modelo.xml"));
 }
 
 TEST_F(ArchivoModelo, ElEscritorNoDejaNuncaInfNiNan)
@@ -576,16 +629,15 @@ TEST_F(ArchivoModelo, PerfilYMaterialPorDefecto)
     EXPECT_EQ(c.E.MaterialDefecto, c.B.ListaMateriales[0].get());
 }
 
-TEST_F(ArchivoModelo, ValoresFueraDeRangoSeRechazanYQuedaElAnterior)
+TEST_F(ArchivoModelo, OpcionesSinSentidoSeRechazanYQuedaElAnterior)
 {
+    // A diagram without a point, a pivot tolerance that accepts any pivot,
+    // numbers beyond a double.
     ConBiblioteca c;
     const std::vector<std::pair<std::string, std::string>> malos = {
-        {"NumPuntosCalcuEsfu", "0"},        {"NumPuntosCalcuDefor", "-5"},   {"NumPuntosCalcuDefor", "1002"},
-        {"NumPuntosCalcuDefor", "1000000"}, {"TolerPivot", "0"},             {"TolerPivot", "-1e-5"},
-        {"TolerPivot", "1e-31"},            {"TolerEstabilidad", "2e30"},    {"TolerEstabilidad", "abc"},
-        {"MaxIterEstabilidad", "0"},        {"DebugEstabilidad", "-1"},      {"CodPandeoXY", "4"},
-        {"CodPandeoXZ", "-1"},              {"TolerEstabilidad", "1e400"},   {"BetaXY", "1e400"},
-        {"BetaXZ", "-1e400"},
+        {"NumPuntosCalcuEsfu", "0"}, {"NumPuntosCalcuDefor", "-5"},  {"TolerPivot", "0"},
+        {"TolerPivot", "-1e-5"},     {"TolerEstabilidad", "abc"},    {"TolerEstabilidad", "1e400"},
+        {"BetaXY", "1e400"},         {"BetaXZ", "-1e400"},
     };
     for (const auto& [nombre, valor] : malos) {
         MessageRecorder mensajes;
@@ -597,28 +649,25 @@ TEST_F(ArchivoModelo, ValoresFueraDeRangoSeRechazanYQuedaElAnterior)
     EXPECT_EQ(NumPuntosCalcuDefor, PuntosDefor);
     EXPECT_DOUBLE_EQ(c.E.TolerPivot, 1e-5);
     EXPECT_DOUBLE_EQ(c.E.TolerEstabilidad, 1e-5);
-    EXPECT_EQ(c.E.MaxIterEstabilidad, 30);
-    EXPECT_EQ(c.E.DebugEstabilidad, 0);
-    EXPECT_EQ(c.E.CodPandeoXY, 1);
-    EXPECT_EQ(c.E.CodPandeoXZ, 1);
     EXPECT_EQ(c.E.BetaXY, Estructura().BetaXY);
     EXPECT_EQ(c.E.BetaXZ, Estructura().BetaXZ);
 
-    // The limits themselves are accepted: one point a diagram, any trace level
-    // from 0 up (2 and above add the vectors).
+    // Whatever the analyses can work with is kept: one point a diagram or
+    // a million, any iteration limit and trace level, any buckling code
+    // (those the lengths do not know take factor 1).
     MessageRecorder mensajes;
-    c.Lee({{"NumPuntosCalcuEsfu", "1"}, {"NumPuntosCalcuDefor", "1001"}, {"DebugEstabilidad", "99999"},
-           {"TolerPivot", "1e-30"}, {"TolerEstabilidad", "1e30"}, {"MaxIterEstabilidad", "1"},
-           {"CodPandeoXY", "0"}, {"CodPandeoXZ", "3"}, {"UnidadesL", "cm"}, {"UnidadesF", "kg"}});
+    c.Lee({{"NumPuntosCalcuEsfu", "1"}, {"NumPuntosCalcuDefor", "1000000"}, {"DebugEstabilidad", "-3"},
+           {"TolerPivot", "1e-30"}, {"TolerEstabilidad", "1e30"}, {"MaxIterEstabilidad", "0"},
+           {"CodPandeoXY", "4"}, {"CodPandeoXZ", "-1"}, {"UnidadesL", "cm"}, {"UnidadesF", "kg"}});
     EXPECT_TRUE(mensajes.Mensajes.empty());
     EXPECT_EQ(NumPuntosCalcuEsfu, 1);
-    EXPECT_EQ(NumPuntosCalcuDefor, 1001);
-    EXPECT_EQ(c.E.DebugEstabilidad, 99999);
+    EXPECT_EQ(NumPuntosCalcuDefor, 1000000);
+    EXPECT_EQ(c.E.DebugEstabilidad, -3);
     EXPECT_DOUBLE_EQ(c.E.TolerPivot, 1e-30);
     EXPECT_DOUBLE_EQ(c.E.TolerEstabilidad, 1e30);
-    EXPECT_EQ(c.E.MaxIterEstabilidad, 1);
-    EXPECT_EQ(c.E.CodPandeoXY, 0);
-    EXPECT_EQ(c.E.CodPandeoXZ, 3);
+    EXPECT_EQ(c.E.MaxIterEstabilidad, 0);
+    EXPECT_EQ(c.E.CodPandeoXY, 4);
+    EXPECT_EQ(c.E.CodPandeoXZ, -1);
 }
 
 TEST_F(ArchivoModelo, SinOpcionesNadaCambia)
@@ -774,11 +823,11 @@ TEST_F(ArchivoModelo, InformeSinResultadosEscribeCerosSinLeerFueraDelVector)
     EXPECT_NE(os.str().find("\r\nNudo: 2\r\n" + ceros), std::string::npos);
 }
 
-TEST_F(ArchivoModelo, BarrasYVigasConPropiedadesNulasAlLeer)
+TEST_F(ArchivoModelo, UnaVigaSinInerciaSeLeeYElCalculoLaRechazaPorSuNombre)
 {
     // A profile without inertia serves a pin-jointed bar but not a beam; a
-    // material without E serves neither. Each refusal is reported and the
-    // rest of the model is read.
+    // material without E serves neither. The file opens whole; the analysis
+    // names what each element lacks and runs on nothing.
     const std::string texto =
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
         "<FRAZOL>\n"
@@ -793,16 +842,25 @@ TEST_F(ArchivoModelo, BarrasYVigasConPropiedadesNulasAlLeer)
         " <Elemento Tipo=\"BA2\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"Tirante\" Material=\"S1\"/>\n"
         " <Elemento Tipo=\"VI2EE\" ID=\"2\" N1=\"1\" N2=\"2\" Perfil=\"Tirante\" Material=\"S1\"/>\n"
         " <Elemento Tipo=\"BA2\" ID=\"3\" N1=\"1\" N2=\"2\" Perfil=\"Tirante\" Material=\"M0\"/>\n"
+        " <Ligadura Nudo=\"1\" DXFIJO=\"\" DYFIJO=\"\" GZFIJO=\"\"/>\n"
+        " <Ligadura Nudo=\"2\" DYFIJO=\"\"/>\n"
+        " <Hipotesis ID=\"1\" Nombre=\"A\">\n"
+        "  <FuerzaNudo Nudo=\"2\" FX=\"100\"/>\n"
+        " </Hipotesis>\n"
         "</FRAZOL>\n";
     MessageRecorder mensajes;
     Estructura e;
     Lee(e, Carpeta.Escribe("nulo.xml", texto), "nulo.xml");
+    EXPECT_TRUE(mensajes.Mensajes.empty()) << mensajes.Mensajes.front().Texto;
+    ASSERT_EQ(e.ListaElementos.size(), 3u);
+
+    EXPECT_FALSE(e.CalculaEstatico());
     EXPECT_EQ(mensajes.Textos(),
-              (std::vector<std::string>{
-                  "Error en archivo nulo.xml\nEntidad errónea: \"Elemento 2\".  Se ignora.\n"
-                  "Motivo: Perfil Tirante con Iz nula o negativa",
-                  "Error en archivo nulo.xml\nEntidad errónea: \"Elemento 3\".  Se ignora.\n"
-                  "Motivo: Material M0 con E nulo o negativo"}));
-    ASSERT_EQ(e.ListaElementos.size(), 1u);
-    EXPECT_EQ(e.ListaElementos[0]->ID, 1);
+              (std::vector<std::string>{"Hay 2 elemento(s) sin rigidez: no se puede calcular la estructura\n"
+                                        "Elemento 2: perfil Tirante con Iz nula o negativa\n"
+                                        "Elemento 3: material M0 con E nulo o negativo\n"
+                                        "Revisar los materiales y perfiles de esos elementos"}));
+    EXPECT_EQ(e.ListaElementos.size(), 3u);
+    EXPECT_EQ(e.NumEcuaciones, 0);
+    EXPECT_TRUE(e.ListaHipotesis[0]->ListaEsfuerzos.empty());
 }

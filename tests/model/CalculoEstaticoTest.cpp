@@ -6,6 +6,7 @@
 #include "ModeloDePrueba.h"
 
 #include "elements/Esfuerzo.h"
+#include "model/FabricaElementos.h"
 #include "platform/core/Mensajes.h"
 
 #include <gtest/gtest.h>
@@ -461,4 +462,90 @@ TEST(CalculoEstatico, BarrasSinInercia)
                 EXPECT_TRUE(std::isfinite(def->GetValor(c, i))) << def->Elemento->ID << " " << c << " " << i;
     const Deformada* dAB = peso->BuscaDeformada(m.AB);
     EXPECT_NEAR(dAB->GetValor(2, dAB->NumPuntos / 2), 0.0, 1e-9);
+}
+
+// What each kind of element needs of its material and profile to have
+// stiffness: a beam the inertia of the plane it bends in (Iz, or Iy when
+// the profile is turned; both in space), every bar and beam A and E. Each
+// case is one element between two nodes; the analysis names what it lacks,
+// or goes past this check.
+TEST(CalculoEstatico, ElementosSinRigidezSeNombranYNoSeCalcula)
+{
+    struct Caso {
+        const char* Tipo;
+        double Area, Iy, Iz, E;
+        int Orientacion;
+        const char* Falta;   // empty: the check lets it pass
+    };
+    const Caso casos[] = {
+        {TipoVI2EE, 10, 40, 0, 2.1e6, 0, "perfil P con Iz nula o negativa"},
+        {TipoVI2EE, 10, 40, 0, 2.1e6, 1, ""},
+        {TipoVI2EE, 10, 0, 40, 2.1e6, 1, "perfil P con Iy nula o negativa"},
+        {TipoVI2EE, 10, 40, -1, 2.1e6, 0, "perfil P con Iz nula o negativa"},
+        {TipoVI2EA, 0, 40, 40, 2.1e6, 0, "perfil P con Area nula o negativa"},
+        {TipoVI2ELAS, 10, 40, 0, 2.1e6, 0, "perfil P con Iz nula o negativa"},
+        {TipoVI3EE, 10, 0, 40, 2.1e6, 0, "perfil P con Iy nula o negativa"},
+        {TipoVI3EE, 10, 40, 0, 2.1e6, 1, "perfil P con Iz nula o negativa"},
+        {TipoVI2EE, 10, 40, 40, 0, 0, "material M con E nulo o negativo"},
+        {TipoVI3EE, 10, 40, 40, -2.1e6, 0, "material M con E nulo o negativo"},
+        {TipoBA2, 10, 0, 0, 2.1e6, 0, ""},
+        {TipoBA3, 10, 0, 0, 2.1e6, 1, ""},
+        {TipoBA2, -10, 40, 40, 2.1e6, 0, "perfil P con Area nula o negativa"},
+        {TipoBA3, 10, 40, 40, 0, 0, "material M con E nulo o negativo"},
+    };
+    for (const Caso& c : casos) {
+        const std::string que = std::string(c.Tipo) + " " + c.Falta;
+        Estructura E;
+        Nudo* a = E.ListaNudos.emplace_back(std::make_unique<Nudo>(1, 0.0, 0.0)).get();
+        Nudo* b = E.ListaNudos.emplace_back(std::make_unique<Nudo>(2, 300.0, 0.0)).get();
+        PerfilEstruc* p = E.FamiliaEspecial->ListaPerfiles
+                              .emplace_back(std::make_unique<PerfilEstruc>("P", c.Area, 1.0, c.Iy, c.Iz, 5.0, 5.0))
+                              .get();
+        Material* m = E.ListaMateriales.emplace_back(std::make_unique<Material>()).get();
+        m->Codigo = "M";
+        m->E = c.E;
+        std::unique_ptr<Elemento> e = CreaElemento(c.Tipo);
+        e->ID = 8;
+        e->N1 = a;
+        e->N2 = b;
+        e->Perfil = p;
+        e->Material = m;
+        e->OrientacionPerfil = c.Orientacion;
+        e->Rigidez = 1.0;
+        E.ListaElementos.push_back(std::move(e));
+
+        MessageRecorder mensajes;
+        const int sin = E.CompruebaPropiedadesElementos();
+        if (*c.Falta == '\0') {
+            EXPECT_EQ(sin, 0) << que;
+            EXPECT_TRUE(mensajes.Mensajes.empty()) << que;
+            continue;
+        }
+        EXPECT_EQ(sin, 1) << que;
+        EXPECT_EQ(mensajes.Textos(),
+                  std::vector<std::string>{"Hay 1 elemento(s) sin rigidez: no se puede calcular la estructura\n"
+                                           "Elemento 8: " + std::string(c.Falta) +
+                                           "\nRevisar los materiales y perfiles de esos elementos"})
+            << que;
+    }
+}
+
+// Point counts that the results of the model could not fit in memory are
+// refused before anything is allocated; the counts stay as they are.
+TEST(CalculoEstatico, PuntosDeCalculoQueNoCabenEnLaMemoriaSeRechazan)
+{
+    const int esfu = NumPuntosCalcuEsfu, defor = NumPuntosCalcuDefor;
+    Celosia m;
+    m.K.H(1);
+    m.K.H(2);
+    NumPuntosCalcuEsfu = std::numeric_limits<int>::max();
+    MessageRecorder mensajes;
+    EXPECT_FALSE(m.E.CalculaEstatico());
+    NumPuntosCalcuEsfu = esfu;
+    NumPuntosCalcuDefor = defor;
+    ASSERT_EQ(mensajes.Mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.Mensajes[0].Texto.rfind("Los resultados no caben en la memoria: 2147483647 puntos", 0), 0u)
+        << mensajes.Mensajes[0].Texto;
+    EXPECT_TRUE(m.E.ListaHipotesis[0]->ListaEsfuerzos.empty());
+    EXPECT_TRUE(m.E.CalculaEstatico());
 }

@@ -315,7 +315,7 @@ TEST(Estructura, CopiaProfunda)
     EXPECT_EQ(B.UnidadesF, 0);
     EXPECT_EQ(B.BetaXY, 0.7);
     EXPECT_EQ(B.CodPandeoXZ, 3);
-    EXPECT_EQ(B.DebugEstabilidad, 0);
+    EXPECT_EQ(B.DebugEstabilidad, 2);   // an undo keeps the trace level
     EXPECT_EQ(B.NumEcuaciones, 0);
     EXPECT_EQ(B.Rigidez.Filas, 0);
 

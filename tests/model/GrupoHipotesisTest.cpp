@@ -232,12 +232,10 @@ TEST(GrupoHipotesis, LecturaRechazada)
         {"<GrupoHipotesis GamaDesfResist=\"1\" GamaFavoResist=\"1\"/>", "", "Atributo", "Nombre", "no definido"},
         {"<GrupoHipotesis Nombre=\"G\" GamaFavoResist=\"1\"/>", "G", "Atributo", "GamaDesfResist", "no definido"},
         {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1\"/>", "G", "Atributo", "GamaFavoResist", "no definido"},
-        // A negative factor turns an effect's sign; an unfavourable 0 drops it.
-        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"0\" GamaFavoResist=\"0\"/>", "G", "Atributo",
+        // Any finite factor combines; one beyond a double does not.
+        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1e400\" GamaFavoResist=\"0\"/>", "G", "Atributo",
          "GamaDesfResist", "incorrecto"},
-        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"-1.35\" GamaFavoResist=\"1\"/>", "G", "Atributo",
-         "GamaDesfResist", "incorrecto"},
-        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1.35\" GamaFavoResist=\"-0.1\"/>", "G", "Atributo",
+        {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1.35\" GamaFavoResist=\"-1e400\"/>", "G", "Atributo",
          "GamaFavoResist", "incorrecto"},
         {"<GrupoHipotesis Nombre=\"G\" GamaDesfResist=\"1\" GamaFavoResist=\"1\"><Hipo>1</Hipo></GrupoHipotesis>",
          "G", "Nodo hijo", "Hipo", "no reconocido"},

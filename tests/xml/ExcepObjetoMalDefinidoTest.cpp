@@ -48,3 +48,21 @@ TEST(ExcepObjetoMalDefinido, ReportsInAnOkBox)
         EXPECT_EQ(m.Tipo & MB_TYPEMASK, MB_OK);
     EXPECT_TRUE(recorder.Inesperados.empty());
 }
+
+TEST(ExcepObjetoMalDefinido, QuotesAtMostTheFirstCharactersOfEachText)
+{
+    // A value from a file of a million characters: the box quotes its first
+    // 200 and "...", whichever member holds it; the error keeps it whole.
+    const std::string largo(1000000, 'x');
+    const std::string cita = std::string(200, 'x') + "...";
+    MessageRecorder recorder;
+    const ExcepObjetoMalDefinido e("Elemento", std::string(201, 'x'), "Perfil", largo, "no existe");
+    EXPECT_EQ(e.Motivo2, largo);
+    e.MuestraMensajeArchivo("a.xml");
+    ExcepObjetoMalDefinido("Perfil", std::string(200, 'x'), "Nodo", "PuntoTension", "desconocido").MuestraMensaje();
+    ASSERT_EQ(recorder.Mensajes.size(), 2u);
+    EXPECT_EQ(recorder.Mensajes[0].Texto, "Error en archivo a.xml\nEntidad err\xF3nea: \"Elemento " + cita +
+                                              "\".  Se ignora.\nMotivo: Perfil " + cita + " no existe");
+    EXPECT_EQ(recorder.Mensajes[1].Texto, "Error en archivo\nEntidad err\xF3nea: \"Perfil " + std::string(200, 'x') +
+                                              "\".  Se ignora.\nMotivo: Nodo PuntoTension desconocido");
+}
