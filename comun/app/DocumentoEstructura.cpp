@@ -425,7 +425,13 @@ void CDocumentoEstructura::RepiteCalculos(int estatico, int estabilidad)
     // Stability results exist only on top of static ones: the flag is set
     // again only by an analysis that ran.
     CalculoEstabilidad = 0;
-    if (estabilidad == 1)
+    if (estabilidad != 1)
+        return;
+    // A static analysis that has just failed is not run a second time: the
+    // user has had its messages once.
+    if (estatico == 1 && CalculoEstatico == 0)
+        AfxMessageBox(Datos.FalloPrevio, MB_OK | MB_ICONERROR);
+    else
         OnCalcularEstabilidad();
 }
 

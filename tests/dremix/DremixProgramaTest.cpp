@@ -284,6 +284,21 @@ TEST_F(Dremix, StabilityWithoutAStaticSolutionSaysWhy)
     EXPECT_EQ(Mensajes.Mensajes.back().Texto,
               "Imposible efectuar calculo a pandeo\npor fallo en el calculo estatico previo");
     EXPECT_EQ(Doc->CalculoEstabilidad, 0);
+
+    // A file that marks both analyses done: the open runs the static one,
+    // which fails and says why once; the stability one only says it could
+    // not run.
+    const std::vector<std::string> porComando = Mensajes.Textos();
+    std::string texto = Lee(modelo);
+    texto.insert(texto.find("</DREMIX>"),
+                 " <Opciones UnidadesL=\"cm\" UnidadesF=\"kg\" CalculoEstatico=\"1\" CalculoEstabilidad=\"1\"/>\n");
+    Escribe(modelo, texto);
+    Mensajes.Limpia();
+    ASSERT_TRUE(Doc->OnOpenDocument(modelo));
+    EXPECT_EQ(Mensajes.Textos(), porComando);
+    ASSERT_EQ(porComando.size(), 2u);
+    EXPECT_EQ(Doc->CalculoEstatico, 0);
+    EXPECT_EQ(Doc->CalculoEstabilidad, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -575,18 +575,22 @@ TEST_F(Documento, FileThatMarksItsAnalysesDoneReRunsThemOnOpening)
     ASSERT_EQ(h.Desp.Terminos, 4);
     EXPECT_NEAR(h.Desp[2], 1000.0 * 200.0 / (2e6 * 10.32), 1e-12);
 
-    // A model whose static analysis fails can have no stability results.
+    // A model whose static analysis fails can have no stability results;
+    // the static failure is told once, then why the stability did not run.
     Escribe(ruta, Cabecera() + " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n <Nudo ID=\"2\" X=\"200\" Y=\"0\" Z=\"0\"/>\n"
                                " <Elemento Tipo=\"BA2\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"IPE100\" Material=\"S275\"/>\n"
                                " <Hipotesis ID=\"1\" Nombre=\"H\"/>\n"
-                               " <Opciones CalculoEstatico=\"1\" CalculoEstabilidad=\"1\"/>\n</FRAZOL>\n");
+                               " <Opciones UnidadesL=\"cm\" UnidadesF=\"kg\" CalculoEstatico=\"1\" CalculoEstabilidad=\"1\"/>\n"
+                               "</FRAZOL>\n");
     Mensajes.Limpia();
     ASSERT_TRUE(doc->OnOpenDocument(ruta));
     EXPECT_EQ(doc->CalculoEstatico, 0);
     EXPECT_EQ(doc->CalculoEstabilidad, 0);
+    // A pinned bar along X with no support: both DY have no stiffness.
     const auto t = Mensajes.Textos();
-    EXPECT_NE(std::find(t.begin(), t.end(), "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo"),
-              t.end());
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].rfind("La estructura tiene 2 grados de libertad con rigidez nula", 0), 0u) << t[0];
+    EXPECT_EQ(t[1], "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo");
 }
 
 TEST_F(Documento, ResultsThatAreNotNumbersLeaveBothAnalysesUndone)
