@@ -366,8 +366,12 @@ void CDocumentoEstructura::TrasCambioModelo(unsigned paneles, bool renumerar, bo
     SetModifiedFlag(true);
     CalculoEstatico = 0;
     CalculoEstabilidad = 0;
-    if (renumerar)
+    // A support's text names the rotations its node has: a renumbering
+    // rewrites the supports pane too.
+    if (renumerar) {
         RehaceGDL();
+        paneles |= PanelLigaduras;
+    }
     UpdateAllViews(nullptr);
     if (CMarcoEstructura* marco = Marco()) {
         marco->ActualizaPanel(this, paneles);
