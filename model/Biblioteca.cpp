@@ -4,25 +4,16 @@
 
 #include "entities/Globales.h"
 #include "elements/Unidades.h"
+#include "platform/core/AbreFichero.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "xml/ExcepObjetoMalDefinido.h"
 #include "xml/XmlUtil.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 namespace {
-
-bool SePuedeAbrir(const std::string& ruta)
-{
-    std::FILE* f = std::fopen(ruta.c_str(), "r");
-    if (!f)
-        return false;
-    std::fclose(f);
-    return true;
-}
 
 // Unit index of a name among the three given, -1 when it is none of them.
 int IndiceUnidad(const std::string& texto, const char* n0, const char* n1, const char* n2)
@@ -49,8 +40,11 @@ void Error(const std::string& texto)
 XMLUTIL::NodeRef LeeRaizBiblioteca(const std::string& ruta, const char* noAbre, const char* cabecera,
                                    const char* nombreRaiz, const char* otraRaiz)
 {
-    if (!SePuedeAbrir(ruta)) {
-        Error(Formatea(noAbre, ruta.c_str()));
+    // A pipe or a device is refused before it is opened: it could block.
+    if (const ResultadoApertura lectura = CompruebaLectura(ruta); lectura != ResultadoApertura::Abierto) {
+        const char* motivo =
+            lectura == ResultadoApertura::NoEsFichero ? "\nNo es un fichero normal (carpeta, tubería o dispositivo)" : "";
+        Error(Formatea(noAbre, ruta.c_str()) + motivo);
         return XMLUTIL::NodeRef();
     }
     const std::string inicio = Formatea(cabecera, ruta.c_str());

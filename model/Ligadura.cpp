@@ -122,7 +122,10 @@ std::string Ligadura::GetTexto(bool corto) const
     std::string texto = Formatea(corto ? "Nudo: %d  " : "Ligadura en nudo: %d  ", id);
     if (!Nudo)
         return texto;
-    const bool plano = Nudo->NumGDL[DZ] == 0 && Nudo->NumGDL[GX] == 0 && Nudo->NumGDL[GY] == 0;
+    // The plane texts look at DX, DY and GZ only: they describe a support
+    // that holds nothing else, on a node with no other degree of freedom.
+    const bool plano = Nudo->NumGDL[DZ] == 0 && Nudo->NumGDL[GX] == 0 && Nudo->NumGDL[GY] == 0 &&
+                       Tipo[DZ] == Libre && Tipo[GX] == Libre && Tipo[GY] == Libre;
     return texto + (plano ? DescripcionPlana(*this) : DescripcionEspacial(*this));
 }
 

@@ -2,6 +2,8 @@
 // back to ISO-8859-1.
 #include "xml/XmlUtil.h"
 
+#include "platform/core/AbreFichero.h"
+
 #include <expat.h>
 
 #include <cstdio>
@@ -130,8 +132,9 @@ NodeRef Parser::GetRoot() const
 
 void Parser::ParseFile(const char* path)
 {
-    Archivo archivo{path ? std::fopen(path, "rb") : nullptr};
-    if (!archivo.f)
+    // Only a regular file is read: a pipe or a device could block forever.
+    Archivo archivo{nullptr};
+    if (!path || AbreParaLeer(path, archivo.f) != ResultadoApertura::Abierto)
         throw Error("Could not read file\n");
     char buffer[8192];
     for (;;) {

@@ -191,8 +191,9 @@ public:
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    // Parses the whole file, fed to expat in blocks. Throws Error on failure;
-    // the file is closed on every outcome.
+    // Parses the whole file, fed to expat in blocks. Throws Error on failure
+    // (what is not a regular file is not opened); the file is closed on
+    // every outcome.
     void ParseFile(const char* path);
     void ParseFile(const std::string& path) { ParseFile(path.c_str()); }
 

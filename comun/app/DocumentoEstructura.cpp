@@ -11,6 +11,7 @@
 #include "model/Estructura.h"
 #include "model/Hipotesis.h"
 #include "model/Opciones.h"
+#include "platform/core/AbreFichero.h"
 #include "platform/core/GuardaFichero.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
@@ -36,7 +37,6 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
-#include <fstream>
 #include <sstream>
 #include <algorithm>
 #include <charconv>
@@ -56,10 +56,11 @@ std::string CarpetaInicializacion()
     return CarpetaPrograma().empty() ? GetRutaInicializacion() : CarpetaPrograma();
 }
 
+const char* const NoEsFicheroNormal = "\nNo es un fichero normal (carpeta, tubería o dispositivo)";
+
 bool Legible(const std::string& ruta)
 {
-    std::ifstream f(ruta, std::ios::binary);
-    return f.is_open();
+    return CompruebaLectura(ruta) == ResultadoApertura::Abierto;
 }
 
 // Analysis flags read from a file: only 1 means done.
@@ -95,8 +96,7 @@ bool GuardaConAviso(const std::string& ruta, const std::string& contenido)
     case ResultadoGuardado::Guardado:
         return true;
     case ResultadoGuardado::NoEsFichero:
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + TextoDeRuta(ruta) +
-                          "\nNo es un fichero normal (carpeta, tubería o dispositivo)",
+        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + TextoDeRuta(ruta) + NoEsFicheroNormal,
                       MB_OK | MB_ICONERROR);
         return false;
     case ResultadoGuardado::NoSePuedeAbrir:
@@ -364,8 +364,12 @@ void CDocumentoEstructura::TrasCambioModelo(unsigned paneles, bool renumerar, bo
     SetModifiedFlag(true);
     CalculoEstatico = 0;
     CalculoEstabilidad = 0;
-    if (renumerar)
+    // A support's text names the rotations its node has: a renumbering
+    // rewrites the supports pane too.
+    if (renumerar) {
         RehaceGDL();
+        paneles |= PanelLigaduras;
+    }
     UpdateAllViews(nullptr);
     if (CMarcoEstructura* marco = Marco()) {
         marco->ActualizaPanel(this, paneles);
@@ -423,7 +427,13 @@ void CDocumentoEstructura::RepiteCalculos(int estatico, int estabilidad)
     // Stability results exist only on top of static ones: the flag is set
     // again only by an analysis that ran.
     CalculoEstabilidad = 0;
-    if (estabilidad == 1)
+    if (estabilidad != 1)
+        return;
+    // A static analysis that has just failed is not run a second time: the
+    // user has had its messages once.
+    if (estatico == 1 && CalculoEstatico == 0)
+        AfxMessageBox(Datos.FalloPrevio, MB_OK | MB_ICONERROR);
+    else
         OnCalcularEstabilidad();
 }
 
@@ -434,8 +444,11 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
 {
     // A file of many faulty children gives one message per fault, not per child.
     MensajesAgrupados mensajes;
-    if (!Legible(ruta)) {
-        AfxMessageBox("Error: imposible abrir en modo lectura el archivo\n" + TextoDeRuta(ruta), MB_OK | MB_ICONERROR);
+    // A pipe or a device is refused before it is opened: it could block.
+    if (const ResultadoApertura lectura = CompruebaLectura(ruta); lectura != ResultadoApertura::Abierto) {
+        AfxMessageBox("Error: imposible abrir en modo lectura el archivo\n" + TextoDeRuta(ruta) +
+                          (lectura == ResultadoApertura::NoEsFichero ? NoEsFicheroNormal : ""),
+                      MB_OK | MB_ICONERROR);
         return false;
     }
     const std::filesystem::path camino(ruta);

@@ -300,8 +300,9 @@ public:
     enum Paneles : unsigned { PanelNudos = 1, PanelElementos = 2, PanelLigaduras = 4, PanelCargas = 8 };
     // The common road of every editing command once the model has changed
     // (the undo snapshot was pushed before): modified, redrawn, results
-    // invalid, the numbering rebuilt when elements or their ends changed,
-    // the panes rebuilt, and the load-case box refilled when cases changed.
+    // invalid, the numbering rebuilt when elements or their ends changed
+    // (with the supports pane, whose texts follow it), the panes rebuilt,
+    // and the load-case box refilled when cases changed.
     void TrasCambioModelo(unsigned paneles, bool renumerar = false, bool hipotesis = false);
     // A new support at nudo: the undo step (texto and the node's number),
     // the conditions condiciones writes into it, and the common road.

@@ -11,6 +11,7 @@
 #include "elements/Unidades.h"
 #include "model/Estructura.h"
 #include "model/Opciones.h"
+#include "platform/core/AbreFichero.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "platform/qt/PropertySheet.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <fstream>
 
 using namespace Gdiplus;
 
@@ -97,8 +97,8 @@ void CVistaEstructura::LeeColores(XMLUTIL::NodeRef nodo)
 
 void CVistaEstructura::LeeIni(const std::string& ruta)
 {
-    if (!std::ifstream(ruta))
-        return;   // the file is optional
+    if (CompruebaLectura(ruta) != ResultadoApertura::Abierto)
+        return;   // the file is optional; a pipe there is not waited on
     const bool avisa = Datos.AvisosIni;
     try {
         XMLUTIL::Parser parser;

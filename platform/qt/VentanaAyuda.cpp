@@ -87,6 +87,21 @@ private:
     std::function<QString(const QString&)> Cargador;
 };
 
+// The window itself: Escape closes it, as it closes a dialog.
+class MarcoAyuda : public QWidget {
+public:
+    explicit MarcoAyuda(QWidget* padre) : QWidget(padre, Qt::Window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+            close();
+        else
+            QWidget::keyPressEvent(e);
+    }
+};
+
 }
 
 CVentanaAyuda::CVentanaAyuda(const Recursos& recursos, int idMenu, QWidget* padre)
@@ -94,7 +109,7 @@ CVentanaAyuda::CVentanaAyuda(const Recursos& recursos, int idMenu, QWidget* padr
 {
     Ordenes = EscribeOrdenes();
 
-    LaVentana = new QWidget(padre, Qt::Window);
+    LaVentana = new MarcoAyuda(padre);
     LaVentana->setObjectName(QStringLiteral("VentanaAyuda"));
     LaVentana->setWindowTitle(QStringLiteral("Ayuda de ") + DesdeLatin1(Fuente.Programa));
     LaVentana->resize(960, 640);
@@ -133,6 +148,10 @@ CVentanaAyuda::CVentanaAyuda(const Recursos& recursos, int idMenu, QWidget* padr
     enBuscar->addWidget(new QLabel(QStringLiteral("Temas encontrados:"), buscar));
     Lista = new QListWidget(buscar);
     enBuscar->addWidget(Lista);
+    SinResultados = new QLabel(QStringLiteral("Ningún tema contiene esas palabras."), buscar);
+    SinResultados->setWordWrap(true);
+    SinResultados->hide();
+    enBuscar->addWidget(SinResultados);
     Pestanas->addTab(buscar, QStringLiteral("Buscar"));
 
     Pagina = new NavegadorAyuda([this](const QString& p) { return Carga(p); }, divisor);
@@ -163,6 +182,8 @@ CVentanaAyuda::CVentanaAyuda(const Recursos& recursos, int idMenu, QWidget* padr
     QObject::connect(Lista, &QListWidget::itemClicked, LaVentana, [this](QListWidgetItem* item) {
         Pagina->setSource(QUrl(item->data(Qt::UserRole).toString()));
     });
+    // The contents list follows the page shown, however it was reached.
+    QObject::connect(Pagina, &QTextBrowser::sourceChanged, LaVentana, [this](const QUrl& url) { MarcaTema(url); });
     QObject::connect(atras, &QPushButton::clicked, Pagina, &QTextBrowser::backward);
     QObject::connect(adelante, &QPushButton::clicked, Pagina, &QTextBrowser::forward);
     QObject::connect(inicio, &QPushButton::clicked, LaVentana, [this] { Muestra(); });
@@ -203,14 +224,20 @@ void CVentanaAyuda::Muestra(const std::string& pagina)
     if (destino.empty())
         destino = Fuente.Ayuda.Temas.empty() ? std::string(PaginaOrdenes) : Fuente.Ayuda.Temas.front().Pagina;
     Pagina->setSource(QUrl(QString::fromStdString(destino)));
-    // The contents list follows the page shown.
-    const QString archivo = QUrl(QString::fromStdString(destino)).fileName();
-    for (int i = 0; i < Arbol->topLevelItemCount(); ++i)
-        if (Arbol->topLevelItem(i)->data(0, Qt::UserRole).toString() == archivo)
-            Arbol->setCurrentItem(Arbol->topLevelItem(i));
     LaVentana->show();
     LaVentana->raise();
     LaVentana->activateWindow();
+}
+
+void CVentanaAyuda::MarcaTema(const QUrl& pagina)
+{
+    const QString archivo = pagina.fileName();
+    for (int i = 0; i < Arbol->topLevelItemCount(); ++i)
+        if (Arbol->topLevelItem(i)->data(0, Qt::UserRole).toString() == archivo) {
+            Arbol->setCurrentItem(Arbol->topLevelItem(i));
+            return;
+        }
+    Arbol->setCurrentItem(nullptr);
 }
 
 void CVentanaAyuda::MuestraComando(int id)
@@ -253,7 +280,9 @@ std::vector<std::string> CVentanaAyuda::Busca(const std::string& texto) const
 void CVentanaAyuda::ActualizaResultados()
 {
     Lista->clear();
-    for (const std::string& p : Busca(ALatin1(Caja->text()))) {
+    const std::vector<std::string> encontradas = Busca(ALatin1(Caja->text()));
+    SinResultados->setVisible(encontradas.empty() && !Caja->text().trimmed().isEmpty());
+    for (const std::string& p : encontradas) {
         QString titulo = QStringLiteral("Referencia de órdenes");
         for (const TemaAyuda& t : Fuente.Ayuda.Temas)
             if (t.Pagina == p)

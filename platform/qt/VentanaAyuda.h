@@ -1,9 +1,9 @@
-// The program's help window: a contents list and a search box beside the page
-// shown. The pages are HTML files of our own embedded with Qt's resource
-// system (the program's index in its resources lists them); one more page,
-// the command reference, is written from the program's menus, toolbars,
-// accelerators and string table, one entry per command, so that help on a
-// command opens its entry. Also the help mode of the frame: after Shift+F1 a
+// The program's help window: a contents list, which follows the page shown,
+// and a search box beside the page; Escape closes it. The pages are HTML
+// files of our own embedded with Qt's resource system (the program's index
+// in its resources lists them); one more page, the command reference, is
+// written from the program's menus, toolbars, accelerators and string table,
+// one entry per command, so that help on a command opens its entry. Also the help mode of the frame: after Shift+F1 a
 // click on a menu item or a toolbar button opens that command's entry.
 #pragma once
 
@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QObject;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
+class QUrl;
 class QWidget;
 
 class CVentanaAyuda {
@@ -55,11 +57,15 @@ public:
     QTreeWidget* Contenido() const { return Arbol; }
     QLineEdit* CajaBusqueda() const { return Caja; }
     QListWidget* Resultados() const { return Lista; }
+    // The line that says a search found nothing (hidden otherwise).
+    QLabel* AvisoSinResultados() const { return SinResultados; }
     QTextBrowser* Navegador() const { return Pagina; }
 
 private:
     std::string EscribeOrdenes();
     void ActualizaResultados();
+    // Selects the contents entry of the page shown (none for another page).
+    void MarcaTema(const QUrl& pagina);
     QString Carga(const QString& pagina) const;
 
     const Recursos& Fuente;
@@ -72,6 +78,7 @@ private:
     QTreeWidget* Arbol = nullptr;
     QLineEdit* Caja = nullptr;
     QListWidget* Lista = nullptr;
+    QLabel* SinResultados = nullptr;
     QTextBrowser* Pagina = nullptr;
 };
 

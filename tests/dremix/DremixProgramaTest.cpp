@@ -8,7 +8,10 @@
 #include "platform/core/ErrorFatal.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Programa.h"
+#include "model/Ligadura.h"
+#include "platform/qt/CDC.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/RegistroRecursos.h"
 #include "platform/qt/ToolBarsCustomizeDialog.h"
@@ -35,11 +38,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
+using namespace Gdiplus;
 
 namespace {
 
@@ -333,6 +338,73 @@ TEST_F(Dremix, StabilityWithoutAStaticSolutionSaysWhy)
     EXPECT_EQ(Mensajes.Mensajes.back().Texto,
               "Imposible efectuar calculo a pandeo\npor fallo en el calculo estatico previo");
     EXPECT_EQ(Doc->CalculoEstabilidad, 0);
+
+    // A file that marks both analyses done: the open runs the static one,
+    // which fails and says why once; the stability one only says it could
+    // not run.
+    const std::vector<std::string> porComando = Mensajes.Textos();
+    std::string texto = Lee(modelo);
+    texto.insert(texto.find("</DREMIX>"),
+                 " <Opciones UnidadesL=\"cm\" UnidadesF=\"kg\" CalculoEstatico=\"1\" CalculoEstabilidad=\"1\"/>\n");
+    Escribe(modelo, texto);
+    Mensajes.Limpia();
+    ASSERT_TRUE(Doc->OnOpenDocument(modelo));
+    EXPECT_EQ(Mensajes.Textos(), porComando);
+    ASSERT_EQ(porComando.size(), 2u);
+    EXPECT_EQ(Doc->CalculoEstatico, 0);
+    EXPECT_EQ(Doc->CalculoEstabilidad, 0);
+}
+
+// The supports pane describes a support by what it holds: a fixed support
+// put by the mouse on a node that no bar reaches yet reads as the six
+// directions it fixes, and a bar drawn to that node later brings the text
+// of its rotations; each text right after the tool equals the text of the
+// pane rebuilt from the model.
+TEST_F(Dremix, SupportsPaneDescribesTheSupportTheMouseToolStored)
+{
+    Estructura& e = *Doc->Estructura;
+    e.ListaNudos.push_back(std::make_unique<Nudo>(1, 0.0, 0.0, 0.0));
+    e.ListaNudos.push_back(std::make_unique<Nudo>(2, 100.0, 0.0, 0.0));
+    // Looking down Z, a node's projection is its X and Y.
+    V->SetPuntoVista(90, 90, 0);
+    V->TipoCentroGiro = 0;
+    V->CalculaCentroGiro();
+    V->XMin = V->YMin = -100;
+    V->XMax = V->YMax = 200;
+    QWidget* ventana = V->Widget();
+    auto dispositivo = [&](float x, float y) {
+        CDC dc(ventana);
+        Graphics g(&dc);
+        V->AnchoCliente = ventana->width();
+        V->AltoCliente = ventana->height();
+        V->Imprimiendo = 0;
+        V->AjustaTransformacion(&g);
+        PointF p(x, y);
+        g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &p, 1);
+        return QPoint(static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y)));
+    };
+    auto reconstruido = [&] {
+        const std::vector<std::string> tras = Items(Marco->PaneLigaduras);
+        Marco->ActualizaPaneles(Doc, true);
+        EXPECT_EQ(Items(Marco->PaneLigaduras), tras);
+        return tras;
+    };
+
+    V->OnModo(MODO_EMPOTRAMIENTO);
+    V->OnLButtonUp(0, dispositivo(0, 0));
+    ASSERT_EQ(e.ListaLigaduras.size(), 1u);
+    EXPECT_EQ(reconstruido(), std::vector<std::string>{"Nudo: 1  Empotramiento XYZ (Giros #0 #0 #0)"});
+
+    V->OnModo(MODO_BARRA_EMPOTRADA);
+    V->OnLButtonDown(MK_LBUTTON, dispositivo(0, 0));
+    V->OnMouseMove(MK_LBUTTON, dispositivo(100, 0));
+    V->OnLButtonUp(0, dispositivo(100, 0));
+    ASSERT_EQ(e.ListaElementos.size(), 1u);
+    EXPECT_EQ(reconstruido(), std::vector<std::string>{"Nudo: 1  Empotramiento XYZ"});
+
+    V->OnModo(MODO_APOYO);
+    V->OnLButtonUp(0, dispositivo(100, 0));
+    EXPECT_EQ(reconstruido(), (std::vector<std::string>{"Nudo: 1  Empotramiento XYZ", "Nudo: 2  Rótula XYZ"}));
 }
 
 // ---------------------------------------------------------------------------

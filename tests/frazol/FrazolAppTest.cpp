@@ -581,6 +581,52 @@ TEST_F(Frazol, HelpOpensFromTheMenuAndF1WithContentsAndSearch)
     EXPECT_EQ(ayuda->PaginaActual(), "unidades.html");
 }
 
+// The contents list marks the page shown however it was reached (a search
+// result, a link, going back, a command's entry); a search that finds
+// nothing says so; Escape closes the window, from the search box as from
+// the page.
+TEST_F(Frazol, HelpContentsFollowThePageSearchSaysWhenNothingIsFoundEscapeCloses)
+{
+    Marco->AccionMenu(ID_HELP_FINDER)->trigger();
+    CVentanaAyuda* ayuda = Marco->GetVentanaAyuda();
+    auto marcado = [ayuda] {
+        QTreeWidgetItem* item = ayuda->Contenido()->currentItem();
+        return item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string("(ninguno)");
+    };
+    EXPECT_EQ(marcado(), "indice.html");
+
+    ayuda->CajaBusqueda()->setText(QStringLiteral("tonelada"));
+    ASSERT_EQ(ayuda->Resultados()->count(), 1);
+    EXPECT_TRUE(ayuda->AvisoSinResultados()->isHidden());
+    emit ayuda->Resultados()->itemClicked(ayuda->Resultados()->item(0));
+    EXPECT_EQ(marcado(), "unidades.html");
+    ayuda->Navegador()->setSource(QUrl(QStringLiteral("calculo.html")));   // what a link does
+    EXPECT_EQ(marcado(), "calculo.html");
+    ayuda->Navegador()->backward();
+    EXPECT_EQ(marcado(), "unidades.html");
+    ayuda->MuestraComando(ID_CREAR_NUDO);
+    EXPECT_EQ(ayuda->PaginaActual(), "ordenes.html#c32772");
+    EXPECT_EQ(marcado(), "ordenes.html");
+
+    for (const char* palabras : {"tonelada cholesky", "zzzz"}) {
+        ayuda->CajaBusqueda()->setText(QString::fromLatin1(palabras));
+        EXPECT_EQ(ayuda->Resultados()->count(), 0) << palabras;
+        EXPECT_FALSE(ayuda->AvisoSinResultados()->isHidden()) << palabras;
+    }
+    EXPECT_EQ(ayuda->AvisoSinResultados()->text(), QStringLiteral("Ningún tema contiene esas palabras."));
+    ayuda->CajaBusqueda()->setText(QStringLiteral("  "));   // nothing asked: nothing to say
+    EXPECT_TRUE(ayuda->AvisoSinResultados()->isHidden());
+
+    for (QWidget* foco : {static_cast<QWidget*>(ayuda->CajaBusqueda()), static_cast<QWidget*>(ayuda->Navegador())}) {
+        Marco->Accion(ID_HELP)->trigger();
+        ASSERT_TRUE(ayuda->Ventana()->isVisible());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(foco, &escape);
+        EXPECT_FALSE(ayuda->Ventana()->isVisible()) << foco->metaObject()->className();
+    }
+    EXPECT_TRUE(Marco->Ventana()->isVisible());
+}
+
 // Every command of the menu bar and the toolbars has its entry in the command
 // reference, with its menu path and its prompt.
 TEST_F(Frazol, EveryCommandHasItsEntryInTheReference)

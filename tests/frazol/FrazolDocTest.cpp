@@ -45,6 +45,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -119,6 +120,14 @@ struct Globales {
 {
     throw FatalExit("salida " + std::to_string(codigo));
 }
+
+// Ends the test process if reading a pipe ever turns into a wait for a writer.
+struct SinEsperas {
+    SinEsperas() { alarm(20); }
+    ~SinEsperas() { alarm(0); }
+};
+
+const std::string NoEsFicheroNormal = "\nNo es un fichero normal (carpeta, tubería o dispositivo)";
 
 // A document on its own (no main frame), built in a folder of the test's with
 // copies of the libraries and the given initialisation file.
@@ -227,19 +236,43 @@ TEST_F(Documento, LibraryNamedByTheInitialisationFileIsReadFromTheProgramFolder)
     EXPECT_FALSE(doc->Biblioteca->ListaMateriales.empty());
 }
 
+// A library that cannot be read ends the program once its reader has said
+// why; a pipe named as one is refused at once, not waited on. A pipe in the
+// place of the initialisation file is passed over like a missing file.
 TEST_F(Documento, LibraryThatCannotBeLoadedEndsTheProgram)
 {
+    SinEsperas guardia;
+    ASSERT_EQ(mkfifo((Carpeta + "tuberia").c_str(), 0644), 0);
+    struct Caso { const char* Ini; std::string Mensaje; };
+    const Caso casos[] = {
+        {"<FRAZOL_INI ArchivoPerfiles=\"no_existe.xml\"/>",
+         "Error al cargar información de perfiles\nNo se puede abrir el archivo\n" + Carpeta + "no_existe.xml"},
+        {"<FRAZOL_INI ArchivoPerfiles=\"tuberia\"/>",
+         "Error al cargar información de perfiles\nNo se puede abrir el archivo\n" + Carpeta + "tuberia" + NoEsFicheroNormal},
+        {"<FRAZOL_INI ArchivoMateriales=\"tuberia\"/>",
+         "Error al cargar información de materiales\nNo sepuede abrir el archivo\n" + Carpeta + "tuberia" + NoEsFicheroNormal},
+    };
     auto anterior = CFrazolDoc::SalidaFatal;
     CFrazolDoc::SalidaFatal = &SalidaQueLanza;
-    std::string ini = "<FRAZOL_INI ArchivoPerfiles=\"no_existe.xml\"/>";
-    try {
-        Crea(&ini);
-        ADD_FAILURE() << "the document was built without its profiles";
-    } catch (const FatalExit& e) {
-        EXPECT_STREQ(e.what(), "salida -1");
+    for (const Caso& c : casos) {
+        Mensajes.Limpia();
+        const std::string ini = c.Ini;
+        try {
+            Crea(&ini);
+            ADD_FAILURE() << "the document was built without its library: " << c.Ini;
+        } catch (const FatalExit& e) {
+            EXPECT_STREQ(e.what(), "salida -1");
+        }
+        EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{c.Mensaje});
     }
     CFrazolDoc::SalidaFatal = anterior;
-    EXPECT_FALSE(Mensajes.Mensajes.empty());   // the library reader said why
+
+    Mensajes.Limpia();
+    fs::remove(Carpeta + "frazol_ini.xml");
+    ASSERT_EQ(mkfifo((Carpeta + "frazol_ini.xml").c_str(), 0644), 0);
+    auto doc = Crea();
+    EXPECT_FALSE(doc->Biblioteca->ListaMateriales.empty());
+    EXPECT_TRUE(Mensajes.Textos().empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -363,6 +396,27 @@ TEST_F(Documento, OpenRefusesWhatIsNotAFrazolModel)
         ASSERT_EQ(Mensajes.Mensajes.size(), 1u);
         EXPECT_NE(Mensajes.Mensajes[0].Texto.find(c.Mensaje), std::string::npos) << Mensajes.Mensajes[0].Texto;
     }
+}
+
+// A pipe, a link to one or a folder given as the model is refused at once
+// with the reason, as saving refuses it, and the open model stays.
+TEST_F(Documento, OpenRefusesWhatIsNotAFileWithoutWaiting)
+{
+    SinEsperas guardia;
+    auto doc = Crea();
+    ASSERT_TRUE(doc->OnOpenDocument(Ejemplo("portico.xml")));
+    ASSERT_EQ(mkfifo((Carpeta + "tuberia.xml").c_str(), 0644), 0);
+    fs::create_symlink("tuberia.xml", Carpeta + "enlace.xml");
+    fs::create_directory(Carpeta + "carpeta.xml");
+    for (const std::string& ruta : {Carpeta + "tuberia.xml", Carpeta + "enlace.xml", Carpeta + "carpeta.xml"}) {
+        Mensajes.Limpia();
+        EXPECT_FALSE(doc->OnOpenDocument(ruta));
+        EXPECT_EQ(Mensajes.Textos(),
+                  std::vector<std::string>{"Error: imposible abrir en modo lectura el archivo\n" + ruta + NoEsFicheroNormal});
+        EXPECT_EQ(doc->Estructura->ListaNudos.size(), 4u);
+        EXPECT_FALSE(doc->IsModified());
+    }
+    EXPECT_TRUE(fs::is_fifo(Carpeta + "tuberia.xml"));
 }
 
 TEST_F(Documento, SaveThenOpenGivesTheSameModel)
@@ -527,18 +581,22 @@ TEST_F(Documento, FileThatMarksItsAnalysesDoneReRunsThemOnOpening)
     ASSERT_EQ(h.Desp.Terminos, 4);
     EXPECT_NEAR(h.Desp[2], 1000.0 * 200.0 / (2e6 * 10.32), 1e-12);
 
-    // A model whose static analysis fails can have no stability results.
+    // A model whose static analysis fails can have no stability results;
+    // the static failure is told once, then why the stability did not run.
     Escribe(ruta, Cabecera() + " <Nudo ID=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n <Nudo ID=\"2\" X=\"200\" Y=\"0\" Z=\"0\"/>\n"
                                " <Elemento Tipo=\"BA2\" ID=\"1\" N1=\"1\" N2=\"2\" Perfil=\"IPE100\" Material=\"S275\"/>\n"
                                " <Hipotesis ID=\"1\" Nombre=\"H\"/>\n"
-                               " <Opciones CalculoEstatico=\"1\" CalculoEstabilidad=\"1\"/>\n</FRAZOL>\n");
+                               " <Opciones UnidadesL=\"cm\" UnidadesF=\"kg\" CalculoEstatico=\"1\" CalculoEstabilidad=\"1\"/>\n"
+                               "</FRAZOL>\n");
     Mensajes.Limpia();
     ASSERT_TRUE(doc->OnOpenDocument(ruta));
     EXPECT_EQ(doc->CalculoEstatico, 0);
     EXPECT_EQ(doc->CalculoEstabilidad, 0);
+    // A pinned bar along X with no support: both DY have no stiffness.
     const auto t = Mensajes.Textos();
-    EXPECT_NE(std::find(t.begin(), t.end(), "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo"),
-              t.end());
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].rfind("La estructura tiene 2 grados de libertad con rigidez nula", 0), 0u) << t[0];
+    EXPECT_EQ(t[1], "Imposible efectuar calculo de estabilidad\npor fallo en el calculo estatico previo");
 }
 
 TEST_F(Documento, ResultsThatAreNotNumbersLeaveBothAnalysesUndone)

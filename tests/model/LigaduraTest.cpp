@@ -116,6 +116,29 @@ TEST(Ligadura, TextoEspacial)
     }
 }
 
+// A node that no element reaches has no degree of freedom: a support there
+// that holds only DX, DY and GZ reads as a plane one, and one that holds
+// more reads as a space support, so the text names what the support holds.
+TEST(Ligadura, TextoEnNudoSinElementos)
+{
+    const int F = Fijo, L = Libre;
+    struct Caso { int t[6]; const char* texto; };
+    const Caso casos[] = {
+        {{F, F, F, F, F, F}, "Empotramiento XYZ (Giros #0 #0 #0)"},
+        {{F, F, F, L, L, L}, "Rótula XYZ"},
+        {{F, F, F, F, L, F}, "Articulación eje Y"},
+        {{F, F, L, L, L, F}, "Empotramiento XY (Giro Z #0)"},
+        {{F, F, L, L, L, L}, "Apoyo articulado XY"},
+        {{L, L, L, L, L, L}, ""},
+    };
+    for (const Caso& c : casos) {
+        Apoyo a({0, 0, 0, 0, 0, 0});
+        for (int d = 0; d < 6; ++d)
+            a.L.Tipo[d] = c.t[d];
+        EXPECT_EQ(a.L.GetTexto(true), std::string("Nudo: 3  ") + c.texto) << c.texto;
+    }
+}
+
 TEST(Ligadura, EscribeXML)
 {
     Apoyo articulado({2, 2, 0, 0, 0, 0});

@@ -5,6 +5,9 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using XMLUTIL::NodeRef;
 using XMLUTIL::Parser;
 
@@ -117,26 +120,22 @@ TEST(XmlParser, LongTextSpanningBlocksIsWhole)
 TEST(XmlParser, ErrorsCarryTheirTexts)
 {
     CarpetaTemporal carpeta;
-    {
+    // A folder, and a pipe that no one writes to, are refused at once: the
+    // pipe would block the open, or the first read, for good.
+    ASSERT_EQ(mkfifo(carpeta.Archivo("tuberia.xml").c_str(), 0644), 0);
+    alarm(20);   // a wait ends the test process instead of hanging it
+    for (const std::string& ruta : {carpeta.Archivo("no_existe.xml"), carpeta.Archivo(""),
+                                    carpeta.Archivo("tuberia.xml")}) {
         Parser parser;
         try {
-            parser.ParseFile(carpeta.Archivo("no_existe.xml"));
-            FAIL() << "no error";
+            parser.ParseFile(ruta);
+            ADD_FAILURE() << "no error: " << ruta;
         } catch (const XMLUTIL::Error& e) {
-            EXPECT_STREQ(e.what(), "Could not read file\n");
+            EXPECT_STREQ(e.what(), "Could not read file\n") << ruta;
         }
         EXPECT_TRUE(parser.GetRoot().IsNull());
     }
-    {
-        // A folder opens but cannot be read.
-        Parser parser;
-        try {
-            parser.ParseFile(carpeta.Archivo(""));
-            FAIL() << "no error";
-        } catch (const XMLUTIL::Error& e) {
-            EXPECT_STREQ(e.what(), "Read error\n");
-        }
-    }
+    alarm(0);
     // expat's own texts follow the line.
     struct Caso { const char* bytes; int linea; XML_Error codigo; };
     const Caso casos[] = {
