@@ -71,8 +71,7 @@ public:
     // point (wherever other nodes stand), and the refusal text of a bar
     // between two nodes (empty when it can be made).
     void CreaNudo(double x, double y);
-    std::string CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil, int orientacion,
-                               bool flexion) const;
+    std::string CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil) const;
     // Appends a new bar of the kind the end types and the foundation give,
     // numbered SiguienteElemento, and raises the counter.
     Elemento* AnadeBarra(int extremo1, int extremo2, int fundacion, double balasto, Nudo* n1, Nudo* n2,

@@ -113,9 +113,7 @@ void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
         AfxMessageBox("Barra Articulada - Empotrada no implementada\nDebe definirse como Empotrada - Articulada");
         return;
     }
-    const bool flexion = general.Extremo1 == 1;
-    const std::string error = CompruebaBarra(general.Nudo1, general.Nudo2, perfil.Perfil, perfil.Orientacion,
-                                             flexion);
+    const std::string error = CompruebaBarra(general.Nudo1, general.Nudo2, perfil.Perfil);
     if (!error.empty()) {
         AfxMessageBox(error);
         return;

@@ -48,8 +48,7 @@ void CFrazolDoc::CreaNudo(double x, double y)
     TrasCambioModelo(PanelNudos);
 }
 
-std::string CFrazolDoc::CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil,
-                                        int orientacion, bool flexion) const
+std::string CFrazolDoc::CompruebaBarra(const Nudo* n1, const Nudo* n2, const PerfilEstruc* perfil) const
 {
     if (SiguienteElemento == 0)
         return Formatea("No quedan números libres de elementos: la numeración llega al límite (%d)\n"
@@ -60,10 +59,6 @@ std::string CFrazolDoc::CompruebaBarra(const Nudo* n1, const Nudo* n2, const Per
         return Formatea("Los nudos %d y %d están en el mismo punto\nElemento no creado", n1->ID, n2->ID);
     if (!perfil)
         return "No se ha elegido un perfil\nElemento no creado";
-    const double inercia = orientacion == 0 ? perfil->Iz : perfil->Iy;
-    if (flexion && !(inercia > 0.0))
-        return Formatea("El perfil %s no tiene momento de inercia en el plano\n"
-                        "Una viga necesita rigidez a flexión\nElemento no creado", perfil->Nombre.c_str());
     return {};
 }
 

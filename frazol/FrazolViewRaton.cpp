@@ -324,9 +324,8 @@ void CFrazolView::CreaBarra(Nudo* n1, Nudo* n2)
     CFrazolDoc* doc = GetDocument();
     Estructura* E = Modelo();
     const int modo = ModoRaton;
-    // Neither two nodes at one point nor a beam whose profile cannot bend.
-    const std::string error = doc->CompruebaBarra(n1, n2, E->PerfilDefecto, E->OrientacionDefecto,
-                                                  modo != MODO_BARRA_ARTICULADA);
+    // Not two nodes at one point.
+    const std::string error = doc->CompruebaBarra(n1, n2, E->PerfilDefecto);
     if (!error.empty()) {
         AfxMessageBox(error, MB_OK);
         return;

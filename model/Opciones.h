@@ -6,9 +6,11 @@
 #include <limits>
 
 // Points of every internal-force and deflection diagram (NumPuntosCalcuEsfu,
-// NumPuntosCalcuDefor). One point is the value at end 1 of the element.
+// NumPuntosCalcuDefor). One point is the value at end 1 of the element. No
+// upper limit: the analysis refuses counts whose results would not fit in
+// memory.
 inline constexpr int MinPuntosCalculo = 1;
-inline constexpr int MaxPuntosCalculo = 1001;
+inline constexpr int MaxPuntosCalculo = std::numeric_limits<int>::max();
 
 // The pivot tolerance and the stability tolerance: positive, and within what
 // the calculation sheet carries them in (a float).

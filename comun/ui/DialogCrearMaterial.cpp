@@ -94,8 +94,8 @@ bool CDialogCrearMaterial::CompruebaValores()
 {
     // A library material is only shown. A name already taken would make two
     // materials one for the bars that name it; the resistance divides by the
-    // safety factor. A negative safety factor or shear modulus is taken as
-    // typed.
+    // safety factor. Every other value is taken as typed: the analysis
+    // refuses the bars of a material without stiffness.
     if (Predefinido)
         return true;
     if (!NombreFijo && Estructura && ExisteMaterial(*Estructura, Propios, Nombre)) {
@@ -103,19 +103,10 @@ bool CDialogCrearMaterial::CompruebaValores()
         GetDlgItem(IDC_MAT_NOMBRE)->SetFocus();
         return false;
     }
-    const char* error = nullptr;
-    int id = 0;
-    if (!(E > 0.0)) {
-        error = "El módulo de elasticidad debe ser mayor que 0";
-        id = IDC_MAT_E;
-    } else if (CoefSeguridad == 0.0) {
-        error = "El coeficiente parcial de seguridad no puede ser 0";
-        id = Ids.CoefSeguridad;
-    }
-    if (!error)
+    if (CoefSeguridad != 0.0)
         return true;
-    AfxMessageBox(error);
-    GetDlgItem(id)->SetFocus();
+    AfxMessageBox("El coeficiente parcial de seguridad no puede ser 0");
+    GetDlgItem(Ids.CoefSeguridad)->SetFocus();
     return false;
 }
 

@@ -127,24 +127,12 @@ void CDialogCrearPerfil::BorraPuntos()
 bool CDialogCrearPerfil::CompruebaValores()
 {
     // The identifier links the bars to their profile, library first: a
-    // repeated one would re-point them. The stiffness divides by the area; a
-    // negative inertia is no section.
-    std::string error;
-    int id = 0;
-    if (!NombreFijo && Estructura && ExistePerfil(*Estructura, Especiales, Nombre)) {
-        error = Formatea("El perfil %s ya existe!\nPerfil no creado", Nombre.c_str());
-        id = IDC_CP_NOMBRE;
-    } else if (!(Area > 0.0)) {
-        error = "El área debe ser mayor que 0";
-        id = IDC_CP_AREA;
-    } else if (!(InerciaZ >= 0.0) || !(InerciaY >= 0.0)) {
-        error = "Los momentos de inercia no pueden ser negativos";
-        id = InerciaZ >= 0.0 ? IDC_CP_INERCIA_Y : IDC_CP_INERCIA_Z;
-    }
-    if (error.empty())
+    // repeated one would re-point them. The section's values are taken as
+    // typed: the analysis refuses the bars of a profile without stiffness.
+    if (NombreFijo || !Estructura || !ExistePerfil(*Estructura, Especiales, Nombre))
         return true;
-    AfxMessageBox(error);
-    GetDlgItem(id)->SetFocus();
+    AfxMessageBox(Formatea("El perfil %s ya existe!\nPerfil no creado", Nombre.c_str()));
+    GetDlgItem(IDC_CP_NOMBRE)->SetFocus();
     return false;
 }
 

@@ -69,28 +69,13 @@ bool CPropertyPageCrearPerfilGeneral::OnApply()
     if (!UpdateData(true))
         return false;
     // The identifier links the bars to their profile, library first: a
-    // repeated one would re-point them. The stiffness divides by the area; a
-    // negative inertia is no section. The torsion constant is taken as typed.
-    std::string error;
-    int id = 0;
-    if (!NombreFijo && Estructura && CDialogCrearPerfil::ExistePerfil(*Estructura, Especiales, Nombre)) {
-        error = Formatea("El perfil %s ya existe!\nPerfil no creado", Nombre.c_str());
-        id = IDC_PG_NOMBRE;
-    } else if (!(Area > 0.0)) {
-        error = "El área debe ser mayor que 0";
-        id = IDC_PG_AREA;
-    } else if (!(InerciaY >= 0.0) || !(InerciaZ >= 0.0)) {
-        error = "Los momentos de inercia no pueden ser negativos";
-        id = !(InerciaY >= 0.0) ? IDC_PG_INERCIA_Y : IDC_PG_INERCIA_Z;
-    }
-    if (!error.empty()) {
-        AfxMessageBox(error);
-        GetDlgItem(id)->SetFocus();
-        return false;
-    }
-    // A zero inertia passes without a word: a pinned bar takes such a
-    // profile, and a beam refuses it when it is built.
-    return true;
+    // repeated one would re-point them. The section's values are taken as
+    // typed: the analysis refuses the bars of a profile without stiffness.
+    if (NombreFijo || !Estructura || !CDialogCrearPerfil::ExistePerfil(*Estructura, Especiales, Nombre))
+        return true;
+    AfxMessageBox(Formatea("El perfil %s ya existe!\nPerfil no creado", Nombre.c_str()));
+    GetDlgItem(IDC_PG_NOMBRE)->SetFocus();
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,13 +4,11 @@
 #include "elements/Viga2Elas.h"
 #include "entities/Codigos.h"
 #include "entities/Nudo.h"
-#include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
 #include "resources/IdsDialogos.h"
 #include "comun/ui/DialogBetaPandeo.h"
-#include "comun/ui/PropertyPagePerfil.h"
 
 
 CPropertyPageBarra::CPropertyPageBarra(int idPlantilla) : CPropertyPage(idPlantilla)
@@ -69,34 +67,12 @@ bool CPropertyPageBarra::CompruebaNudos(int idCombo)
     return false;
 }
 
-bool CPropertyPageBarra::CompruebaInerciaFlexion()
-{
-    const PerfilEstruc* perfil = PaginaPerfil ? PaginaPerfil->Perfil : nullptr;
-    if (!perfil || CPropertyPagePerfil::InerciaFlexion(*perfil, PaginaPerfil->Orientacion) != 0.0)
-        return true;
-    AfxMessageBox(Formatea("El perfil %s no tiene inercia a flexión en el plano de la estructura\n"
-                           "Sólo puede usarse en barras biarticuladas",
-                           perfil->Nombre.c_str()));
-    return false;
-}
-
 bool CPropertyPageBarra::CompruebaBalasto(float coeficiente, int idEdit)
 {
     if (Viga2Elas::BalastoValido(coeficiente))
         return true;
     AfxMessageBox("El coeficiente de balasto no puede ser negativo");
     GetDlgItem(idEdit)->SetFocus();
-    return false;
-}
-
-bool CPropertyPageBarra::CompruebaInerciasEspacio()
-{
-    const PerfilEstruc* perfil = PaginaPerfil ? PaginaPerfil->Perfil : nullptr;
-    if (!perfil || (perfil->Iy > 0.0 && perfil->Iz > 0.0))
-        return true;
-    AfxMessageBox(Formatea("El perfil %s tiene algún momento de inercia nulo\n"
-                           "Sólo puede usarse en barras biarticuladas",
-                           perfil->Nombre.c_str()));
     return false;
 }
 

@@ -2,7 +2,7 @@
 // nodes, the element's own buckling factors with their "Pandeo..." dialog,
 // the node lists, and the checks that keep a bar analysable (two distinct
 // nodes apart, rotation numbers the nodes can take, a foundation modulus
-// that is not negative, a beam that can bend).
+// that is not negative).
 #pragma once
 
 #include "platform/qt/ComboBox.h"
@@ -23,8 +23,7 @@ public:
     double BetaXY = 0.0;                  // the element's own buckling factors
     double BetaXZ = 0.0;
     int UsarBetaPropios = 0;
-    // The sheet's profile page (in, optional): with it the page refuses a
-    // beam whose profile has no bending inertia.
+    // The sheet's profile page (in, optional).
     CPropertyPagePerfil* PaginaPerfil = nullptr;
 
     void OnPandeo();
@@ -47,9 +46,5 @@ protected:
     static Nudo* NudoElegido(const CComboBox& combo);
     // Each refuses with a message and the focus on the control; false then.
     bool CompruebaNudos(int idCombo);
-    bool CompruebaInerciaFlexion();
-    // A space beam bends about both local axes: a profile lacking either
-    // inertia is refused.
-    bool CompruebaInerciasEspacio();
     bool CompruebaBalasto(float coeficiente, int idEdit);
 };

@@ -142,10 +142,7 @@ void CPropertyPageCrearBarra::OnOK()
 bool CPropertyPageCrearBarra::OnApply()
 {
     OnOK();
-    if (!CompruebaNudos(IDC_CB_NUDO2))
-        return false;
-    // Ends fixed at node 1 make a beam, which bends.
-    return Extremo1 != 1 || CompruebaInerciaFlexion();
+    return CompruebaNudos(IDC_CB_NUDO2);
 }
 
 CPropertyPageCrearBarra3D::CPropertyPageCrearBarra3D() : CPropertyPageBarra(IDD_CREAR_BARRA_ESPACIO)
@@ -228,7 +225,5 @@ void CPropertyPageCrearBarra3D::OnOK()
 bool CPropertyPageCrearBarra3D::OnApply()
 {
     OnOK();
-    if (!CompruebaNudos(IDC_CB_NUDO2))
-        return false;
-    return BarraArticulada == 1 || CompruebaInerciasEspacio();
+    return CompruebaNudos(IDC_CB_NUDO2);
 }

@@ -162,7 +162,7 @@ bool CPropertyPageEditarBarra::OnApply()
     OnOK();
     if (!Elemento)
         return true;
-    return CompruebaNudos(IDC_EB_NUDO2) && (!EsViga(Elemento) || CompruebaInerciaFlexion());
+    return CompruebaNudos(IDC_EB_NUDO2);
 }
 
 void CPropertyPageEditarBarra::AplicaExtremos(::Elemento& e) const
@@ -301,8 +301,9 @@ void CPropertyPageEditarBarra3D::OnChangeElemento()
         NumeroGiroY2 = e->GetOrdenGDL(n2, 4);
         NumeroGiroZ2 = e->GetOrdenGDL(n2, 5);
         HabilitaControles(viga);
+        // A mode other than 1 (kept from a file) places the axes by the angle.
         if (viga)
-            HabilitaOrientacion(Orientacion != 0);
+            HabilitaOrientacion(Orientacion == 1);
     }
     UpdateData(false);
     if (PaginaPerfil) {
@@ -349,7 +350,7 @@ bool CPropertyPageEditarBarra3D::OnApply()
     OnOK();
     if (!Elemento)
         return true;
-    return CompruebaNudos(IDC_CB_NUDO2) && (Elemento->Tipo != TipoVI3EE || CompruebaInerciasEspacio());
+    return CompruebaNudos(IDC_CB_NUDO2);
 }
 
 void CPropertyPageEditarBarra3D::AplicaDatosElemento()
@@ -357,7 +358,10 @@ void CPropertyPageEditarBarra3D::AplicaDatosElemento()
     ::Elemento* e = Elemento;
     if (!e)
         return;
-    e->ModoSistemaLocal = Orientacion;
+    // With neither button ticked (a mode other than 0 and 1 read from a file
+    // and left alone) the element keeps its mode.
+    if (Orientacion >= 0)
+        e->ModoSistemaLocal = Orientacion;
     e->AnguloFi = Angulo;
     e->Xaux = PuntoAuxiliar[0];
     e->Yaux = PuntoAuxiliar[1];

@@ -56,11 +56,6 @@ CPropertyPagePerfil::CPropertyPagePerfil(bool espacial)
 
 CPropertyPagePerfil::~CPropertyPagePerfil() = default;
 
-double CPropertyPagePerfil::InerciaFlexion(const PerfilEstruc& perfil, int orientacion)
-{
-    return orientacion == 0 ? perfil.Iz : perfil.Iy;
-}
-
 void CPropertyPagePerfil::CopiaPerfiles()
 {
     const FamiliaPerfilEstruc* modelo = Estructura ? Estructura->FamiliaEspecial.get() : nullptr;

@@ -44,9 +44,6 @@ public:
     virtual void OnPropiedadesPerfil();
     void OnOK() override;
 
-    // The inertia a bar with this profile and orientation bends with.
-    static double InerciaFlexion(const PerfilEstruc& perfil, int orientacion);
-
 protected:
     // Shows the special family with the new profile.
     void MuestraEspecial(PerfilEstruc* perfil);

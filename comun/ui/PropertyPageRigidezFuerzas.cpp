@@ -12,6 +12,8 @@
 #include "resources/IdsDialogos.h"
 #include "comun/ui/ListasDialogo.h"
 
+#include <cmath>
+
 namespace {
 
 bool EsBarraPlana(const std::string& tipo)
@@ -19,9 +21,11 @@ bool EsBarraPlana(const std::string& tipo)
     return tipo == TipoVI2EE || tipo == TipoVI2ELAS || tipo == TipoVI2EA || tipo == TipoBA2;
 }
 
+// A term a bar without stiffness cannot give (a beam on an elastic foundation
+// with no EI) is left blank, never shown as "inf" or "nan".
 std::string Valor(double v)
 {
-    return Formatea("%.7g", v);
+    return std::isfinite(v) ? Formatea("%.7g", v) : std::string();
 }
 
 // Fills the element list and chooses the element (the first when it is not there).

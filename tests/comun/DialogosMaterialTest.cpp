@@ -34,24 +34,25 @@ TEST_F(DialogoMaterial, RefusesValuesThatDivideAndNamesAlreadyUsed)
         std::string Nombre;
         const char *E, *G, *Coef;
         std::string Mensaje;   // empty: accepted, with these values
-        double ValorG, ValorCoef;
+        double ValorE, ValorG, ValorCoef;
     };
     const Caso casos[] = {
-        {"Nuevo", "0", "1", "1.05", "El módulo de elasticidad debe ser mayor que 0"},
-        {"Nuevo", "-2e6", "1", "1.05", "El módulo de elasticidad debe ser mayor que 0"},
         {"Nuevo", "2e6", "8e5", "0", "El coeficiente parcial de seguridad no puede ser 0"},
         {"S275", "2e6", "8e5", "1.05", "El material S275 ya existe!\nMaterial no creado"},
         {"Propio", "2e6", "8e5", "1.05", "El material Propio ya existe!\nMaterial no creado"},
-        // What divides nothing is the user's: a negative shear modulus or
-        // safety factor, an empty name.
-        {"Nuevo", "2e6", "-1", "1.05", "", -1.0, 1.05},
-        {"Nuevo", "2e6", "8e5", "-1.05", "", 8e5, -1.05},
-        {"", "2e6", "8e5", "1.05", "", 8e5, 1.05},
-        {"  ", "2e6", "8e5", "1.05", "", 8e5, 1.05},
+        // What divides nothing here is the user's: a modulus of 0 or below
+        // (the analysis refuses the bars made of it), a negative shear
+        // modulus or safety factor, an empty name.
+        {"Nuevo", "0", "1", "1.05", "", 0.0, 1.0, 1.05},
+        {"Nuevo", "-2e6", "1", "1.05", "", -2e6, 1.0, 1.05},
+        {"Nuevo", "2e6", "-1", "1.05", "", 2e6, -1.0, 1.05},
+        {"Nuevo", "2e6", "8e5", "-1.05", "", 2e6, 8e5, -1.05},
+        {"", "2e6", "8e5", "1.05", "", 2e6, 8e5, 1.05},
+        {"  ", "2e6", "8e5", "1.05", "", 2e6, 8e5, 1.05},
         // Exact, case-sensitive names: neither a prefix nor another case clash.
-        {"S27", "2e6", "0", "1.05", "", 0.0, 1.05},
-        {"S275 Especial", "2e6", "0", "1.05", "", 0.0, 1.05},
-        {"s275", "2e6", "0", "1.05", "", 0.0, 1.05},
+        {"S27", "2e6", "0", "1.05", "", 2e6, 0.0, 1.05},
+        {"S275 Especial", "2e6", "0", "1.05", "", 2e6, 0.0, 1.05},
+        {"s275", "2e6", "0", "1.05", "", 2e6, 0.0, 1.05},
     };
     for (const Caso& c : casos) {
         CDialogCrearMaterial d;
@@ -73,7 +74,7 @@ TEST_F(DialogoMaterial, RefusesValuesThatDivideAndNamesAlreadyUsed)
         }
         EXPECT_TRUE(vistos.empty()) << c.Nombre;
         EXPECT_EQ(d.Nombre, c.Nombre);
-        EXPECT_EQ(d.E, 2e6);
+        EXPECT_EQ(d.E, c.ValorE) << c.Nombre;
         EXPECT_EQ(d.G, c.ValorG) << c.Nombre;
         EXPECT_EQ(d.CoefSeguridad, c.ValorCoef) << c.Nombre;
     }

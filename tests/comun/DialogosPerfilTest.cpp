@@ -102,7 +102,7 @@ TEST_F(DialogoPerfil, StressPointsTakeAnyWidthButNoCoordinateBeyondTheNumbers)
     }
 }
 
-TEST_F(DialogoPerfil, RefusesAreasInertiasAndIdentifiersThatWouldBreakTheModel)
+TEST_F(DialogoPerfil, RefusesRepeatedIdentifiersAndTakesTheSectionAsTyped)
 {
     Modelo.FamiliaEspecial->ListaPerfiles.push_back(
         std::make_unique<PerfilEstruc>("Tubo 1", 5.0, 0.0, 20.0, 20.0, 2.0, 0.0));
@@ -112,15 +112,17 @@ TEST_F(DialogoPerfil, RefusesAreasInertiasAndIdentifiersThatWouldBreakTheModel)
         std::string Mensaje;   // empty: accepted
     };
     const Caso casos[] = {
-        {"Nuevo", "0", "10", "10", "El área debe ser mayor que 0"},
-        {"Nuevo", "-3", "10", "10", "El área debe ser mayor que 0"},
-        {"Nuevo", "3", "-10", "10", "Los momentos de inercia no pueden ser negativos"},
-        {"Nuevo", "3", "10", "-1", "Los momentos de inercia no pueden ser negativos"},
         {"IPE 200", "3", "10", "10", "El perfil IPE 200 ya existe!\nPerfil no creado"},
         {"Tubo 1", "3", "10", "10", "El perfil Tubo 1 ya existe!\nPerfil no creado"},
         {"IPE 20", "3", "0", "0", ""},   // an exact match only; a zero inertia passes here
         {"Tubo 1 bis", "3", "10", "10", ""},
         {"", "3", "10", "10", ""},   // an empty identifier is no other profile's
+        // A section without stiffness is the user's: the analysis refuses
+        // the bars that use it.
+        {"Nuevo", "0", "10", "10", ""},
+        {"Nuevo", "-3", "10", "10", ""},
+        {"Nuevo", "3", "-10", "10", ""},
+        {"Nuevo", "3", "10", "-1", ""},
     };
     for (const Caso& c : casos) {
         CDialogCrearPerfil d;
@@ -137,10 +139,14 @@ TEST_F(DialogoPerfil, RefusesAreasInertiasAndIdentifiersThatWouldBreakTheModel)
         });
         EXPECT_EQ(d.DoModal(), c.Mensaje.empty() ? IDOK : IDCANCEL) << c.Nombre;
         const std::vector<std::string> vistos = Vistos();
-        if (c.Mensaje.empty())
-            EXPECT_TRUE(vistos.empty()) << c.Nombre;
-        else
+        if (!c.Mensaje.empty()) {
             EXPECT_EQ(vistos, std::vector<std::string>{c.Mensaje}) << c.Nombre;
+            continue;
+        }
+        EXPECT_TRUE(vistos.empty()) << c.Nombre;
+        EXPECT_EQ(d.Area, std::stod(c.Area)) << c.Nombre;
+        EXPECT_EQ(d.InerciaZ, std::stod(c.Iz)) << c.Nombre;
+        EXPECT_EQ(d.InerciaY, std::stod(c.Iy)) << c.Nombre;
     }
 }
 

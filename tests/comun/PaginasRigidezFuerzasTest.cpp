@@ -133,6 +133,39 @@ TEST_F(PaginasRigidezFuerzas, FixedEndForcesOfALoadAndTheCaseTotals)
     });
 }
 
+// A material with E 0 (the analysis refuses it): a beam's terms are all 0
+// (EA/L, 12EI/L³, ... with E 0); a beam on an elastic foundation, whose
+// bending terms have no value without EI (λ = (k/4EI)^¼), shows its axial
+// terms in local axes (0) and leaves the others blank; its fixed-end forces
+// are never "inf" or "nan" either.
+TEST_F(PaginasRigidezFuerzas, BarsWithoutStiffnessShowZerosOrBlanks)
+{
+    Acero.E = 0.0;
+    E(6)->Rigidez = 50.0;   // a foundation modulus
+    Carga(E(6), UNI, YL, -2.0);
+    Abre([this](HojaGuion& h) {
+        ControlesGuion p = h.Pagina();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(FilaRigidez(p, i), Textos6(6, "0")) << i;
+        p.Elige(IDC_RF_BARRA, 5);
+        ASSERT_EQ(Rigidez.Elemento, E(6));
+        // In global axes every term mixes in an undefined one.
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(FilaRigidez(p, i), Textos6(6, "")) << i;
+        p.Marca(IDC_RF_EJES_LOCALES);
+        const Textos6 axil(6, "0"), flexion{"0", "", "", "0", "", ""};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(FilaRigidez(p, i), i == 0 || i == 3 ? axil : flexion) << i;
+        ASSERT_TRUE(h.ActivaPagina(1));
+        ControlesGuion f = h.Pagina();
+        ASSERT_EQ(Fuerzas.ComboCarga.GetCount(), 1);
+        for (int primero : {IDC_RF_VALOR0, IDC_RF_TOTAL0})
+            for (const std::string& t : Textos(f, primero))
+                EXPECT_EQ(t.find_first_of("ain"), std::string::npos) << t;
+        h.Cancela();
+    });
+}
+
 TEST_F(PaginasRigidezFuerzas, BothPagesShowTheSameBar)
 {
     Abre([this](HojaGuion& h) {

@@ -312,28 +312,27 @@ TEST_F(DremixBarras, BarWithoutAProfileIsNotMade)
     EXPECT_EQ(Doc->SiguienteElemento, 1);
 }
 
-TEST_F(DremixBarras, ProfileWithoutAnInertiaServesPinnedBarsOnly)
+// A beam takes a profile lacking an inertia; the analysis refuses to run,
+// naming it.
+TEST_F(DremixBarras, ProfileWithoutAnInertiaIsTakenByABeamAndRefusedByTheAnalysis)
 {
     NuevoNudo(1, 0, 0, 0);
     NuevoNudo(2, 3, 0, 0);
     PerfilEstruc* cable = PerfilEspecial("Cable", 0.0, 0.0);
     E->PerfilDefecto = cable;
     E->FamiliaPerfilDefecto = E->FamiliaEspecial.get();
-    Guion.RegistraHoja("Crear viga empotrada", [&](HojaGuion& h) {
-        h.Acepta();
-        EXPECT_TRUE(h.Abierto());
-        h.Cancela();
-    });
+    Guion.RegistraHoja("Crear viga empotrada", [&](HojaGuion& h) { h.Acepta(); });
     Menu(ID_CREAR_VIGA_EMPOTRADA);
-    EXPECT_EQ(Vistos(), std::vector<std::string>{
-                            "El perfil Cable tiene algún momento de inercia nulo\nSólo puede usarse en barras "
-                            "biarticuladas"});
-    EXPECT_TRUE(E->ListaElementos.empty());
-
-    Guion.RegistraHoja("Crear barra articulada", [&](HojaGuion& h) { h.Acepta(); });
-    Menu(ID_CREAR_BARRA_ARTICULADA);
+    EXPECT_TRUE(Vistos().empty());
     ASSERT_EQ(E->ListaElementos.size(), 1u);
+    EXPECT_EQ(E->ListaElementos[0]->Tipo, TipoVI3EE);
     EXPECT_EQ(E->ListaElementos[0]->Perfil, cable);
+
+    EXPECT_FALSE(E->CalculaEstatico());
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"Hay 1 elemento(s) sin rigidez: no se puede calcular la estructura"
+                                                 "\nElemento 1: perfil Cable con Iz nula o negativa"
+                                                 "\nRevisar los materiales y perfiles de esos elementos"});
+    EXPECT_EQ(E->ListaElementos.size(), 1u);
 }
 
 // ---------------------------------------------------------------------------
@@ -377,6 +376,47 @@ TEST_F(DremixBarras, EditingABeamByAuxiliaryPointShowsAndWritesItsValues)
     EXPECT_EQ(b->NumGDL[GZ], 0);   // the numbering follows the new end
     EXPECT_EQ(c->NumGDL[GZ], 1);
     EXPECT_EQ(Accion(), "editar barra 1");
+}
+
+// A beam's mode of local axes other than 0 and 1 (kept from a file) places
+// the axes by the angle: the sheet ticks neither button, shows the angle,
+// and an OK that touches nothing leaves the beam as it was; ticking a
+// button sets that mode.
+TEST_F(DremixBarras, EditingABeamKeepsAModeOfLocalAxesNoButtonStandsFor)
+{
+    NuevoNudo(1, 0, 0, 0);
+    NuevoNudo(2, 3, 0, 0);
+    CreaViga(0, 1);
+    Elemento* v = E->ListaElementos[0].get();
+    Doc->ElementoSeleccionado = v;
+    struct Caso {
+        int Modo;
+        int Boton;      // 0: none ticked
+        int Despues;    // the mode after OK
+    } casos[] = {
+        {5, 0, 5}, {-2, 0, -2}, {0, 0, 0}, {5, IDC_B3_POR_PUNTO, 1}, {7, IDC_B3_POR_ANGULO, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Modo);
+        v->ModoSistemaLocal = c.Modo;
+        v->AnguloFi = 30.0;
+        v->Xaux = 1;
+        Guion.RegistraHoja("Editar barra", [&](HojaGuion& h) {
+            ControlesGuion p = h.Pagina();
+            EXPECT_EQ(p.Marcada(IDC_B3_POR_ANGULO), c.Modo == 0);
+            EXPECT_FALSE(p.Marcada(IDC_B3_POR_PUNTO));
+            EXPECT_TRUE(p.Habilitado(IDC_B3_ANGULO));
+            EXPECT_FALSE(p.Habilitado(IDC_B3_PUNTO_X));
+            EXPECT_EQ(p.Lee(IDC_B3_ANGULO), "30");
+            if (c.Boton)
+                p.Marca(c.Boton);
+            h.Acepta();
+        });
+        Menu(ID_EDITAR_BARRA_SELECCIONADA);
+        EXPECT_EQ(v->ModoSistemaLocal, c.Despues);
+        EXPECT_EQ(v->AnguloFi, 30.0);
+        EXPECT_EQ(v->Xaux, 1.0);
+    }
 }
 
 TEST_F(DremixBarras, EditingAPinnedBarShowsItsEndsOnlyAndRefusesOneNodeTwice)
@@ -515,7 +555,7 @@ TEST_F(DremixBarras, StressPointsTakeNegativeWidthsButNoMomentOverAZeroWidth)
     EXPECT_EQ(p.ListaPuntos[0]->AnchoY, -1.0);
 }
 
-TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSilently)
+TEST_F(DremixBarras, SpecialProfileNameIsCheckedAndTheSectionPassesSilently)
 {
     const std::string biblioteca = Doc->Biblioteca->ListaFamilias[0]->ListaPerfiles[0]->Nombre;
     PerfilEspecial("Propio", 1.0, 1.0);
@@ -527,7 +567,6 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSil
     } casos[] = {
         {biblioteca.c_str(), "1", "El perfil " + biblioteca + " ya existe!\nPerfil no creado", IDC_PG_NOMBRE},
         {"Propio", "1", "El perfil Propio ya existe!\nPerfil no creado", IDC_PG_NOMBRE},
-        {"Nuevo", "0", "El área debe ser mayor que 0", IDC_PG_AREA},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -548,25 +587,47 @@ TEST_F(DremixBarras, SpecialProfileNameAndAreaAreCheckedAndAZeroInertiaPassesSil
     EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 1u);
     EXPECT_TRUE(Doc->ListaEstados.empty());
 
-    // A zero inertia, a negative torsion constant and an empty identifier:
-    // the profile is made without a word (pinned bars take it; a beam
-    // refuses it when built).
+    // A zero inertia, a negative torsion constant and an empty identifier,
+    // then an area of 0 and a negative inertia: each profile is made without
+    // a word (the analysis refuses the beams without stiffness).
+    struct Seccion {
+        const char *area, *iy, *iz, *torsion;
+        double Area, Iy, Iz, Ix;
+    } secciones[] = {
+        {"3", "0", "8", "-2", 3.0, 0.0, 8.0, -2.0},
+        {"0", "1", "1", "1", 0.0, 1.0, 1.0, 1.0},
+        {"-3", "-1", "1", "1", -3.0, -1.0, 1.0, 1.0},
+    };
+    for (const Seccion& c : secciones) {
+        SCOPED_TRACE(c.area);
+        Guion.RegistraHoja("Crear perfil especial", [&](HojaGuion& h) {
+            ControlesGuion g = h.Pagina();
+            g.Escribe(IDC_PG_NOMBRE, std::string("A") + c.area);
+            g.Escribe(IDC_PG_AREA, c.area);
+            g.Escribe(IDC_PG_INERCIA_Y, c.iy);
+            g.Escribe(IDC_PG_INERCIA_Z, c.iz);
+            g.Escribe(IDC_PG_MODULO_TORSION, c.torsion);
+            h.Acepta();
+        });
+        Menu(ID_CREAR_PERFIL);
+        EXPECT_TRUE(Mensajes.Mensajes.empty());
+        const PerfilEstruc& hecho = *E->FamiliaEspecial->ListaPerfiles.back();
+        EXPECT_EQ(hecho.Nombre, std::string("A") + c.area);
+        EXPECT_EQ(hecho.Area, c.Area);
+        EXPECT_EQ(hecho.Iy, c.Iy);
+        EXPECT_EQ(hecho.Iz, c.Iz);
+        EXPECT_EQ(hecho.Ix, c.Ix);
+    }
+    EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 4u);
+    // An empty identifier is no other profile's.
     Guion.RegistraHoja("Crear perfil especial", [&](HojaGuion& h) {
-        ControlesGuion g = h.Pagina();
-        g.Escribe(IDC_PG_NOMBRE, "");
-        g.Escribe(IDC_PG_AREA, "3");
-        g.Escribe(IDC_PG_INERCIA_Z, "8");
-        g.Escribe(IDC_PG_MODULO_TORSION, "-2");
+        h.Pagina().Escribe(IDC_PG_NOMBRE, "");
         h.Acepta();
     });
     Menu(ID_CREAR_PERFIL);
     EXPECT_TRUE(Mensajes.Mensajes.empty());
-    ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 2u);
-    const PerfilEstruc& hecho = *E->FamiliaEspecial->ListaPerfiles[1];
-    EXPECT_EQ(hecho.Nombre, "");
-    EXPECT_EQ(hecho.Iy, 0.0);
-    EXPECT_EQ(hecho.Iz, 8.0);
-    EXPECT_EQ(hecho.Ix, -2.0);
+    ASSERT_EQ(E->FamiliaEspecial->ListaPerfiles.size(), 5u);
+    EXPECT_EQ(E->FamiliaEspecial->ListaPerfiles.back()->Nombre, "");
 }
 
 TEST_F(DremixBarras, EditingSpecialProfilesChangesTheirBarsAndClearsTheResults)

@@ -715,6 +715,32 @@ TEST_F(Crear, OddValuesTypedInTheDialogsReachTheModel)
              EXPECT_EQ(m.G, -1.0);
              EXPECT_EQ(m.GammaM0, -1.05);
          }},
+        {"material con E 0", ID_CREAR_MATERIAL, IDD_CREAR_MATERIAL,
+         [](DialogoGuion& g) {
+             RellenaMaterial(g, "Blando");
+             g.Escribe(IDC_MAT_E, "0");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const Material& m = *d.Estructura->ListaMateriales.back();
+             EXPECT_EQ(m.Nombre, "Blando");
+             EXPECT_EQ(m.E, 0.0);
+         }},
+        {"perfil con area 0 e inercia negativa", ID_CREAR_PERFIL, IDD_CREAR_PERFIL,
+         [](DialogoGuion& g) {
+             g.Escribe(IDC_CP_NOMBRE, "Hueco");
+             RellenaPerfil(g, "0", "-10", "10");
+             g.Acepta();
+         },
+         {},
+         [](CFrazolDoc& d) {
+             const PerfilEstruc& p = *d.Estructura->FamiliaEspecial->ListaPerfiles.back();
+             EXPECT_EQ(p.Nombre, "Hueco");
+             EXPECT_EQ(p.Area, 0.0);
+             EXPECT_EQ(p.Iz, -10.0);
+             EXPECT_EQ(p.Iy, 10.0);
+         }},
         {"perfil sin identificador con anchura negativa", ID_CREAR_PERFIL, IDD_CREAR_PERFIL,
          [](DialogoGuion& g) {
              g.Escribe(IDC_CP_NOMBRE, "");
@@ -781,7 +807,10 @@ TEST_F(Crear, OddValuesTypedInTheDialogsReachTheModel)
     }
 }
 
-TEST_F(Crear, ProfileWithoutInertiaServesOnlyPinJointedBars)
+// A beam may take a profile without inertia in its plane (after the
+// profile's warning); the analysis refuses to run, naming it, and the model
+// stays whole.
+TEST_F(Crear, BeamWithoutInertiaIsMadeAndTheAnalysisRefusesIt)
 {
     auto doc = Analizado();
     Ejecuta(*doc, ID_CREAR_PERFIL, IDD_CREAR_PERFIL, [](DialogoGuion& g) {
@@ -799,19 +828,20 @@ TEST_F(Crear, ProfileWithoutInertiaServesOnlyPinJointedBars)
     EjecutaHoja(*doc, ID_CREAR_VIGA_EMPOTRADA, [&](HojaGuion& h) {
         h.Pagina().Elige(IDC_CB_NUDO2, 2);
         h.Acepta();
-        ASSERT_TRUE(h.Abierto());
-        EXPECT_EQ(Vistos(), std::vector<std::string>{"El perfil Cable no tiene inercia a flexión en el plano de la "
-                                                     "estructura\nSólo puede usarse en barras biarticuladas"});
-        ASSERT_TRUE(h.ActivaPagina(0));
-        h.Pagina().Marca(IDC_CB_ARTICULADA1);
-        h.Pagina().Marca(IDC_CB_ARTICULADA2);
-        h.Acepta();
     });
+    EXPECT_TRUE(Vistos().empty());
     ASSERT_EQ(doc->Estructura->ListaElementos.size(), 4u);
     const Elemento& e = *doc->Estructura->ListaElementos.back();
-    EXPECT_EQ(e.Tipo, TipoBA2);
+    EXPECT_EQ(e.Tipo, TipoVI2EE);
     EXPECT_EQ(e.Perfil, cable);
     EXPECT_EQ(Accion(*doc), "crear barra 4");
+
+    doc->OnCalcularEstatico();
+    EXPECT_EQ(doc->CalculoEstatico, 0);
+    EXPECT_EQ(Vistos(), std::vector<std::string>{"Hay 1 elemento(s) sin rigidez: no se puede calcular la estructura"
+                                                 "\nElemento 4: perfil Cable con Iz nula o negativa"
+                                                 "\nRevisar los materiales y perfiles de esos elementos"});
+    EXPECT_EQ(doc->Estructura->ListaElementos.size(), 4u);
 }
 
 // Repeating a bar takes an existing node within 5 % of the bar's length and

@@ -1160,7 +1160,7 @@ TEST_F(Documento, CalculationPagesSpinsAndBetaEdits)
 
 TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
 {
-    const std::string puntos = "Introduzca un número entero entre 1 y 100000.";
+    const std::string puntos = "Introduzca un número entero entre 1 y 2147483647.";
     const std::string tolerancia = "Introduzca un número entre 1e-30 y 1e+30.";
     struct Caso {
         int Control;
@@ -1169,7 +1169,7 @@ TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
     } casos[] = {
         {IDC_PUNTOS_ESFUERZOS, "0", &puntos},        {IDC_PUNTOS_ESFUERZOS, "1", nullptr},
         {IDC_PUNTOS_ESFUERZOS, "1001", nullptr},     {IDC_PUNTOS_ESFUERZOS, "2000", nullptr},
-        {IDC_PUNTOS_ESFUERZOS, "100000", nullptr},   {IDC_PUNTOS_ESFUERZOS, "100001", &puntos},
+        {IDC_PUNTOS_ESFUERZOS, "100000", nullptr},   {IDC_PUNTOS_ESFUERZOS, "200000", nullptr},
         {IDC_PUNTOS_DEFORMADA, "-3", &puntos},       {IDC_PUNTOS_DEFORMADA, "1", nullptr},
         {IDC_PUNTOS_DEFORMADA, "1002", nullptr},     {IDC_TOLER_PIVOT, "0", &tolerancia},
         {IDC_TOLER_PIVOT, "-1e-5", &tolerancia},     {IDC_TOLER_PIVOT, "1e-30", nullptr},
@@ -1231,14 +1231,14 @@ TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
     GuionDialogos mas;
     mas.RegistraHoja("Opciones de cálculo", [](HojaGuion& h) {
         h.Pagina().Escribe(IDC_PUNTOS_ESFUERZOS, "2000");
-        h.Pagina().Escribe(IDC_PUNTOS_DEFORMADA, "100000");
+        h.Pagina().Escribe(IDC_PUNTOS_DEFORMADA, "200000");
         h.Pagina().Escribe(IDC_MAX_ITERACIONES, "0");
         ASSERT_TRUE(h.ActivaPagina(1));
         h.Acepta();
     });
     otro->OnOpcionesCalculo();
     EXPECT_EQ(NumPuntosCalcuEsfu, 2000);
-    EXPECT_EQ(NumPuntosCalcuDefor, 100000);
+    EXPECT_EQ(NumPuntosCalcuDefor, 200000);
     EXPECT_EQ(otro->Estructura->MaxIterEstabilidad, 0);
     EXPECT_EQ(otro->Estructura->CodPandeoXZ, 7);
 }

@@ -421,8 +421,8 @@ TEST_F(Raton, BarsNeverJoinANodeToItselfNorTwoNodesAtOnePoint)
     E->ListaNudos.pop_back();
     Mensajes.Limpia();
 
-    // A beam whose profile has no inertia in the plane is refused; a pinned
-    // bar with it is made.
+    // A beam whose profile has no inertia in the plane is made as well: the
+    // analysis refuses it.
     auto pletina = std::make_unique<PerfilEstruc>("Pletina", 10.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     pletina->SetCodigo("Pletina");
     if (!E->FamiliaEspecial)
@@ -430,17 +430,15 @@ TEST_F(Raton, BarsNeverJoinANodeToItselfNorTwoNodesAtOnePoint)
     E->PerfilDefecto = pletina.get();
     E->FamiliaPerfilDefecto = E->FamiliaEspecial.get();
     E->FamiliaEspecial->ListaPerfiles.push_back(std::move(pletina));
-    for (int id : {ID_MODO_BARRA_EMPOTRADA, ID_MODO_BARRA_EMPOTRADA_ARTICULADA}) {
+    for (int id : {ID_MODO_BARRA_EMPOTRADA, ID_MODO_BARRA_EMPOTRADA_ARTICULADA, ID_MODO_BARRA_ARTICULADA}) {
         Modo(id);
         Arrastra(Pixel(0, 0), Pixel(400, 0));
     }
-    EXPECT_TRUE(E->ListaElementos.empty());
-    const std::string sinInercia = "El perfil Pletina no tiene momento de inercia en el plano\n"
-                                   "Una viga necesita rigidez a flexión\nElemento no creado";
-    EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>(2, sinInercia));
-    Modo(ID_MODO_BARRA_ARTICULADA);
-    Arrastra(Pixel(0, 0), Pixel(400, 0));
-    EXPECT_EQ(E->ListaElementos.size(), 1u);
+    EXPECT_TRUE(Mensajes.Mensajes.empty());
+    ASSERT_EQ(E->ListaElementos.size(), 3u);
+    EXPECT_EQ(E->ListaElementos[0]->Tipo, TipoVI2EE);
+    EXPECT_EQ(E->ListaElementos[1]->Tipo, TipoVI2EA);
+    EXPECT_EQ(E->ListaElementos[2]->Tipo, TipoBA2);
 }
 
 TEST_F(Raton, SupportsOfTheFourKindsAtTheNearestNode)
