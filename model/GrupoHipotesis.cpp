@@ -17,16 +17,6 @@ void GrupoHipotesis::Copia(const GrupoHipotesis& otro)
     ListaHipotesis.insert(ListaHipotesis.end(), otro.ListaHipotesis.begin(), otro.ListaHipotesis.end());
 }
 
-bool GrupoHipotesis::FactorDesfavorableValido(double factor)
-{
-    return std::isfinite(factor) && factor > 0.0;
-}
-
-bool GrupoHipotesis::FactorFavorableValido(double factor)
-{
-    return std::isfinite(factor) && factor >= 0.0;
-}
-
 void GrupoHipotesis::EscribeXML(XMLUTIL::NodeRef nodo) const
 {
     nodo->AddAttribute("Nombre", Nombre);

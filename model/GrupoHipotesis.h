@@ -24,12 +24,6 @@ public:
     GrupoHipotesis(const GrupoHipotesis&) = delete;
     GrupoHipotesis& operator=(const GrupoHipotesis&) = delete;
 
-    // The factors a group may have: the unfavourable one finite and above 0,
-    // the favourable one finite and 0 or more. A negative factor would turn
-    // the sign of an effect, an unfavourable 0 would leave it out.
-    static bool FactorDesfavorableValido(double factor);
-    static bool FactorFavorableValido(double factor);
-
     // Name, factors and flag of otro; its members are appended to ours.
     void Copia(const GrupoHipotesis& otro);
 

@@ -17,41 +17,13 @@ inline constexpr int MaxPuntosCalculo = std::numeric_limits<int>::max();
 inline constexpr double MinTolerancia = 1e-30;
 inline constexpr double MaxTolerancia = 1e30;
 
-// The iteration limit of the stability analysis.
-inline constexpr int MinIteracionesEstabilidad = 1;
-inline constexpr int MaxIteracionesEstabilidad = std::numeric_limits<int>::max();
-
-// The trace level of the stability analysis: 0 none, 1 the iterations, 2 and
-// above the vectors too.
-inline constexpr int MinDebugEstabilidad = 0;
-
-// The buckling-length codes of the model (CodPandeoXY, CodPandeoXZ): 0 no
-// check, 1 sway, 2 non-sway, 3 the beta given; one radio button each.
-inline constexpr int MinCodPandeo = 0;
-inline constexpr int MaxCodPandeo = 3;
-
 // Size of the drawing's text, in model length units.
 inline constexpr double MinTamanoLetra = 1e-30;
 inline constexpr double MaxTamanoLetra = 1e30;
 
-inline constexpr bool PuntosCalculoValidos(int puntos)
-{
-    return puntos >= MinPuntosCalculo && puntos <= MaxPuntosCalculo;
-}
-
 inline constexpr bool ToleranciaValida(double toler)
 {
     return toler >= MinTolerancia && toler <= MaxTolerancia;   // false for NaN
-}
-
-inline constexpr bool IteracionesEstabilidadValidas(int iteraciones)
-{
-    return iteraciones >= MinIteracionesEstabilidad && iteraciones <= MaxIteracionesEstabilidad;
-}
-
-inline constexpr bool CodPandeoValido(int codigo)
-{
-    return codigo >= MinCodPandeo && codigo <= MaxCodPandeo;
 }
 
 inline constexpr bool TamanoLetraValido(double tamano)

@@ -326,33 +326,6 @@ void CVistaEstructura::LeeAppLook(XMLUTIL::NodeRef nodo)
     std::string texto = a->GetValue();
     std::transform(texto.begin(), texto.end(), texto.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    // Each value: the visual manager it makes the default and, for the four
-    // Office 2007 colours, the style set first (-1 keeps the current one).
-    struct Estilo {
-        const char* Nombre;
-        CMFCVisualManager::Gestor Gestor;
-        int EstiloOffice;
-    };
-    static const Estilo estilos[] = {
-        {"VS2005", CMFCVisualManager::VS2005, -1},
-        {"VS2008", CMFCVisualManager::VS2008, -1},
-        {"WIN7", CMFCVisualManager::Windows7, -1},
-        {"WIN", CMFCVisualManager::Windows, -1},
-        {"OFFXP", CMFCVisualManager::OfficeXP, -1},
-        {"OFF2003", CMFCVisualManager::Office2003, -1},
-        {"OFF2007", CMFCVisualManager::Office2007, -1},
-        {"OFF2007_AQUA", CMFCVisualManager::Office2007, CMFCVisualManagerOffice2007::Office2007_Aqua},
-        {"OFF2007_LUNABLUE", CMFCVisualManager::Office2007, CMFCVisualManagerOffice2007::Office2007_LunaBlue},
-        {"OFF2007_OBSIDIANBLACK", CMFCVisualManager::Office2007,
-         CMFCVisualManagerOffice2007::Office2007_ObsidianBlack},
-        {"OFF2007_SILVER", CMFCVisualManager::Office2007, CMFCVisualManagerOffice2007::Office2007_Silver},
-    };
-    for (const Estilo& e : estilos)
-        if (texto == e.Nombre) {
-            if (e.EstiloOffice >= 0)
-                CMFCVisualManagerOffice2007::SetStyle(
-                    static_cast<CMFCVisualManagerOffice2007::Style>(e.EstiloOffice));
-            CMFCVisualManager::SetDefaultManager(e.Gestor);
-            AppLook = texto;
-        }
+    if (CMFCVisualManager::AplicaAppLook(texto))
+        AppLook = texto;
 }

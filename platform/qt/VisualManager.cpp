@@ -136,3 +136,58 @@ CMFCVisualManagerOffice2007::Style CMFCVisualManagerOffice2007::GetStyle()
 {
     return EstiloOffice;
 }
+
+namespace {
+
+// Each AppLook value: its manager and, for the four Office 2007 colours, the
+// style set first (-1 keeps the current one).
+struct ValorAppLook {
+    std::string Nombre;
+    CMFCVisualManager::Gestor Gestor;
+    int EstiloOffice;
+};
+
+const std::vector<ValorAppLook>& TablaAppLook()
+{
+    using M = CMFCVisualManager;
+    using O = CMFCVisualManagerOffice2007;
+    static const std::vector<ValorAppLook> tabla = {
+        {"VS2005", M::VS2005, -1},
+        {"VS2008", M::VS2008, -1},
+        {"WIN7", M::Windows7, -1},
+        {"WIN", M::Windows, -1},
+        {"OFFXP", M::OfficeXP, -1},
+        {"OFF2003", M::Office2003, -1},
+        {"OFF2007", M::Office2007, -1},
+        {"OFF2007_AQUA", M::Office2007, O::Office2007_Aqua},
+        {"OFF2007_LUNABLUE", M::Office2007, O::Office2007_LunaBlue},
+        {"OFF2007_OBSIDIANBLACK", M::Office2007, O::Office2007_ObsidianBlack},
+        {"OFF2007_SILVER", M::Office2007, O::Office2007_Silver},
+    };
+    return tabla;
+}
+
+}  // namespace
+
+const std::vector<std::string>& CMFCVisualManager::ValoresAppLook()
+{
+    static const std::vector<std::string> valores = [] {
+        std::vector<std::string> v;
+        for (const ValorAppLook& l : TablaAppLook())
+            v.push_back(l.Nombre);
+        return v;
+    }();
+    return valores;
+}
+
+bool CMFCVisualManager::AplicaAppLook(const std::string& valor)
+{
+    for (const ValorAppLook& l : TablaAppLook())
+        if (valor == l.Nombre) {
+            if (l.EstiloOffice >= 0)
+                CMFCVisualManagerOffice2007::SetStyle(static_cast<CMFCVisualManagerOffice2007::Style>(l.EstiloOffice));
+            SetDefaultManager(l.Gestor);
+            return true;
+        }
+    return false;
+}

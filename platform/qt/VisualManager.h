@@ -5,6 +5,9 @@
 
 #include <QColor>
 
+#include <string>
+#include <vector>
+
 class QPalette;
 
 class CMFCVisualManager {
@@ -17,6 +20,12 @@ public:
     // The palette and the Qt style of a look.
     static QPalette Paleta(Gestor gestor);
     static const char* EstiloQt(Gestor gestor);
+
+    // The values of the initialisation file's "AppLook", in capitals.
+    static const std::vector<std::string>& ValoresAppLook();
+    // Makes the look named by an AppLook value the application's (the Office
+    // 2007 colours set their style first); false when the value names none.
+    static bool AplicaAppLook(const std::string& valor);
 };
 
 // The colour styles of the Office 2007 look; changing the style repaints

@@ -44,28 +44,7 @@ double Contraste(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The eleven values of AppLook and what each makes of the manager; plain
-// OFF2007 keeps the Office 2007 colour chosen before it (here Silver).
-struct Aspecto {
-    const char* Nombre;
-    CMFCVisualManager::Gestor Gestor;
-    int Office;   // -1 keeps the current Office 2007 colour
-};
-const Aspecto Aspectos[] = {
-    {"VS2005", CMFCVisualManager::VS2005, -1},
-    {"VS2008", CMFCVisualManager::VS2008, -1},
-    {"WIN7", CMFCVisualManager::Windows7, -1},
-    {"WIN", CMFCVisualManager::Windows, -1},
-    {"OFFXP", CMFCVisualManager::OfficeXP, -1},
-    {"OFF2003", CMFCVisualManager::Office2003, -1},
-    {"OFF2007_AQUA", CMFCVisualManager::Office2007, CMFCVisualManagerOffice2007::Office2007_Aqua},
-    {"OFF2007_LUNABLUE", CMFCVisualManager::Office2007, CMFCVisualManagerOffice2007::Office2007_LunaBlue},
-    {"OFF2007_OBSIDIANBLACK", CMFCVisualManager::Office2007, CMFCVisualManagerOffice2007::Office2007_ObsidianBlack},
-    {"OFF2007_SILVER", CMFCVisualManager::Office2007, CMFCVisualManagerOffice2007::Office2007_Silver},
-    {"OFF2007", CMFCVisualManager::Office2007, -1},
-};
-
-class Aspectos_ : public testing::Test {
+class Apariencias : public testing::Test {
 protected:
     void TearDown() override
     {
@@ -73,12 +52,8 @@ protected:
         CMFCVisualManager::SetDefaultManager(CMFCVisualManager::Ninguno);
     }
 
-    static void Pone(const Aspecto& a)
-    {
-        if (a.Office >= 0)
-            CMFCVisualManagerOffice2007::SetStyle(static_cast<CMFCVisualManagerOffice2007::Style>(a.Office));
-        CMFCVisualManager::SetDefaultManager(a.Gestor);
-    }
+    // Makes the look of an AppLook value the application's.
+    static void Pone(const std::string& valor) { ASSERT_TRUE(CMFCVisualManager::AplicaAppLook(valor)) << valor; }
 
     // The strongest contrast of any pixel of the region against the colour
     // most pixels there have (the background).
@@ -102,7 +77,7 @@ protected:
 
 }
 
-TEST_F(Aspectos_, ContrastIsTheWcagRatio)
+TEST_F(Apariencias, ContrastIsTheWcagRatio)
 {
     EXPECT_DOUBLE_EQ(Contraste(Qt::black, Qt::white), 21.0);
     // Grey 128: channel 0.50196 gives 0.21586; (1.05) / (0.26586) = 3.949.
@@ -111,7 +86,7 @@ TEST_F(Aspectos_, ContrastIsTheWcagRatio)
     EXPECT_NEAR(Contraste(QColor(0, 0, 255), Qt::white), 8.592, 0.001);
 }
 
-TEST_F(Aspectos_, EveryTextOfEveryLookReadsOnItsBackground)
+TEST_F(Apariencias, EveryTextOfEveryLookReadsOnItsBackground)
 {
     struct Par {
         QPalette::ColorRole Texto, Fondo;
@@ -127,18 +102,18 @@ TEST_F(Aspectos_, EveryTextOfEveryLookReadsOnItsBackground)
         {QPalette::Text, QPalette::Base},
     };
     CMFCVisualManagerOffice2007::SetStyle(CMFCVisualManagerOffice2007::Office2007_Silver);
-    for (const Aspecto& a : Aspectos) {
-        Pone(a);
+    for (const std::string& look : CMFCVisualManager::ValoresAppLook()) {
+        Pone(look);
         const QPalette p = QApplication::palette();
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
             for (const Par& par : pares)
                 EXPECT_GE(Contraste(p.color(g, par.Texto), p.color(g, par.Fondo)), 4.5)
-                    << a.Nombre << " group " << g << " roles " << par.Texto << " on " << par.Fondo;
+                    << look << " group " << g << " roles " << par.Texto << " on " << par.Fondo;
         for (const Par& par : desactivados) {
             const double apagado = Contraste(p.color(QPalette::Disabled, par.Texto), p.color(QPalette::Disabled, par.Fondo));
-            EXPECT_GE(apagado, 3.0) << a.Nombre << " disabled role " << par.Texto;
+            EXPECT_GE(apagado, 3.0) << look << " disabled role " << par.Texto;
             EXPECT_LT(apagado, Contraste(p.color(QPalette::Active, par.Texto), p.color(QPalette::Active, par.Fondo)))
-                << a.Nombre << " disabled role " << par.Texto;
+                << look << " disabled role " << par.Texto;
         }
     }
 }
@@ -146,10 +121,10 @@ TEST_F(Aspectos_, EveryTextOfEveryLookReadsOnItsBackground)
 // A tree with a closed and an open branch and a menu with a sub-menu, drawn
 // in each look: the branch arrows and the sub-menu arrow stand out from the
 // list or menu under them.
-TEST_F(Aspectos_, ArrowsOfTreesAndMenusStandOut)
+TEST_F(Apariencias, ArrowsOfTreesAndMenusStandOut)
 {
-    for (const Aspecto& a : Aspectos) {
-        Pone(a);
+    for (const std::string& look : CMFCVisualManager::ValoresAppLook()) {
+        Pone(look);
         QTreeWidget arbol;
         arbol.setHeaderHidden(true);
         arbol.resize(200, 120);
@@ -163,8 +138,8 @@ TEST_F(Aspectos_, ArrowsOfTreesAndMenusStandOut)
         for (QTreeWidgetItem* item : {cerrado, abierto}) {
             const QRect fila = arbol.visualItemRect(item);
             const QRect rama(0, fila.top(), fila.left(), fila.height());
-            ASSERT_GT(rama.width(), 4) << a.Nombre;
-            EXPECT_GE(ContrasteMaximo(lista, rama), 3.0) << a.Nombre << " branch of " << item->text(0).toStdString();
+            ASSERT_GT(rama.width(), 4) << look;
+            EXPECT_GE(ContrasteMaximo(lista, rama), 3.0) << look << " branch of " << item->text(0).toStdString();
         }
 
         QMenu menu;
@@ -179,13 +154,13 @@ TEST_F(Aspectos_, ArrowsOfTreesAndMenusStandOut)
         // The arrow sits at the right end of the line, past the text and
         // short of the menu's frame.
         const QRect flecha(linea.right() - 24, linea.top() + 3, 20, linea.height() - 6);
-        EXPECT_GE(ContrasteMaximo(imagen, flecha), 3.0) << a.Nombre << " sub-menu arrow";
+        EXPECT_GE(ContrasteMaximo(imagen, flecha), 3.0) << look << " sub-menu arrow";
     }
 }
 
 // A dark grey picture on a toolbar of each look: the pixels just around it
 // stand out from it, so its shape reads on a dark bar too.
-TEST_F(Aspectos_, ToolbarPicturesStandOutFromTheBar)
+TEST_F(Apariencias, ToolbarPicturesStandOutFromTheBar)
 {
     const QColor gris(64, 64, 64);
     QPixmap dibujo(16, 16);
@@ -194,8 +169,8 @@ TEST_F(Aspectos_, ToolbarPicturesStandOutFromTheBar)
         QPainter p(&dibujo);
         p.fillRect(QRect(4, 4, 8, 8), gris);
     }
-    for (const Aspecto& a : Aspectos) {
-        Pone(a);
+    for (const std::string& look : CMFCVisualManager::ValoresAppLook()) {
+        Pone(look);
         QToolBar barra;
         barra.setIconSize(QSize(16, 16));
         QAction* accion = barra.addAction(QIcon(dibujo), "Cuadro");
@@ -209,17 +184,17 @@ TEST_F(Aspectos_, ToolbarPicturesStandOutFromTheBar)
             for (int x = boton.left(); x <= boton.right(); ++x)
                 if (imagen.pixelColor(x, y) == gris)
                     cuadro |= QRect(x, y, 1, 1);
-        ASSERT_EQ(cuadro.size(), QSize(8, 8)) << a.Nombre;
+        ASSERT_EQ(cuadro.size(), QSize(8, 8)) << look;
         const QPoint c = cuadro.center();
         for (QPoint fuera : {QPoint(cuadro.left() - 1, c.y()), QPoint(cuadro.right() + 1, c.y()),
                              QPoint(c.x(), cuadro.top() - 1), QPoint(c.x(), cuadro.bottom() + 1)})
-            EXPECT_GE(Contraste(imagen.pixelColor(fuera), gris), 3.0) << a.Nombre;
+            EXPECT_GE(Contraste(imagen.pixelColor(fuera), gris), 3.0) << look;
     }
 }
 
 // The pictures of the senses of the internal forces carry their own light
 // backing, so their dark labels read on any dialog face, the dark one too.
-TEST_F(Aspectos_, SensePicturesReadOnAnyDialogFace)
+TEST_F(Apariencias, SensePicturesReadOnAnyDialogFace)
 {
     for (const char* nombre : {"sentido_axil", "sentido_cortante", "sentido_flector"}) {
         const QString ruta = QStringLiteral(":/frazol/iconos/%1.svg").arg(QLatin1String(nombre));
