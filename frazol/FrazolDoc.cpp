@@ -95,14 +95,14 @@ void CFrazolDoc::LeeOpciones(XMLUTIL::NodeRef raiz)
     CDocumentoEstructura::LeeOpciones(raiz);
     // Without a spacing of its own, the model takes the default of the units
     // it was read in. A negative spacing turns the general axes round; zero
-    // or a value that is not finite would leave no grid, and is not kept.
+    // draws no grid and snaps nothing. A value that is not finite is passed over.
     bool leida = false;
     for (const XMLUTIL::NodeRef& hijo : raiz->GetChildren()) {
         if (hijo->GetName() != TagOpciones)
             continue;
         if (XMLUTIL::AttributeRef a = hijo->GetAttribute("SizeMalla")) {
             const float malla = static_cast<float>(LeeReal(a->GetValue()));
-            if (malla != 0.0f && std::isfinite(malla)) {
+            if (std::isfinite(malla)) {
                 Malla = malla;
                 leida = true;
             }

@@ -242,7 +242,7 @@ void CFrazolView::FinClic(PointF w, bool captura)
                 x = AjustaAMalla(x, doc->Malla);
                 y = AjustaAMalla(y, doc->Malla);
             }
-            // Refused, with a message, onto an existing node.
+            // Made wherever the point falls, on another node too.
             doc->CreaNudo(x, y);
         }
         FinHerramienta();

@@ -100,10 +100,12 @@ GrupoHipotesis* CDialogCrearGrupoHipotesis::GrupoDeItem(HTREEITEM item) const
     return nullptr;
 }
 
-GrupoHipotesis* CDialogCrearGrupoHipotesis::GrupoDe(const ::Hipotesis* hipotesis) const
+GrupoHipotesis* CDialogCrearGrupoHipotesis::GrupoDe(const ::Hipotesis* hipotesis,
+                                                    const GrupoHipotesis* salvo) const
 {
     for (const auto& g : Grupos)
-        if (std::find(g->ListaHipotesis.begin(), g->ListaHipotesis.end(), hipotesis) != g->ListaHipotesis.end())
+        if (g.get() != salvo &&
+            std::find(g->ListaHipotesis.begin(), g->ListaHipotesis.end(), hipotesis) != g->ListaHipotesis.end())
             return g.get();
     return nullptr;
 }
@@ -184,8 +186,9 @@ void CDialogCrearGrupoHipotesis::OnAnadirHipotesis()
         AfxMessageBox("No se ha elegido ninguna hipótesis");
         return;
     }
-    // A case in two groups would enter every combination twice.
-    if (const GrupoHipotesis* otro = GrupoDe(dialogo.Hipotesis)) {
+    // A case in two groups would enter every combination twice; twice in
+    // one group it is only a second choice of that group.
+    if (const GrupoHipotesis* otro = GrupoDe(dialogo.Hipotesis, grupo)) {
         AfxMessageBox(Formatea("La hipótesis \"%s\" ya pertenece al grupo \"%s\"\n"
                                "Una hipótesis sólo puede formar parte de un grupo",
                                dialogo.Hipotesis->Nombre.c_str(), otro->Nombre.c_str()),

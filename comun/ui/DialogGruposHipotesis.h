@@ -51,8 +51,9 @@ public:
     void OnAnadirHipotesis();
     void OnEliminarHipotesis();
 
-    // The group of the working copies that holds the case; null when none.
-    GrupoHipotesis* GrupoDe(const ::Hipotesis* hipotesis) const;
+    // The group of the working copies, other than salvo, that holds the
+    // case; null when none.
+    GrupoHipotesis* GrupoDe(const ::Hipotesis* hipotesis, const GrupoHipotesis* salvo = nullptr) const;
 
 private:
     // The working copy an item stands for; null when the item is not a group.

@@ -1,8 +1,8 @@
 // The load-case group dialogs driven through their real classes: the tree of
 // working copies and its texts, which buttons each selection enables, the
 // group sub-dialog as creation and as change, adding and removing cases (a
-// case joins at most one group), deleting a group, and the model's groups
-// untouched until the caller stores the copies.
+// case joins one group, where it may stand twice), deleting a group, and the
+// model's groups untouched until the caller stores the copies.
 #include "ModeloDialogos.h"
 
 #include "model/GrupoHipotesis.h"
@@ -207,7 +207,7 @@ TEST_F(GruposHipotesis, ModifyingAGroupShowsItsValuesAndRefillsTheTree)
     EXPECT_EQ(Modelo.ListaGrupos[0]->Activo, 1);
 }
 
-TEST_F(GruposHipotesis, ACaseJoinsAtMostOneGroup)
+TEST_F(GruposHipotesis, ACaseJoinsOneGroupAndMayStandInItTwice)
 {
     Grupo("A", 1.35, 0, 1, {});
     Grupo("B", 1.5, 0, 1, {H(0)});
@@ -215,6 +215,7 @@ TEST_F(GruposHipotesis, ACaseJoinsAtMostOneGroup)
     Guion.Registra(IDD_CREAR_GRUPO_HIPOTESIS, [&](DialogoGuion& g) {
         auto& d = g.Como<CDialogCrearGrupoHipotesis>();
         const std::string a = "A - Desfavorable: 1.35 Favorable: 0.00";
+        const std::string b = "B - Desfavorable: 1.50 Favorable: 0.00";
         // The case list: every case, sorted by name, the first chosen at once.
         g.EligeTexto(IDC_GRUPOS_ARBOL, a);
         Guion.Registra(IDD_ANADIR_HIPOTESIS_EN_GRUPO, [&](DialogoGuion& s) {
@@ -229,24 +230,33 @@ TEST_F(GruposHipotesis, ACaseJoinsAtMostOneGroup)
             s.Acepta();
         });
         g.Pulsa(IDC_GRUPOS_ANADIR_HIPOTESIS);
-        // Nieve again into A, and Viento (already in B) into A: both refused.
+        // Nieve again into A is taken and shown twice; Viento, in B, is refused.
         for (const char* caso : {"Nieve", "Viento"}) {
             g.EligeTexto(IDC_GRUPOS_ARBOL, a);
             EligeCaso(caso);
             g.Pulsa(IDC_GRUPOS_ANADIR_HIPOTESIS);
         }
-        EXPECT_EQ(Arbol(d.Arbol), (Textos{a, "  Nieve", "B - Desfavorable: 1.50 Favorable: 0.00", "  Viento"}));
+        EXPECT_EQ(Arbol(d.Arbol), (Textos{a, "  Nieve", "  Nieve", b, "  Viento"}));
         EXPECT_EQ(d.GrupoDe(H(1)), d.Grupos[0].get());
+        EXPECT_EQ(d.GrupoDe(H(1), d.Grupos[0].get()), nullptr);
+        // Viento twice in B is taken too.
+        g.EligeTexto(IDC_GRUPOS_ARBOL, b);
+        EligeCaso("Viento");
+        g.Pulsa(IDC_GRUPOS_ANADIR_HIPOTESIS);
+        EXPECT_EQ(Arbol(d.Arbol), (Textos{a, "  Nieve", "  Nieve", b, "  Viento", "  Viento"}));
+        // Removing one of the two Nieve leaves the other.
+        Mensajes.Responde(IDYES);
+        g.EligeTexto(IDC_GRUPOS_ARBOL, "Nieve");
+        g.Pulsa(IDC_GRUPOS_ELIMINAR_HIPOTESIS);
+        EXPECT_EQ(Arbol(d.Arbol), (Textos{a, "  Nieve", b, "  Viento", "  Viento"}));
         g.Acepta();
     });
     ASSERT_EQ(Dialogo.DoModal(), IDOK);
-    EXPECT_EQ(Mensajes.Textos(),
-              (Textos{"La hipótesis \"Nieve\" ya pertenece al grupo \"A\"\n"
-                      "Una hipótesis sólo puede formar parte de un grupo",
-                      "La hipótesis \"Viento\" ya pertenece al grupo \"B\"\n"
-                      "Una hipótesis sólo puede formar parte de un grupo"}));
+    EXPECT_EQ(Mensajes.Textos(), (Textos{"La hipótesis \"Viento\" ya pertenece al grupo \"B\"\n"
+                                         "Una hipótesis sólo puede formar parte de un grupo",
+                                         "Desea eliminar la hipótesis \"Nieve\"\ndel grupo \"A\" ?"}));
     EXPECT_EQ(Dialogo.Grupos[0]->ListaHipotesis, std::vector<Hipotesis*>{H(1)});
-    EXPECT_EQ(Dialogo.Grupos[1]->ListaHipotesis, std::vector<Hipotesis*>{H(0)});
+    EXPECT_EQ(Dialogo.Grupos[1]->ListaHipotesis, (std::vector<Hipotesis*>{H(0), H(0)}));
     EXPECT_TRUE(Modelo.ListaGrupos[0]->ListaHipotesis.empty());
 }
 

@@ -585,8 +585,6 @@ TEST_F(Crear, RefusalsLeaveTheModelAsItWas)
     }
 }
 
-// A special profile without bending inertia: a warning when it is made; the
-// beam sheet refuses it, a pin-jointed bar takes it.
 // Values the dialogs take although they look odd: each typed in its dialog
 // through the menu command, accepted without a word, and held by the model.
 // On the portal frame: nodes 1 (0,0), 2 (0,5), 3 (8,5), 4 (8,0); beams 1-2,

@@ -1291,7 +1291,8 @@ TEST_F(Documento, GridSpacingMissingFromAFileIsTheDefaultOfTheUnitsRead)
         {"UnidadesL=\"mm\" UnidadesF=\"N\"", 1000.0f},
         {"UnidadesL=\"cm\" UnidadesF=\"kg\"", 100.0f},
         {"UnidadesL=\"m\" UnidadesF=\"kg\"", 1.0f},
-        {"UnidadesL=\"m\" UnidadesF=\"kg\" SizeMalla=\"0\"", 1.0f},   // no grid at all: the default
+        {"UnidadesL=\"m\" UnidadesF=\"kg\" SizeMalla=\"0\"", 0.0f},   // no grid at all, as the file says
+        {"UnidadesL=\"m\" UnidadesF=\"kg\" SizeMalla=\"1e40\"", 1.0f},   // beyond a float: not kept
         {"UnidadesL=\"m\" UnidadesF=\"kg\" SizeMalla=\"-0.5\"", -0.5f},
     };
     auto doc = Crea();
@@ -1307,15 +1308,20 @@ TEST_F(Documento, GridSpacingMissingFromAFileIsTheDefaultOfTheUnitsRead)
     EXPECT_TRUE(Mensajes.Mensajes.empty());
 }
 
-TEST_F(Documento, NegativeGridSpacingSurvivesSavingAndOpening)
+TEST_F(Documento, NegativeAndZeroGridSpacingsSurviveSavingAndOpening)
 {
-    auto doc = Crea();
-    ASSERT_TRUE(doc->OnOpenDocument(Ejemplo("portico.xml")));
-    doc->Malla = -0.25f;   // as typed in the drawing sheet: the general axes point the other way
-    const std::string ruta = Carpeta + "negativa.xml";
-    ASSERT_TRUE(doc->OnSaveDocument(ruta));
-    EXPECT_NE(Lee(ruta).find("SizeMalla=\"-0.25\""), std::string::npos);
-    auto otro = Crea();
-    ASSERT_TRUE(otro->OnOpenDocument(ruta));
-    EXPECT_EQ(otro->Malla, -0.25f);
+    // As typed in the drawing sheet: a negative spacing turns the general
+    // axes round, a spacing of 0 is no grid.
+    for (const auto& [malla, texto] : {std::pair{-0.25f, "SizeMalla=\"-0.25\""}, std::pair{0.0f, "SizeMalla=\"0\""}}) {
+        SCOPED_TRACE(texto);
+        auto doc = Crea();
+        ASSERT_TRUE(doc->OnOpenDocument(Ejemplo("portico.xml")));
+        doc->Malla = malla;
+        const std::string ruta = Carpeta + "malla_guardada.xml";
+        ASSERT_TRUE(doc->OnSaveDocument(ruta));
+        EXPECT_NE(Lee(ruta).find(texto), std::string::npos);
+        auto otro = Crea();
+        ASSERT_TRUE(otro->OnOpenDocument(ruta));
+        EXPECT_EQ(otro->Malla, malla);
+    }
 }

@@ -160,7 +160,9 @@ TEST_F(VistaDibujo, GridCloserThanTwoPixelsIsNotDrawn)
     V->XMin = V->YMin = 0;
     V->XMax = V->YMax = 1000;
     V->VerBarras = 0;
-    for (const auto& [malla, puntos] : {std::pair{25.0f, 41u * 41u}, std::pair{15.0f, 0u}, std::pair{1e-3f, 0u}}) {
+    // A spacing of 0 is no grid at all.
+    for (const auto& [malla, puntos] : {std::pair{25.0f, 41u * 41u}, std::pair{15.0f, 0u}, std::pair{1e-3f, 0u},
+                                        std::pair{0.0f, 0u}}) {
         Doc->Malla = malla;
         Dibuja(100, 100);
         EXPECT_EQ(Rec.DeTipo(Primitiva::Pixel).size(), puntos) << malla;

@@ -104,6 +104,112 @@ TEST(Combinaciones, EmpatesQuedanConLaPrimeraCombinacionYElModo1)
     EXPECT_EQ(mMin, 1);
 }
 
+// Factors of every sign: "A" (unfavourable 0, favourable 0.9), "B" (-1.5,
+// 0.8) and "C" (0.8, -1.5), one case each, so one combination. Mode 1 takes
+// the unfavourable factor of a positive value and the favourable one of a
+// negative value; mode -1 the other way round.
+struct FactoresDeTodoSigno : Combinado {
+    GrupoHipotesis* C;
+    FactoresDeTodoSigno()
+    {
+        Permanente->GamaDesfResist = 0.0;
+        Permanente->GamaFavoResist = 0.9;
+        Variable->GamaDesfResist = -1.5;
+        Variable->GamaFavoResist = 0.8;
+        C = Grupo("C", 0.8, -1.5);
+    }
+};
+
+TEST(Combinaciones, FactoresNegativosYNulosEnTensiones)
+{
+    // N 24, -48 and 36 give sigma 2, -4 and 3 at every point.
+    // Mode 1: 2·0 + (-4)·0.8 + 3·0.8 = -0.8; mode -1: 2·0.9 + (-4)·(-1.5) +
+    // 3·(-1.5) = 3.3, the pessimal one.
+    FactoresDeTodoSigno m;
+    m.Caso("A", m.Permanente, {{24, 0, 0}});
+    m.Caso("B", m.Variable, {{-48, 0, 0}});
+    m.Caso("C", m.C, {{36, 0, 0}});
+    ASSERT_EQ(m.E.GeneraCombinaciones(), 1);
+    const Tension t = TensionPesima(m.E, m.Barra);
+    EXPECT_NEAR(t.sigma, 3.3, 1e-12);
+    EXPECT_EQ(t.modo, -1);
+    EXPECT_EQ(t.c, 0);
+
+    // A compression of -60 (sigma -5) in C instead: mode 1 gives 0 - 3.2 +
+    // (-5)·(-1.5) = 4.3, mode -1 gives 1.8 + 6 - 4 = 3.8.
+    FactoresDeTodoSigno n;
+    n.Caso("A", n.Permanente, {{24, 0, 0}});
+    n.Caso("B", n.Variable, {{-48, 0, 0}});
+    n.Caso("C", n.C, {{-60, 0, 0}});
+    ASSERT_EQ(n.E.GeneraCombinaciones(), 1);
+    const Tension u = TensionPesima(n.E, n.Barra);
+    EXPECT_NEAR(u.sigma, 4.3, 1e-12);
+    EXPECT_EQ(u.modo, 1);
+}
+
+TEST(Combinaciones, FactoresNegativosYNulosEnFlechasYDesplazamientos)
+{
+    // Dy (and the node's DY) 2, -4 and 5; Dx 0.5, 0.25 and 0.1 follow Dy's factors.
+    // Factors as given: mode 1 gives 2·0 + (-4)·0.8 + 5·0.8 = 0.8 (Dx 0 +
+    // 0.2 + 0.08 = 0.28), mode -1 gives 2·0.9 + (-4)·(-1.5) + 5·(-1.5) = 0.3.
+    // With the 0/1 rule (A 0 and 1, B and C 1 and 1): mode 1 gives -4 + 5 = 1,
+    // mode -1 gives 2 - 4 + 5 = 3 (Dx 0.5 + 0.25 + 0.1 = 0.85).
+    FactoresDeTodoSigno m;
+    Hipotesis* a = m.Caso("A", m.Permanente, {{0, 0, 0}}, {{0.5, 2.0}});
+    Hipotesis* b = m.Caso("B", m.Variable, {{0, 0, 0}}, {{0.25, -4.0}});
+    Hipotesis* c = m.Caso("C", m.C, {{0, 0, 0}}, {{0.1, 5.0}});
+    Nudo* nudo = m.E.ListaNudos[1].get();
+    nudo->NumGDL[DY] = 1;
+    nudo->Indice[DY] = 0;
+    a->Desp = Vec<double>(1, 2.0);
+    b->Desp = Vec<double>(1, -4.0);
+    c->Desp = Vec<double>(1, 5.0);
+    ASSERT_EQ(m.E.GeneraCombinaciones(), 1);
+
+    struct Caso {
+        int usaCoeficientes;
+        double dy, dx;
+        int modo;
+        double max, min;
+        int modoMax, modoMin;
+    } casos[] = {
+        {1, 0.8, 0.28, 1, 0.8, 0.3, 1, -1},
+        {0, 3.0, 0.85, -1, 3.0, 1.0, -1, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.usaCoeficientes);
+        m.E.UsaCoeficientesGrupo = k.usaCoeficientes;
+        const Flecha f = FlechaPesima(m.E, m.Barra);
+        EXPECT_NEAR(f.dy, k.dy, 1e-12);
+        EXPECT_NEAR(f.dx, k.dx, 1e-12);
+        EXPECT_EQ(f.modo, k.modo);
+        double max, min;
+        int cMax, mMax, cMin, mMin;
+        m.E.CalculaDesplazamientoPesimo(nudo, DY, max, cMax, mMax, min, cMin, mMin);
+        EXPECT_NEAR(max, k.max, 1e-12);
+        EXPECT_NEAR(min, k.min, 1e-12);
+        EXPECT_EQ(mMax, k.modoMax);
+        EXPECT_EQ(mMin, k.modoMin);
+    }
+}
+
+TEST(Combinaciones, UnCasoDosVecesEnSuGrupoEsDosCombinaciones)
+{
+    // Q listed twice in its group: two combinations (G, Q), equal values;
+    // the first one keeps the extreme. Mode 1: 12/12·1.35 + 36/12·1.5 = 5.85.
+    Combinado m;
+    m.Caso("G", m.Permanente, {{12, 0, 0}});
+    Hipotesis* q = m.Caso("Q", m.Variable, {{36, 0, 0}});
+    m.Variable->ListaHipotesis.push_back(q);
+    ASSERT_EQ(m.E.GeneraCombinaciones(), 2);
+    for (const auto& c : m.E.ListaCombinaciones)
+        EXPECT_EQ(c->ListaHipotesis[1], q);
+    const Tension t = TensionPesima(m.E, m.Barra);
+    EXPECT_DOUBLE_EQ(t.sigma, 1.35 + 4.5);
+    EXPECT_EQ(t.c, 0);
+    EXPECT_EQ(t.modo, 1);
+}
+
 TEST(Combinaciones, BarraComprimida)
 {
     struct Caso {
