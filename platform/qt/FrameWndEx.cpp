@@ -1,6 +1,7 @@
 #include "platform/qt/FrameWndEx.h"
 
 #include "platform/qt/DockablePane.h"
+#include "platform/qt/DisposicionGuardada.h"
 #include "platform/qt/Document.h"
 #include "platform/qt/DocTemplate.h"
 #include "platform/qt/Latin1.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStringTokenizer>
 #include <QTimer>
@@ -46,6 +48,15 @@ public:
     explicit VentanaMarco(CFrameWndEx* marco) : Marco(marco) { setAcceptDrops(true); }
 
 protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMainWindow::showEvent(e);
+        // Its frame is known once shown: the whole window on the screen.
+        if (!Mostrada) {
+            Mostrada = true;
+            AcotaAPantalla(*this);
+        }
+    }
     void closeEvent(QCloseEvent* e) override
     {
         if (Marco->OnClose())
@@ -78,6 +89,7 @@ protected:
 
 private:
     CFrameWndEx* Marco;
+    bool Mostrada = false;
 };
 
 QKeySequence Secuencia(const Acelerador& a)
@@ -572,6 +584,14 @@ void CFrameWndEx::SetMenuAnimation(int animacion)
 namespace {
 
 const QString GrupoBarras = QStringLiteral("Barras");
+const QString ClaveGeometria = QStringLiteral("Ventana/Geometria");
+const QString ClaveEstado = QStringLiteral("Ventana/Estado");
+
+// The program whose settings these are: the file names it.
+QString ProgramaDeAjustes(const QSettings& ajustes)
+{
+    return ajustes.organizationName() + QLatin1Char('/') + ajustes.applicationName();
+}
 
 // A button in the settings: "0" a separator, "id" a command, "id:width" a combo box.
 QString CodigoBoton(const CMFCToolBarButton* b)
@@ -646,8 +666,9 @@ void CFrameWndEx::GuardaEstado() const
     if (!app || !LaVentana)
         return;
     auto ajustes = app->Ajustes();
-    ajustes->setValue(QStringLiteral("Ventana/Geometria"), LaVentana->saveGeometry());
-    ajustes->setValue(QStringLiteral("Ventana/Estado"), LaVentana->saveState());
+    const QString programa = ProgramaDeAjustes(*ajustes);
+    GuardaBloqueFirmado(*ajustes, ClaveGeometria, LaVentana->saveGeometry(), ContextoGeometria(programa));
+    GuardaBloqueFirmado(*ajustes, ClaveEstado, LaVentana->saveState(), ContextoEstado(*LaVentana, programa));
     GuardaBarras(*ajustes);
 }
 
@@ -660,10 +681,16 @@ void CFrameWndEx::RestauraEstado()
     // The user toolbars exist before the layout places them.
     RestauraBarras(*ajustes);
     OnCambioBarras();
-    QByteArray geometria = ajustes->value(QStringLiteral("Ventana/Geometria")).toByteArray();
+    // A blob this program did not write for this layout is passed over: the
+    // window keeps the layout it was built with.
+    const QString programa = ProgramaDeAjustes(*ajustes);
+    const QByteArray geometria = LeeBloqueFirmado(*ajustes, ClaveGeometria, ContextoGeometria(programa));
     if (!geometria.isEmpty())
         LaVentana->restoreGeometry(geometria);
-    QByteArray estado = ajustes->value(QStringLiteral("Ventana/Estado")).toByteArray();
+    // Saved on another screen, or the size the window was built with: the
+    // window fits the screen it opens on.
+    AcotaAPantalla(*LaVentana);
+    const QByteArray estado = LeeBloqueFirmado(*ajustes, ClaveEstado, ContextoEstado(*LaVentana, programa));
     if (!estado.isEmpty())
         LaVentana->restoreState(estado);
 }

@@ -150,7 +150,9 @@ public:
 
     // Saved layout (window, toolbars, panes) under the application's key.
     // What is read back is bounded: a bar takes at most MaxBotonesGuardados
-    // buttons, a combo box a width within its limits.
+    // buttons, a combo box a width within its limits; the window's geometry
+    // and state come back only as this program wrote them for this layout
+    // (DisposicionGuardada.h), and the window within the screen.
     void GuardaEstado() const;
     void RestauraEstado();
     static constexpr int MaxBotonesGuardados = 200;

@@ -16,6 +16,7 @@
 #include "platform/qt/RegistroRecursos.h"
 #include "platform/qt/ToolBarsCustomizeDialog.h"
 #include "resources/dremix/Ids.h"
+#include "tests/support/AjustesDanados.h"
 #include "resources/dremix/RecursosDremix.h"
 #include "dremix/DremixApp.h"
 #include "dremix/DremixDoc.h"
@@ -23,6 +24,7 @@
 #include "dremix/MarcoDremix.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSlider>
@@ -90,6 +93,29 @@ protected:
         CMFCMenuButton::EleccionPrueba() = nullptr;
         EXPECT_TRUE(Mensajes.Inesperados.empty());
         QDir::setCurrent(CarpetaTrabajo);
+    }
+
+    // The program ended without saving its layout and started again on the
+    // example space frame; its main window.
+    QMainWindow* Arranca()
+    {
+        App->ExitInstance();
+        App = std::make_unique<CDremixApp>();
+        if (!App->InitInstance())
+            return nullptr;
+        Marco = dynamic_cast<CMainFrame3D*>(App->m_pMainWnd);
+        if (!Marco || !App->OpenDocumentFile(Ejemplo("espacial.xml")))
+            return nullptr;
+        Doc = dynamic_cast<CDremixDoc*>(Marco->GetActiveDocument());
+        V = dynamic_cast<CDremixView*>(Marco->GetActiveView());
+        EXPECT_EQ(Doc->GetTitle(), "espacial.xml");
+        return Marco->Ventana();
+    }
+    // The same with the layout saved first.
+    QMainWindow* Reinicia()
+    {
+        Marco->GuardaEstado();
+        return Arranca();
     }
 
     // The texts of a tree pane's top-level items.
@@ -185,6 +211,52 @@ TEST_F(Dremix, AUserToolbarWithTheComboBoxIsMadeAndKept)
     Marco->ToolBarResultados.RemoveButton(Marco->ToolBarResultados.CommandToIndex(ID_LIST_HIPO_MAIN));
     EXPECT_EQ(CMarcoEstructura::GetComboBoxListaHipotesis(), vuelta->GetButton(0));
     EXPECT_TRUE(guion.Inesperados.empty());
+}
+
+// A layout the program saved is back after a restart: the window's place
+// and size, a toolbar, a viewpoint strip and a tree pane moved.
+TEST_F(Dremix, ASavedLayoutComesBackAfterARestart)
+{
+    QMainWindow* v = Marco->Ventana();
+    v->setGeometry(QRect(25, 40, 760, 560));
+    v->addToolBar(Qt::BottomToolBarArea, Marco->ToolBarResultados.Barra());
+    v->addDockWidget(Qt::RightDockWidgetArea, Marco->PaneAltura.Dock());
+    v->addDockWidget(Qt::BottomDockWidgetArea, Marco->PaneLigaduras.Dock());
+    QApplication::processEvents();   // laid out, as a user leaves it
+    const QRect geometria = v->geometry();
+    ASSERT_EQ(FueraDePantalla(*v), "");   // nothing for the start to bound
+    Marco->GuardaEstado();
+    const QByteArray estado = App->Ajustes()->value(QStringLiteral("Ventana/Estado")).toByteArray();
+    v = Arranca();
+    ASSERT_NE(v, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(v->geometry(), geometria);
+    EXPECT_EQ(v->toolBarArea(Marco->ToolBarResultados.Barra()), Qt::BottomToolBarArea);
+    EXPECT_EQ(v->dockWidgetArea(Marco->PaneAltura.Dock()), Qt::RightDockWidgetArea);
+    EXPECT_EQ(v->dockWidgetArea(Marco->PaneLigaduras.Dock()), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(v->dockWidgetArea(Marco->PaneNudos.Dock()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(v->saveState(), estado);
+}
+
+// Whatever the settings file holds, the program starts on its example: a
+// damaged window state or geometry is passed over, the window fits the screen.
+TEST_F(Dremix, ADamagedSettingsFileNeverStopsTheProgram)
+{
+    Marco->Ventana()->addToolBar(Qt::BottomToolBarArea, Marco->ToolBarEstandar.Barra());
+    Marco->GuardaEstado();
+    ArrancaConAjustesDanados(App->Ajustes()->fileName(), QStringLiteral("Frazol730/Frazol"),
+                             Marco->ToolBarEstandar.Barra()->objectName(), [this] { return Arranca(); });
+}
+
+// A geometry saved on a larger screen, or placed off this one, comes back
+// within the screen.
+TEST_F(Dremix, ARestoredWindowFitsTheScreen)
+{
+    for (const QRect& r : {QRect(0, 0, 40000, 20000), QRect(-30000, 50000, 700, 500)}) {
+        Marco->Ventana()->setGeometry(r);
+        ASSERT_NE(Reinicia(), nullptr);
+        EXPECT_EQ(FueraDePantalla(*Marco->Ventana()), "") << r.width() << "x" << r.height();
+    }
 }
 
 // The load-case combo box dragged off the bars goes back; a layout saved

@@ -12,6 +12,7 @@
 #include "platform/qt/GuionDialogos.h"
 #include "platform/qt/RegistroRecursos.h"
 #include "platform/qt/ToolBarsCustomizeDialog.h"
+#include "tests/support/AjustesDanados.h"
 #include "resources/frazol/Ids.h"
 #include "resources/IdsDialogos.h"
 #include "frazol/MainFrame.h"
@@ -35,6 +36,7 @@
 #include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -74,6 +76,11 @@ protected:
     void Reinicia()
     {
         Marco->GuardaEstado();
+        Arranca();
+    }
+    // The program ended without saving its layout and started again.
+    void Arranca()
+    {
         App->ExitInstance();
         App = std::make_unique<CFrazolApp>();
         ASSERT_TRUE(App->InitInstance());
@@ -140,7 +147,10 @@ TEST_F(Frazol, StartsWithAnEmptyNewModelUnderItsSettingsKey)
     EXPECT_EQ(App->GetRegistryKey(), "Frazol730");
     EXPECT_EQ(App->GetRecentFileList()->GetSize(), 4);
     EXPECT_EQ(Marco->Ventana()->windowTitle(), QString::fromUtf16(u"Sin título - Frazol"));
-    EXPECT_EQ(Marco->Ventana()->size(), QSize(1000, 600));
+    // The requested size, as far as the screen allows with the window's frame.
+    const QMainWindow* v = Marco->Ventana();
+    const QSize libre = v->screen()->availableGeometry().size() - (v->frameGeometry().size() - v->size());
+    EXPECT_EQ(v->size(), QSize(1000, 600).boundedTo(libre));
     EXPECT_NE(Marco->GetActiveView(), nullptr);
     EXPECT_EQ(static_cast<CDocument*>(Marco->Doc), Marco->GetActiveDocument());
     EXPECT_FALSE(CarpetaPrograma().empty());
@@ -326,6 +336,58 @@ TEST_F(Frazol, AUserToolbarComesBackAfterARestart)
     EXPECT_THROW(CMainFrame::GetComboBoxListaHipotesis(), FatalExit);
     EXPECT_EQ(Mensajes.Textos(), std::vector<std::string>{
         "Error en CMainFrame::GetComboBoxListaHipotesis\nNo se encuentra el button ID_LIST_HIPO_MAIN"});
+}
+
+// A layout the program saved is back after a restart: the window's place
+// and size, a toolbar and a pane moved.
+TEST_F(Frazol, ASavedLayoutComesBackAfterARestart)
+{
+    QMainWindow* v = Marco->Ventana();
+    v->setGeometry(QRect(40, 30, 700, 500));
+    v->addToolBar(Qt::BottomToolBarArea, Marco->ToolBarEstandar.Barra());
+    v->addDockWidget(Qt::RightDockWidgetArea, Marco->PaneCargas.Dock());
+    QApplication::processEvents();   // laid out, as a user leaves it
+    ASSERT_EQ(FueraDePantalla(*v), "");   // nothing for the start to bound
+    Marco->GuardaEstado();
+    const QByteArray estado = App->Ajustes()->value(QStringLiteral("Ventana/Estado")).toByteArray();
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    v = Marco->Ventana();
+    QApplication::processEvents();
+    EXPECT_EQ(v->geometry(), QRect(40, 30, 700, 500));
+    EXPECT_EQ(v->toolBarArea(Marco->ToolBarEstandar.Barra()), Qt::BottomToolBarArea);
+    EXPECT_EQ(v->dockWidgetArea(Marco->PaneCargas.Dock()), Qt::RightDockWidgetArea);
+    EXPECT_EQ(v->dockWidgetArea(Marco->PaneNudos.Dock()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(v->saveState(), estado);
+}
+
+// Whatever the settings file holds, the program starts: a damaged window
+// state or geometry is passed over, and the window fits the screen.
+TEST_F(Frazol, ADamagedSettingsFileNeverStopsTheProgram)
+{
+    Marco->Ventana()->addToolBar(Qt::BottomToolBarArea, Marco->ToolBarEstandar.Barra());
+    Marco->GuardaEstado();
+    ArrancaConAjustesDanados(App->Ajustes()->fileName(), QStringLiteral("Dremix730/Dremix"),
+                             Marco->ToolBarEstandar.Barra()->objectName(), [this]() -> QMainWindow* {
+                                 Arranca();
+                                 if (!Marco || !AbrePortico())
+                                     return nullptr;
+                                 EXPECT_EQ(Marco->GetActiveDocument()->GetTitle(), "portico.xml");
+                                 return Marco->Ventana();
+                             });
+}
+
+// A geometry the program saved on a larger screen, or placed off this one,
+// comes back within the screen.
+TEST_F(Frazol, ARestoredWindowFitsTheScreen)
+{
+    const QRect zona = Marco->Ventana()->screen()->availableGeometry();
+    for (const QRect& r : {QRect(0, 0, 40000, 20000), QRect(-30000, 50000, 700, 500), QRect(5, 5, 10, 10)}) {
+        Marco->Ventana()->setGeometry(r);
+        ASSERT_NO_FATAL_FAILURE(Reinicia());
+        EXPECT_EQ(FueraDePantalla(*Marco->Ventana()), "") << r.width() << "x" << r.height();
+        EXPECT_GE(Marco->Ventana()->width(), std::min(640, zona.width()));
+        EXPECT_GE(Marco->Ventana()->height(), std::min(480, zona.height()));
+    }
 }
 
 // The last load-case combo box stays on the toolbars: dragged off them it
