@@ -62,3 +62,8 @@ void Material::LeeXML(XMLUTIL::NodeRef nodo)
     TipoMaterialCT = tipo;
     GammaM0 = gamma;
 }
+
+double Material::ResistenciaCalculo() const
+{
+    return GammaM0 > 0.0 ? LimiteElastico / GammaM0 : LimiteElastico;
+}

@@ -18,6 +18,9 @@ public:
     // Fills the material from a "Material" element; all nine attributes are
     // required. Throws ExcepObjetoMalDefinido.
     void LeeXML(XMLUTIL::NodeRef nodo);
+    // The design strength LimiteElastico / GammaM0. A factor that is not
+    // positive counts as 1: 0 would let any stress pass.
+    double ResistenciaCalculo() const;
 
     std::string Nombre;          // shown to the user; key of the library lookup
     std::string Codigo;          // elements and options refer to it

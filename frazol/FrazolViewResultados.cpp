@@ -253,9 +253,7 @@ void CFrazolView::DibujaTensiones(Graphics* g)
         const Esfuerzo* esf = h->BuscaEsfuerzo(e);
         if (!esf)
             continue;
-        // A partial factor that is not positive is taken as none.
-        const double gamma = e->Material->GammaM0 > 0 ? e->Material->GammaM0 : 1.0;
-        const double limite = e->Material->LimiteElastico / gamma;
+        const double limite = e->Material->ResistenciaCalculo();
         double chi = 1, lambda = 0;
         double x = 0, sigma = 0, tau = 0;
         int punto = 0, puntoTension = -1;

@@ -610,7 +610,7 @@ void DimensionaPerfilPlano(Estructura& estructura, NuevoPerfilBarra& registro, b
     const double inercia0 = inerciaPlano(actual);
     const FamiliaPerfilEstruc* familia = estructura.BuscaFamiliaPerfil(actual);
 
-    const double fyd = barra->Material->LimiteElastico / barra->Material->GammaM0;
+    const double fyd = barra->Material->ResistenciaCalculo();
     const double L = barra->GetLongitud();
     const double flechaAdmisible = L / relacionLuz;
     const double alfa = std::atan2(std::fabs(barra->N2->Y - barra->N1->Y), std::fabs(barra->N2->X - barra->N1->X));

@@ -214,7 +214,7 @@ void DimensionaPerfilEspacio(Estructura& estructura, NuevoPerfilBarra& registro,
 
     PerfilEstruc* const actual = barra->Perfil;
     const FamiliaPerfilEstruc* familia = estructura.BuscaFamiliaPerfil(actual);
-    const double fyd = barra->Material->LimiteElastico / barra->Material->GammaM0;
+    const double fyd = barra->Material->ResistenciaCalculo();
     const double flechaAdmisible = barra->GetLongitud() / relacionLuz;
 
     // A beam lies within the limit angle of the horizontal plane XY (global Z

@@ -108,8 +108,10 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
             else
                 NumPuntosCalcuDefor = puntos;
         } else if (nombre == "TolerPivot" || nombre == "TolerEstabilidad") {
+            // Any finite tolerance: at 0 or below a zero or negative pivot
+            // passes, and the analysis reports the results that are not finite.
             const double toler = LeeReal(valor);
-            if (!ToleranciaValida(toler))
+            if (!std::isfinite(toler))
                 Incorrecto(nombre, valor);
             else if (nombre == "TolerPivot")
                 TolerPivot = toler;

@@ -12,19 +12,9 @@
 inline constexpr int MinPuntosCalculo = 1;
 inline constexpr int MaxPuntosCalculo = std::numeric_limits<int>::max();
 
-// The pivot tolerance and the stability tolerance: positive, and within what
-// the calculation sheet carries them in (a float).
-inline constexpr double MinTolerancia = 1e-30;
-inline constexpr double MaxTolerancia = 1e30;
-
 // Size of the drawing's text, in model length units.
 inline constexpr double MinTamanoLetra = 1e-30;
 inline constexpr double MaxTamanoLetra = 1e30;
-
-inline constexpr bool ToleranciaValida(double toler)
-{
-    return toler >= MinTolerancia && toler <= MaxTolerancia;   // false for NaN
-}
 
 inline constexpr bool TamanoLetraValido(double tamano)
 {

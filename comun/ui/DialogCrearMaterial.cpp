@@ -93,20 +93,13 @@ void CDialogCrearMaterial::OnChangeTipoPandeo()
 bool CDialogCrearMaterial::CompruebaValores()
 {
     // A library material is only shown. A name already taken would make two
-    // materials one for the bars that name it; the resistance divides by the
-    // safety factor. Every other value is taken as typed: the analysis
-    // refuses the bars of a material without stiffness.
-    if (Predefinido)
+    // materials one for the bars that name it. Every value is taken as typed:
+    // the analysis refuses the bars of a material without stiffness, and the
+    // design strength takes a safety factor that is not positive as 1.
+    if (Predefinido || NombreFijo || !Estructura || !ExisteMaterial(*Estructura, Propios, Nombre))
         return true;
-    if (!NombreFijo && Estructura && ExisteMaterial(*Estructura, Propios, Nombre)) {
-        AfxMessageBox(Formatea("El material %s ya existe!\nMaterial no creado", Nombre.c_str()));
-        GetDlgItem(IDC_MAT_NOMBRE)->SetFocus();
-        return false;
-    }
-    if (CoefSeguridad != 0.0)
-        return true;
-    AfxMessageBox("El coeficiente parcial de seguridad no puede ser 0");
-    GetDlgItem(Ids.CoefSeguridad)->SetFocus();
+    AfxMessageBox(Formatea("El material %s ya existe!\nMaterial no creado", Nombre.c_str()));
+    GetDlgItem(IDC_MAT_NOMBRE)->SetFocus();
     return false;
 }
 

@@ -17,11 +17,6 @@
 #include <cmath>
 #include <vector>
 
-double ResistenciaCalculo(const Material& material)
-{
-    return material.GammaM0 > 0.0 ? material.LimiteElastico / material.GammaM0 : material.LimiteElastico;
-}
-
 std::string TextoPerfilBarra(const Elemento& barra)
 {
     std::string texto = barra.Perfil ? barra.Perfil->Nombre : std::string();
@@ -320,7 +315,7 @@ void CDialogTensiones::CalculaTensiones()
         UpdateData(false);
         return;
     }
-    const double fd = ResistenciaCalculo(*barra->Material);
+    const double fd = barra->Material->ResistenciaCalculo();
     TextoPerfil = TextoPerfilBarra(*barra);
     TextoMaterial = TextoMaterialBarra(*barra, fd);
     double chi = 1.0, lambda = 0.0;
@@ -463,7 +458,7 @@ void CDialogTensionesEspacio::CalculaTensiones()
         UpdateData(false);
         return;
     }
-    const double fd = ResistenciaCalculo(*barra->Material);
+    const double fd = barra->Material->ResistenciaCalculo();
     TextoPerfil = barra->Perfil ? barra->Perfil->Nombre : std::string(" ");
     TextoMaterial = barra->Material->Nombre;
     double chi = 1.0, lambda = 0.0;

@@ -26,8 +26,6 @@ class Material;
 // The slenderness limit of the stress dialogs, the profile design's own
 // value; each dialog says whether the limit itself is over it.
 constexpr double EsbeltezMaxima = EsbeltezMaximaDiseno;
-// LimiteElastico / GammaM0; a factor that is not positive counts as 1.
-double ResistenciaCalculo(const Material& material);
 // The profile line: its name, with " - Girado 90º" for a turned profile.
 std::string TextoPerfilBarra(const Elemento& barra);
 // The material line: its name and "  Resist. cálculo: %.1f" with fd.

@@ -200,7 +200,7 @@ void CDialogTensionesCombinadas::CalculaTensiones()
     double sigma = 0.0, tau = 0.0;
     int i = -1, j = -1, c = -1, modo = 0;
     Estructura->CalculaTensionPesima(barra, comb, sinListado, sigma, tau, i, j, c, modo);
-    const double fd = ResistenciaCalculo(*barra->Material);
+    const double fd = barra->Material->ResistenciaCalculo();
 
     TextoPesima = ComboCombinacion.GetCurSel() == CombinacionPesima
                       ? "Esta combinación de hipótesis es la pésima para esta barra"
@@ -409,7 +409,7 @@ void CDialogTensionesCombinadasEspacio::CalculaTensiones()
     double sigma = 0.0, tauY = 0.0, tauZ = 0.0;
     int i = -1, j = -1, c = -1, modo = 0;
     Estructura->CalculaTensionPesima(barra, comb, sinListado, sigma, tauY, tauZ, i, j, c, modo);
-    const double fd = ResistenciaCalculo(*barra->Material);
+    const double fd = barra->Material->ResistenciaCalculo();
 
     TextoPesima = ComboCombinacion.GetCurSel() == CombinacionPesima
                       ? "Esta combinación de hipótesis es la pésima para esta barra"

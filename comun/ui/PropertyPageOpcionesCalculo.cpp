@@ -16,18 +16,15 @@ void CPropertyPageOpcionesCalculo::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_SPIN_PUNTOS_DEFORMADA, SpinDeformada);
     DDX_Control(pDX, IDC_SPIN_MAX_ITERACIONES, SpinIteraciones);
     // The point counts need one point at least; the analysis refuses those
-    // whose results would not fit in memory. A pivot tolerance of 0 or
-    // less would let a singular matrix through, and the stability tolerance
-    // ends the iteration: both are positive. Any iteration limit is taken:
-    // with 0 or less one pass runs and reports that it did not converge.
+    // whose results would not fit in memory. Any tolerance the exchange reads
+    // as a number and any iteration limit are taken: with a limit of 0 or
+    // less one pass runs and reports that it did not converge.
     DDX_Text(pDX, IDC_PUNTOS_ESFUERZOS, PuntosEsfuerzos);
     DDV_MinMaxInt(pDX, PuntosEsfuerzos, MinPuntosCalculo, MaxPuntosCalculo);
     DDX_Text(pDX, IDC_PUNTOS_DEFORMADA, PuntosDeformada);
     DDV_MinMaxInt(pDX, PuntosDeformada, MinPuntosCalculo, MaxPuntosCalculo);
     DDX_Text(pDX, Espacial ? IDC_TOLER_PIVOT_ESPACIO : IDC_TOLER_PIVOT, TolerPivot);
-    DDV_MinMaxFloat(pDX, TolerPivot, static_cast<float>(MinTolerancia), static_cast<float>(MaxTolerancia));
     DDX_Text(pDX, IDC_TOLER_ESTABILIDAD, TolerEstabilidad);
-    DDV_MinMaxFloat(pDX, TolerEstabilidad, static_cast<float>(MinTolerancia), static_cast<float>(MaxTolerancia));
     DDX_Text(pDX, IDC_MAX_ITERACIONES, MaxIteraciones);
 }
 

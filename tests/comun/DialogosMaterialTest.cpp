@@ -28,7 +28,7 @@ void Rellena(DialogoGuion& g, const std::string& nombre, const char* e, const ch
     g.Escribe(IDC_MAT_COEF_SEGURIDAD, coef);
 }
 
-TEST_F(DialogoMaterial, RefusesValuesThatDivideAndNamesAlreadyUsed)
+TEST_F(DialogoMaterial, RefusesOnlyNamesAlreadyUsed)
 {
     struct Caso {
         std::string Nombre;
@@ -37,16 +37,17 @@ TEST_F(DialogoMaterial, RefusesValuesThatDivideAndNamesAlreadyUsed)
         double ValorE, ValorG, ValorCoef;
     };
     const Caso casos[] = {
-        {"Nuevo", "2e6", "8e5", "0", "El coeficiente parcial de seguridad no puede ser 0"},
         {"S275", "2e6", "8e5", "1.05", "El material S275 ya existe!\nMaterial no creado"},
         {"Propio", "2e6", "8e5", "1.05", "El material Propio ya existe!\nMaterial no creado"},
-        // What divides nothing here is the user's: a modulus of 0 or below
-        // (the analysis refuses the bars made of it), a negative shear
-        // modulus or safety factor, an empty name.
+        // Every value is the user's: a modulus of 0 or below (the analysis
+        // refuses the bars made of it), a negative shear modulus, a safety
+        // factor of 0 or below (the design strength takes it as 1), an empty
+        // name.
         {"Nuevo", "0", "1", "1.05", "", 0.0, 1.0, 1.05},
         {"Nuevo", "-2e6", "1", "1.05", "", -2e6, 1.0, 1.05},
         {"Nuevo", "2e6", "-1", "1.05", "", 2e6, -1.0, 1.05},
         {"Nuevo", "2e6", "8e5", "-1.05", "", 2e6, 8e5, -1.05},
+        {"Nuevo", "2e6", "8e5", "0", "", 2e6, 8e5, 0.0},
         {"", "2e6", "8e5", "1.05", "", 2e6, 8e5, 1.05},
         {"  ", "2e6", "8e5", "1.05", "", 2e6, 8e5, 1.05},
         // Exact, case-sensitive names: neither a prefix nor another case clash.

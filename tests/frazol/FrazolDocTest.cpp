@@ -1161,7 +1161,7 @@ TEST_F(Documento, CalculationPagesSpinsAndBetaEdits)
 TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
 {
     const std::string puntos = "Introduzca un número entero entre 1 y 2147483647.";
-    const std::string tolerancia = "Introduzca un número entre 1e-30 y 1e+30.";
+    const std::string numero = "Introduzca un número.";
     struct Caso {
         int Control;
         const char* Texto;
@@ -1171,11 +1171,12 @@ TEST_F(Documento, CalculationSheetRefusesExactlyWhatTheModelCannotHold)
         {IDC_PUNTOS_ESFUERZOS, "1001", nullptr},     {IDC_PUNTOS_ESFUERZOS, "2000", nullptr},
         {IDC_PUNTOS_ESFUERZOS, "100000", nullptr},   {IDC_PUNTOS_ESFUERZOS, "200000", nullptr},
         {IDC_PUNTOS_DEFORMADA, "-3", &puntos},       {IDC_PUNTOS_DEFORMADA, "1", nullptr},
-        {IDC_PUNTOS_DEFORMADA, "1002", nullptr},     {IDC_TOLER_PIVOT, "0", &tolerancia},
-        {IDC_TOLER_PIVOT, "-1e-5", &tolerancia},     {IDC_TOLER_PIVOT, "1e-30", nullptr},
-        {IDC_TOLER_PIVOT, "1e-31", &tolerancia},     {IDC_TOLER_PIVOT, "1e30", nullptr},
-        {IDC_TOLER_ESTABILIDAD, "-1", &tolerancia},  {IDC_TOLER_ESTABILIDAD, "0.001", nullptr},
-        {IDC_TOLER_ESTABILIDAD, "2e30", &tolerancia}, {IDC_MAX_ITERACIONES, "0", nullptr},
+        {IDC_PUNTOS_DEFORMADA, "1002", nullptr},     {IDC_TOLER_PIVOT, "0", nullptr},
+        {IDC_TOLER_PIVOT, "-1e-5", nullptr},         {IDC_TOLER_PIVOT, "1e-30", nullptr},
+        {IDC_TOLER_PIVOT, "1e-31", nullptr},         {IDC_TOLER_PIVOT, "1e30", nullptr},
+        {IDC_TOLER_PIVOT, "1e39", &numero},          {IDC_TOLER_ESTABILIDAD, "-1", nullptr},
+        {IDC_TOLER_ESTABILIDAD, "0.001", nullptr},   {IDC_TOLER_ESTABILIDAD, "2e30", nullptr},
+        {IDC_TOLER_ESTABILIDAD, "abc", &numero},     {IDC_MAX_ITERACIONES, "0", nullptr},
         {IDC_MAX_ITERACIONES, "-5", nullptr},        {IDC_MAX_ITERACIONES, "1", nullptr},
     };
     auto doc = Crea();

@@ -629,15 +629,13 @@ TEST_F(ArchivoModelo, PerfilYMaterialPorDefecto)
     EXPECT_EQ(c.E.MaterialDefecto, c.B.ListaMateriales[0].get());
 }
 
-TEST_F(ArchivoModelo, OpcionesSinSentidoSeRechazanYQuedaElAnterior)
+TEST_F(ArchivoModelo, OpcionesQueNoCabenSeRechazanYQuedaElAnterior)
 {
-    // A diagram without a point, a pivot tolerance that accepts any pivot,
-    // numbers beyond a double.
+    // A diagram without a point, numbers beyond a double.
     ConBiblioteca c;
     const std::vector<std::pair<std::string, std::string>> malos = {
-        {"NumPuntosCalcuEsfu", "0"}, {"NumPuntosCalcuDefor", "-5"},  {"TolerPivot", "0"},
-        {"TolerPivot", "-1e-5"},     {"TolerEstabilidad", "abc"},    {"TolerEstabilidad", "1e400"},
-        {"BetaXY", "1e400"},         {"BetaXZ", "-1e400"},
+        {"NumPuntosCalcuEsfu", "0"}, {"NumPuntosCalcuDefor", "-5"},  {"TolerEstabilidad", "1e400"},
+        {"TolerPivot", "-1e400"},    {"BetaXY", "1e400"},            {"BetaXZ", "-1e400"},
     };
     for (const auto& [nombre, valor] : malos) {
         MessageRecorder mensajes;
@@ -653,8 +651,17 @@ TEST_F(ArchivoModelo, OpcionesSinSentidoSeRechazanYQuedaElAnterior)
     EXPECT_EQ(c.E.BetaXZ, Estructura().BetaXZ);
 
     // Whatever the analyses can work with is kept: one point a diagram or
-    // a million, any iteration limit and trace level, any buckling code
-    // (those the lengths do not know take factor 1).
+    // a million, any finite tolerance (text that is no number reads 0), any
+    // iteration limit and trace level, any buckling code (those the lengths
+    // do not know take factor 1).
+    for (const auto& [texto, valor] : {std::pair{"0", 0.0}, std::pair{"-1e-5", -1e-5}, std::pair{"abc", 0.0},
+                                       std::pair{"1e-300", 1e-300}, std::pair{"1e300", 1e300}}) {
+        MessageRecorder mensajes;
+        c.Lee({{"TolerPivot", texto}, {"TolerEstabilidad", texto}, {"UnidadesL", "cm"}, {"UnidadesF", "kg"}});
+        EXPECT_TRUE(mensajes.Mensajes.empty()) << texto;
+        EXPECT_EQ(c.E.TolerPivot, valor) << texto;
+        EXPECT_EQ(c.E.TolerEstabilidad, valor) << texto;
+    }
     MessageRecorder mensajes;
     c.Lee({{"NumPuntosCalcuEsfu", "1"}, {"NumPuntosCalcuDefor", "1000000"}, {"DebugEstabilidad", "-3"},
            {"TolerPivot", "1e-30"}, {"TolerEstabilidad", "1e30"}, {"MaxIterEstabilidad", "0"},

@@ -257,6 +257,18 @@ TEST(CalculoEstatico, MecanismoFallaEnLaFactorizacion)
     EXPECT_EQ(h->Desp.Terminos, 0);
     EXPECT_TRUE(h->ListaEsfuerzos.empty());
     EXPECT_EQ(h->VectorCargas.Terminos, 8);   // the loads stay
+
+    // A pivot tolerance of 0 or below lets the sway's pivot through: the
+    // analysis still fails with one message (the matrix, or the results that
+    // are not finite) and keeps no result.
+    for (double toler : {0.0, -1.0}) {
+        E.TolerPivot = toler;
+        MessageRecorder otros;
+        EXPECT_FALSE(E.CalculaEstatico()) << toler;
+        EXPECT_EQ(otros.Mensajes.size(), 1u) << toler;
+        EXPECT_EQ(h->Desp.Terminos, 0) << toler;
+        EXPECT_TRUE(h->ListaEsfuerzos.empty()) << toler;
+    }
 }
 
 // A chain of horizontal bars along X fixed at its first node: every other

@@ -217,6 +217,26 @@ TEST(DimensionaPerfil, TensionIgualALaResistenciaPasa)
     EXPECT_EQ(r.Esbeltez, -1.0);
 }
 
+TEST(DimensionaPerfil, UnCoeficienteDeSeguridadNoPositivoCuentaComo1)
+{
+    // fy 2600 with a safety factor of 0 or -1.25: fyd = 2600, as with 1.
+    // N 31200 on A 12 gives 2600 (passes), on A 10 3120 (fails). With the
+    // factor as given, 0 would let A 10 pass and -1.25 fail every profile.
+    for (double gamma : {0.0, -1.25}) {
+        Diseno m;
+        m.K.Acero->LimiteElastico = 2600.0;
+        m.K.Acero->GammaM0 = gamma;
+        m.Rect("A10", 10.0, 36.0);
+        PerfilEstruc* justo = m.Rect("A12", 12.0, 36.0);
+        m.Barra->Perfil = m.Rect("A20", 20.0, 36.0);
+        m.Caso("G", m.Permanente, {{31200, 0, 0}});
+        ASSERT_EQ(m.E.GeneraCombinaciones(), 1);
+        const NuevoPerfilBarra r = Disena(m.E, m.Barra, true, false, false);
+        EXPECT_EQ(r.NuevoPerfil, justo) << gamma;
+        EXPECT_TRUE(r.NuevoCumpleTension) << gamma;
+    }
+}
+
 TEST(DimensionaPerfil, CortanteEnLaTensionDeComparacion)
 {
     // V 8 on A 12: tau 1 at the centroid, sigma 1 (N 12):
