@@ -70,7 +70,6 @@ void CDremixDoc::CreaBarra(bool articulada)
     general.UsarBetaPropios = 0;
     general.BetaXY = Estructura->BetaXY;
     general.BetaXZ = Estructura->BetaXZ;
-    general.PaginaPerfil = &perfil;
     PreparaPaginasBarra(perfil, material, true);
     if (hoja.DoModal() != IDOK)
         return;

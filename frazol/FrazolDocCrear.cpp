@@ -97,7 +97,6 @@ void CFrazolDoc::CreaBarra(int extremo1, int extremo2)
     general.BetaXY = Estructura->BetaXY;
     general.BetaXZ = Estructura->BetaXZ;
     general.UsarBetaPropios = 0;
-    general.PaginaPerfil = &perfil;
     PreparaPaginasBarra(perfil, material, true);
     perfil.Orientacion = Estructura->OrientacionDefecto;
     if (hoja.DoModal() != IDOK)

@@ -42,9 +42,7 @@ XMLUTIL::NodeRef LeeRaizBiblioteca(const std::string& ruta, const char* noAbre, 
 {
     // A pipe or a device is refused before it is opened: it could block.
     if (const ResultadoApertura lectura = CompruebaLectura(ruta); lectura != ResultadoApertura::Abierto) {
-        const char* motivo =
-            lectura == ResultadoApertura::NoEsFichero ? "\nNo es un fichero normal (carpeta, tubería o dispositivo)" : "";
-        Error(Formatea(noAbre, ruta.c_str()) + motivo);
+        Error(Formatea(noAbre, ruta.c_str()) + MotivoApertura(lectura));
         return XMLUTIL::NodeRef();
     }
     const std::string inicio = Formatea(cabecera, ruta.c_str());

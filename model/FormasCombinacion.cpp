@@ -25,16 +25,28 @@
 
 namespace Combinacion {
 
+namespace {
+
+// A listed value: the number, or TextoNoFinito.
+std::ostream& Escribe(std::ostream& os, double valor)
+{
+    if (std::isfinite(valor))
+        return os << valor;
+    return os << TextoNoFinito;
+}
+
+}
+
 void ActualizaPar(Extremo& maximo, Extremo& minimo, const Extremo& p, const Extremo& q)
 {
-    if (p.Valor > maximo.Valor)
-        maximo = p;
-    if (p.Valor < minimo.Valor)
-        minimo = p;
-    if (q.Valor > maximo.Valor)
-        maximo = q;
-    if (q.Valor < minimo.Valor)
-        minimo = q;
+    for (const Extremo* e : {&p, &q}) {
+        if (!std::isfinite(e->Valor))
+            continue;
+        if (e->Valor > maximo.Valor)
+            maximo = *e;
+        if (e->Valor < minimo.Valor)
+            minimo = *e;
+    }
 }
 
 void Sube(Extremo& maximo, Extremo& minimo, const Extremo& maxInterior, const Extremo& minInterior)
@@ -53,13 +65,6 @@ const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo)
 const Extremo& Pesimo(const Extremo& maximo, const Extremo& minimo, const Extremo& noFinito)
 {
     return Encontrado(noFinito) ? noFinito : Pesimo(maximo, minimo);
-}
-
-std::ostream& Escribe(std::ostream& os, double valor)
-{
-    if (std::isfinite(valor))
-        return os << valor;
-    return os << "no finito";
 }
 
 bool Finitos(std::initializer_list<double> valores)
@@ -283,18 +288,10 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
             if (!conValor)
                 continue;
             marca(n, P, Q);
-            // The strict updates of ActualizaPar, with the sums that are finite.
-            for (const Extremo* e : {&P, &Q}) {
-                if (!std::isfinite(e->Valor)) {
-                    if (!Encontrado(noFinito))
-                        noFinito = *e;
-                    continue;
-                }
-                if (e->Valor > maximo.Valor)
-                    maximo = *e;
-                if (e->Valor < minimo.Valor)
-                    minimo = *e;
-            }
+            for (const Extremo* e : {&P, &Q})
+                if (!std::isfinite(e->Valor) && !Encontrado(noFinito))
+                    noFinito = *e;
+            ActualizaPar(maximo, minimo, P, Q);
         }
         return;
     }
@@ -342,7 +339,7 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
     }
 
     // Does combination n have a value at the point (no member without one)?
-    auto conValor = [&](std::size_t n) {
+    auto tieneValor = [&](std::size_t n) {
         for (int m = 0; m < Combinaciones[n].second->NumHipotesis; ++m)
             if (valores[MiembroDe(n, m)].Estado == PuntoSinValor)
                 return false;
@@ -367,21 +364,17 @@ void Superposicion::Extremos(const std::vector<ValorPunto>& valores, int punto, 
     };
     for (std::size_t n = 0; n < N; ++n) {
         const double p = sp[n], q = sq[n];
-        if (std::isfinite(p) && std::isfinite(q)) {
+        const bool fp = std::isfinite(p), fq = std::isfinite(q);
+        if (fp)
             actualiza(p, 2 * n + 1);
+        if (fq)
             actualiza(q, 2 * n + 2);
-            continue;
-        }
-        if (!conValor(n))
-            continue;
-        if (buscaNoFinito) {
-            wnf = std::isfinite(p) ? 2 * n + 2 : 2 * n + 1;
+        // Both sums of a combination without value are NaN: only the first
+        // combination with one is looked for.
+        if (!(fp && fq) && buscaNoFinito && tieneValor(n)) {
+            wnf = fp ? 2 * n + 2 : 2 * n + 1;
             buscaNoFinito = false;
         }
-        if (std::isfinite(p))
-            actualiza(p, 2 * n + 1);
-        if (std::isfinite(q))
-            actualiza(q, 2 * n + 2);
     }
     // The sums that reached an extreme, with their companions (the listing
     // is closed on this way).

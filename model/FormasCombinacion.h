@@ -122,7 +122,8 @@ inline constexpr double InicioMaximo = -1e10;
 inline constexpr double InicioMinimo = 1e10;
 
 // The four strict updates of a pair of extremes in their order: p (mode 1)
-// against the maximum, then the minimum; then q (mode -1).
+// against the maximum, then the minimum; then q (mode -1). A value that is
+// not finite reaches neither.
 void ActualizaPar(Extremo& maximo, Extremo& minimo, const Extremo& p, const Extremo& q);
 // An inner pair carried into an outer pair when strictly beyond it.
 void Sube(Extremo& maximo, Extremo& minimo, const Extremo& maxInterior, const Extremo& minInterior);
@@ -146,8 +147,8 @@ inline double Factor(double valor, int modo, double desf, double favo)
 }
 
 inline constexpr char FinLinea[] = "\r\n";
-// A listed value: the number, or "no finito".
-std::ostream& Escribe(std::ostream& os, double valor);
+// How a listing or a table shows a value that is not finite.
+inline constexpr char TextoNoFinito[] = "no finito";
 
 // Whether every value is a finite number.
 bool Finitos(std::initializer_list<double> valores);

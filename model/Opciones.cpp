@@ -108,8 +108,10 @@ void Estructura::LeeOpciones(XMLUTIL::NodeRef opciones)
             else
                 NumPuntosCalcuDefor = puntos;
         } else if (nombre == "TolerPivot" || nombre == "TolerEstabilidad") {
-            // Any finite tolerance: at 0 or below a zero or negative pivot
-            // passes, and the analysis reports the results that are not finite.
+            // Any finite tolerance. A pivot tolerance of 0 or below lets a zero
+            // or negative pivot through, and the analysis reports the results
+            // that are not finite; a stability tolerance of 0 or below runs the
+            // iteration to its limit.
             const double toler = LeeReal(valor);
             if (!std::isfinite(toler))
                 Incorrecto(nombre, valor);

@@ -1,6 +1,7 @@
-// What the options of a model and of the drawing can hold. The dialogs that
-// edit them, the model file's reader and the initialisation file's reader all
-// take their limits from here, so that whatever one accepts the others accept.
+// What the options of a model and of the drawing can hold: the point counts
+// (the calculation page, the model file's reader and the initialisation
+// file's reader) and the size of the drawing's text (its dialog and the
+// drawing's reader).
 #pragma once
 
 #include <limits>

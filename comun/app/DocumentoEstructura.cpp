@@ -56,8 +56,6 @@ std::string CarpetaInicializacion()
     return CarpetaPrograma().empty() ? GetRutaInicializacion() : CarpetaPrograma();
 }
 
-const char* const NoEsFicheroNormal = "\nNo es un fichero normal (carpeta, tubería o dispositivo)";
-
 bool Legible(const std::string& ruta)
 {
     return CompruebaLectura(ruta) == ResultadoApertura::Abierto;
@@ -96,7 +94,7 @@ bool GuardaConAviso(const std::string& ruta, const std::string& contenido)
     case ResultadoGuardado::Guardado:
         return true;
     case ResultadoGuardado::NoEsFichero:
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + TextoDeRuta(ruta) + NoEsFicheroNormal,
+        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + TextoDeRuta(ruta) + TextoNoEsFichero,
                       MB_OK | MB_ICONERROR);
         return false;
     case ResultadoGuardado::NoSePuedeAbrir:
@@ -239,8 +237,9 @@ void CDocumentoEstructura::LeeIni(const std::string& ruta)
     // results would not fit in memory.
     for (auto [nombre, puntos] : {std::pair{"NumPuntosCalcuEsfu", &NumPuntosCalcuEsfu},
                                   std::pair{"NumPuntosCalcuDefor", &NumPuntosCalcuDefor}})
-        if (valor(nombre, texto) && LeeEntero(texto) >= MinPuntosCalculo)
-            *puntos = LeeEntero(texto);
+        if (valor(nombre, texto))
+            if (const int n = LeeEntero(texto); n >= MinPuntosCalculo)
+                *puntos = n;
     if (valor("ArchivoPerfiles", texto))
         RutaPerfiles = carpeta + texto;
     if (valor("ArchivoMateriales", texto))
@@ -431,10 +430,7 @@ void CDocumentoEstructura::RepiteCalculos(int estatico, int estabilidad)
         return;
     // A static analysis that has just failed is not run a second time: the
     // user has had its messages once.
-    if (estatico == 1 && CalculoEstatico == 0)
-        AfxMessageBox(Datos.FalloPrevio, MB_OK | MB_ICONERROR);
-    else
-        OnCalcularEstabilidad();
+    CalculaEstabilidad(estatico != 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -447,7 +443,7 @@ bool CDocumentoEstructura::OnOpenDocument(const std::string& ruta)
     // A pipe or a device is refused before it is opened: it could block.
     if (const ResultadoApertura lectura = CompruebaLectura(ruta); lectura != ResultadoApertura::Abierto) {
         AfxMessageBox("Error: imposible abrir en modo lectura el archivo\n" + TextoDeRuta(ruta) +
-                          (lectura == ResultadoApertura::NoEsFichero ? NoEsFicheroNormal : ""),
+                          MotivoApertura(lectura),
                       MB_OK | MB_ICONERROR);
         return false;
     }
@@ -710,13 +706,18 @@ void CDocumentoEstructura::OnUpdateCalcularEstatico(CCmdUI* ui)
 
 void CDocumentoEstructura::OnCalcularEstabilidad()
 {
+    CalculaEstabilidad(true);
+}
+
+void CDocumentoEstructura::CalculaEstabilidad(bool repiteEstatico)
+{
     MensajesAgrupados mensajes;
     if (CalculoEstatico == 0) {
-        OnCalcularEstatico();
+        if (repiteEstatico)
+            OnCalcularEstatico();
         if (CalculoEstatico == 0) {
             CalculoEstabilidad = 0;
-            AfxMessageBox(Datos.FalloPrevio,
-                          MB_OK | MB_ICONERROR);
+            AfxMessageBox(Datos.FalloPrevio, MB_OK | MB_ICONERROR);
             return;
         }
     }

@@ -443,6 +443,9 @@ protected:
     bool CalculaEstatico();
     // The analyses re-run after opening a file or undoing.
     void RepiteCalculos(int estatico, int estabilidad);
+    // The stability analysis, after the static one when there are no static
+    // results and repiteEstatico is set; without them it says why it did not run.
+    void CalculaEstabilidad(bool repiteEstatico);
 
     // What each program adds: its own initialisation keys, the snapshot it
     // keeps, what it restores from one, and its steps on a new, cleared or

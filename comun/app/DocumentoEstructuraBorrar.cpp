@@ -291,7 +291,7 @@ void CDocumentoEstructura::OnBorrarLigaduraSeleccionada()
         AfxMessageBox("Intento de borrar una ligadura usada");
         return;
     }
-    BorraLigadura(l, PanelNudos | PanelLigaduras | PanelElementos, true);
+    BorraLigadura(l, PanelNudos | PanelElementos, true);
 }
 
 void CDocumentoEstructura::OnBorrarCargaSeleccionada()

@@ -5,6 +5,7 @@
 #include "entities/Nudo.h"
 #include "entities/PerfilEstruc.h"
 #include "model/Estructura.h"
+#include "model/FormasCombinacion.h"
 #include "model/ValorNoFinito.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
@@ -18,9 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// The cell of a combined value that is not a finite number.
-constexpr char TextoNoFinito[] = "no finito";
 
 // The two marks of a row: a blue square, empty or with a check mark.
 QIcon IconoMarca(bool marcada)
@@ -151,7 +149,7 @@ std::string CDialogDimensionar::TextoLuzDeformacion(const NuevoPerfilBarra& r, b
 {
     marcar = !r.CumpleDeformacion;
     if (!std::isfinite(r.DeformacionLateral))
-        return TextoNoFinito;
+        return Combinacion::TextoNoFinito;
     // A bar that does not deflect has no ratio to show. The whole part is
     // taken past the rounding of the deflection (300 / 30.000000001 is L/30,
     // not L/29), and never through an int, which a large ratio overflows.
@@ -179,6 +177,16 @@ void CDialogDimensionar::ActualizaLista()
         Lista.Filas.push_back(fila);
         Lista.Columnas.push_back(columna);
     };
+    // A combined value that is not finite is named, flagged, not shown.
+    auto valor = [&](int fila, int columna, const char* formato, double v, bool cumple) {
+        const bool finito = std::isfinite(v);
+        std::string texto = finito ? Formatea(formato, v) : std::string(Combinacion::TextoNoFinito);
+        if (finito && !cumple)
+            texto += " (!)";
+        if (!finito || !cumple)
+            marca(fila, columna);
+        Lista.SetItemText(fila, columna, texto);
+    };
     ValorNoFinito noFinito;   // the first bar's, reported once the list is shown
     for (std::size_t k = 0; k < NuevosPerfiles.size(); ++k) {
         NuevoPerfilBarra& r = *NuevosPerfiles[k];
@@ -191,18 +199,8 @@ void CDialogDimensionar::ActualizaLista()
         Lista.SetItemImage(fila, r.Marcada ? 1 : 0);
         Lista.SetItemText(fila, 1, r.ElementoBarra->Perfil ? r.ElementoBarra->Perfil->Nombre : std::string());
 
-        // A combined value that is not finite is named, flagged, not shown.
-        auto valor = [&](int columna, const char* formato, double v, bool cumple) {
-            std::string texto = std::isfinite(v) ? Formatea(formato, v) : std::string(TextoNoFinito);
-            if (!cumple || !std::isfinite(v)) {
-                if (std::isfinite(v))
-                    texto += " (!)";
-                marca(fila, columna);
-            }
-            Lista.SetItemText(fila, columna, texto);
-        };
-        valor(2, "%.0f", r.TensionVonMises, r.CumpleTension);
-        valor(3, "%.1f", r.DeformacionLateral, r.CumpleDeformacion);
+        valor(fila, 2, "%.0f", r.TensionVonMises, r.CumpleTension);
+        valor(fila, 3, "%.1f", r.DeformacionLateral, r.CumpleDeformacion);
         if (r.NoFinito.Hay() && !noFinito.Hay())
             noFinito = r.NoFinito;
         bool flagged = false;

@@ -10,6 +10,7 @@
 #include "model/GrupoHipotesis.h"
 #include "model/Hipotesis.h"
 #include "model/ValorNoFinito.h"
+#include "platform/core/AbreFichero.h"
 #include "platform/core/GuardaFichero.h"
 #include "platform/core/Mensajes.h"
 #include "platform/core/Numeros.h"
@@ -211,11 +212,12 @@ void CDialogTensionesCombinadas::CalculaTensiones()
     barra->CalculaCoeficientesPandeo(Estructura, &chi, &lambda);
     Lista.DeleteAllItems();
 
+    // A profile without stress points: nothing to combine.
+    const bool sinPuntos = j < 0 || i < 0;
     double s = 0.0;
-    const bool finita = Combinacion::TensionComparacion(sigma, tau, 0.0, s);
-    if (j < 0 || i < 0) {
-        // A profile without stress points: nothing to combine.
-        TextoSigma = TextoTau = TextoVonMises = TextoX = TextoPunto = " ";
+    const bool finita = sinPuntos || Combinacion::TensionComparacion(sigma, tau, 0.0, s);
+    if (sinPuntos) {
+        SinValores();
         TextoResistencia = "No hay puntos para cálculo de tensiones";
         Lista.InsertItem(0, "No hay puntos de cálculo");
     } else if (!finita) {
@@ -276,11 +278,6 @@ void CDialogTensionesCombinadas::OnGuardar()
         noFinito.Avisa();
 }
 
-bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const std::string& ruta)
-{
-    return GuardaListado(barra, nullptr, ruta);
-}
-
 bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const CombinacionHipotesis* comb,
                                                const std::string& ruta, ValorNoFinito* noFinito)
 {
@@ -313,8 +310,7 @@ bool CDialogTensionesCombinadas::GuardaListado(::Elemento* barra, const Combinac
     case ResultadoGuardado::Guardado:
         return true;
     case ResultadoGuardado::NoEsFichero:
-        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta +
-                          "\nNo es un fichero normal (carpeta, tubería o dispositivo)",
+        AfxMessageBox("Error: imposible abrir en modo escritura el fichero\n" + ruta + TextoNoEsFichero,
                       MB_OK | MB_ICONERROR);
         return false;
     case ResultadoGuardado::NoSePuedeAbrir:
@@ -374,6 +370,12 @@ std::unique_ptr<CDialogPuntosTensiones> CDialogTensionesCombinadasEspacio::Nuevo
     return std::make_unique<CDialogPuntosTensionesEspacio>(this);
 }
 
+void CDialogTensionesCombinadasEspacio::SinValores()
+{
+    CDialogTensionesCombinadas::SinValores();
+    TextoTauZ = " ";
+}
+
 bool CDialogTensionesCombinadasEspacio::OnInitDialog()
 {
     // The listing's file, chosen (or confirmed when it exists) before the
@@ -420,15 +422,15 @@ void CDialogTensionesCombinadasEspacio::CalculaTensiones()
     barra->CalculaCoeficientesPandeo(Estructura, &chi, &lambda);
     Lista.DeleteAllItems();
 
+    const bool sinPuntos = j < 0 || i < 0;
     double s = 0.0;
-    const bool finita = Combinacion::TensionComparacion(sigma, tauY, tauZ, s);
-    if (j < 0 || i < 0) {
-        TextoSigma = TextoTau = TextoTauZ = TextoVonMises = TextoX = TextoPunto = " ";
+    const bool finita = sinPuntos || Combinacion::TensionComparacion(sigma, tauY, tauZ, s);
+    if (sinPuntos) {
+        SinValores();
         TextoResistencia = "No hay puntos para cálculo de tensiones";
         Lista.InsertItem(0, "No hay puntos de cálculo");
     } else if (!finita) {
         SinValores();
-        TextoTauZ = " ";
     } else {
         TextoSigma = Formatea("%.2f", sigma);
         TextoTau = Formatea("%.2f", tauY);

@@ -54,11 +54,10 @@ public:
     // Over the slenderness limit: reached at the limit itself, in both forms.
     static bool SuperaEsbeltez(double lambda) { return lambda >= EsbeltezMaxima; }
 
-    // Writes the bar's combined-stress listing over every combination (or
-    // over comb alone) to ruta; false, after a message, when it cannot be
-    // written. A combined stress that is not finite goes to noFinito when
-    // given.
-    bool GuardaListado(::Elemento* barra, const std::string& ruta);
+    // Writes the bar's combined-stress listing over comb alone (over every
+    // combination when comb is null) to ruta; false, after a message, when
+    // it cannot be written. A combined stress that is not finite goes to
+    // noFinito when given.
     bool GuardaListado(::Elemento* barra, const CombinacionHipotesis* comb, const std::string& ruta,
                        ValorNoFinito* noFinito = nullptr);
 
@@ -77,9 +76,9 @@ protected:
                     const std::function<double(const Esfuerzo&)>& sigmaDe);
     // The slenderness line of a compressed bar, blank for any other.
     void PoneEsbeltez(::Elemento* barra, double lambda, double chi);
-    // The bar's combined stress in a combination that is not finite: no
-    // value, no table; the message follows once the dialog shows it.
-    void SinValores();
+    // Blanks every value of the bar's combined stress: a combination where
+    // it is not finite, or a profile without stress points.
+    virtual void SinValores();
 };
 
 // The space program's combined stresses: both shear stresses of the section,
@@ -105,6 +104,8 @@ protected:
     bool BarraListada(const ::Elemento& elemento) const override;
     void InsertaColumnas() override;
     std::unique_ptr<CDialogPuntosTensiones> NuevoDialogoPuntos() override;
+    // The base's values and the second shear stress.
+    void SinValores() override;
 
 private:
     std::string RutaPropia;

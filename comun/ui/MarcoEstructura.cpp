@@ -76,10 +76,11 @@ CMFCToolBar* CMarcoEstructura::OnCrearBarraHerramientas(const std::string& nombr
 
 CMFCToolBarComboBoxButton* CMarcoEstructura::GetComboBoxListaHipotesis()
 {
-    if (CFrameWndEx* marco = AfxGetMainWnd())
-        for (CMFCToolBarButton* b : marco->GetCommandButtons(IdCombo))
-            if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b))
-                return combo;
+    if (CFrameWndEx* marco = AfxGetMainWnd()) {
+        const std::vector<CMFCToolBarComboBoxButton*> combos = marco->GetComboButtons(IdCombo);
+        if (!combos.empty())
+            return combos.front();
+    }
     ErrorFatal(ErrorCombo);
 }
 
@@ -98,24 +99,15 @@ CMFCToolBarButton* CMarcoEstructura::ResetComboBoxListaHipotesis()
     return botones.back();
 }
 
-std::vector<CMFCToolBarComboBoxButton*> CMarcoEstructura::CombosHipotesis() const
-{
-    std::vector<CMFCToolBarComboBoxButton*> combos;
-    for (CMFCToolBarButton* b : GetCommandButtons(IdCombo))
-        if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b))
-            combos.push_back(combo);
-    return combos;
-}
-
 bool CMarcoEstructura::PuedeQuitarBoton(const CMFCToolBarButton& boton) const
 {
     return boton.m_nID != IdCombo || !dynamic_cast<const CMFCToolBarComboBoxButton*>(&boton) ||
-           CombosHipotesis().size() > 1;
+           GetComboButtons(IdCombo).size() > 1;
 }
 
 void CMarcoEstructura::OnCambioBarras()
 {
-    if (CombosHipotesis().empty() && ToolBarResultados.Barra())
+    if (GetComboButtons(IdCombo).empty() && ToolBarResultados.Barra())
         ToolBarResultados.RestoreOriginalState();
 }
 

@@ -81,9 +81,6 @@ protected:
     bool CreaPanelesArbol(const std::array<PanelArbol, 4>& paneles, int ancho = 280);
 
 private:
-    // The load-case combo boxes on the toolbars, in button order.
-    std::vector<CMFCToolBarComboBoxButton*> CombosHipotesis() const;
-
     std::array<CPaneArbol*, 4> Arboles{};   // nodes, elements, supports, loads
     int IdResultados;
     static int IdCombo;

@@ -23,7 +23,8 @@ public:
     double BetaXY = 0.0;                  // the element's own buckling factors
     double BetaXZ = 0.0;
     int UsarBetaPropios = 0;
-    // The sheet's profile page (in, optional).
+    // The sheet's profile page (in, optional): the edit pages give it the
+    // edited element's profile.
     CPropertyPagePerfil* PaginaPerfil = nullptr;
 
     void OnPandeo();

@@ -20,3 +20,11 @@ ResultadoApertura AbreParaLeer(const std::string& ruta, std::FILE*& f);
 
 // Whether ruta could be opened for reading, by opening and closing it.
 ResultadoApertura CompruebaLectura(const std::string& ruta);
+
+// The line the messages add for a path that is not a regular file.
+inline constexpr char TextoNoEsFichero[] = "\nNo es un fichero normal (carpeta, tubería o dispositivo)";
+// That line for NoEsFichero, nothing for the other results.
+inline const char* MotivoApertura(ResultadoApertura resultado)
+{
+    return resultado == ResultadoApertura::NoEsFichero ? TextoNoEsFichero : "";
+}

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOption>
 
 namespace {
@@ -49,13 +50,27 @@ QPixmap ConContorno(const QPixmap& imagen, const QColor& color)
     return QPixmap::fromImage(resultado);
 }
 
-// The tool button's picture with a light outline, for a dark bar.
+// The tool button's picture with a light outline, for a dark bar. The
+// outlined picture is built once for each icon, size, scale and state, and
+// kept in the pixmap cache.
 QIcon IconoLegible(const QStyleOptionToolButton& o, qreal escala)
 {
     const QIcon::State estado = o.state & QStyle::State_On ? QIcon::On : QIcon::Off;
-    const QPixmap normal = o.icon.pixmap(o.iconSize, escala, QIcon::Normal, estado);
+    const QString clave = QStringLiteral("EstiloLegible:%1:%2x%3:%4:%5")
+                              .arg(o.icon.cacheKey())
+                              .arg(o.iconSize.width())
+                              .arg(o.iconSize.height())
+                              .arg(escala, 0, 'g', 17)
+                              .arg(int(estado));
+    QPixmap contorno;
+    if (!QPixmapCache::find(clave, &contorno)) {
+        const QPixmap normal = o.icon.pixmap(o.iconSize, escala, QIcon::Normal, estado);
+        contorno = ConContorno(normal, QColor(235, 235, 235, 210));
+        if (!contorno.isNull())
+            QPixmapCache::insert(clave, contorno);
+    }
     QIcon icono;
-    icono.addPixmap(ConContorno(normal, QColor(235, 235, 235, 210)), QIcon::Normal, estado);
+    icono.addPixmap(contorno, QIcon::Normal, estado);
     return icono;
 }
 

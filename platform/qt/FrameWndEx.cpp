@@ -436,6 +436,15 @@ std::vector<CMFCToolBarButton*> CFrameWndEx::GetCommandButtons(int id) const
     return botones;
 }
 
+std::vector<CMFCToolBarComboBoxButton*> CFrameWndEx::GetComboButtons(int id) const
+{
+    std::vector<CMFCToolBarComboBoxButton*> combos;
+    for (CMFCToolBarButton* b : GetCommandButtons(id))
+        if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b))
+            combos.push_back(combo);
+    return combos;
+}
+
 const BarraHerramientas* CFrameWndEx::BuscaBarra(int id) const
 {
     for (const BarraHerramientas& b : Fuente.Barras)

@@ -25,6 +25,7 @@ class CDockablePane;
 class CMFCStatusBar;
 class CMFCToolBar;
 class CMFCToolBarButton;
+class CMFCToolBarComboBoxButton;
 class CMFCToolBarsCustomizeDialog;
 class CView;
 class QAction;
@@ -110,6 +111,8 @@ public:
     QAction* AccionMenu(int id) const;
     // Every button with that command, in toolbar order.
     std::vector<CMFCToolBarButton*> GetCommandButtons(int id) const;
+    // Those of them that are combo boxes, in the same order.
+    std::vector<CMFCToolBarComboBoxButton*> GetComboButtons(int id) const;
     const BarraHerramientas* BuscaBarra(int id) const;
     // Toolbars that are never shown but lend their pictures to the commands.
     void AgregaImagenes(const std::vector<BarraHerramientas>& colecciones);

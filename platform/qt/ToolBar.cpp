@@ -158,12 +158,8 @@ CMFCToolBarComboBoxButton::~CMFCToolBarComboBoxButton()
 std::unique_ptr<CMFCToolBarButton> CMFCToolBarComboBoxButton::Copia() const
 {
     auto copia = std::make_unique<CMFCToolBarComboBoxButton>(m_nID, Ancho);
-    if (Lista) {
-        const QSignalBlocker bloqueo(copia->Lista.data());
-        for (int i = 0; i < Lista->count(); ++i)
-            copia->Lista->addItem(Lista->itemText(i), Lista->itemData(i));
-        copia->Lista->setCurrentIndex(Lista->currentIndex());
-    }
+    if (Lista)
+        copia->CopiaLista(*this);
     return copia;
 }
 
@@ -180,15 +176,12 @@ void CMFCToolBarComboBoxButton::Coloca(CMFCToolBar& barra, QAction* antes)
                 CopiaLista(*otro);
                 break;
             }
-    CFrameWndEx* marco = Marco;
-    int id = m_nID;
-    QObject::connect(Lista.data(), &QComboBox::activated, EnBarra.data(), [this, marco, id](int indice) {
+    QObject::connect(Lista.data(), &QComboBox::activated, EnBarra.data(), [this](int indice) {
         // The choice made here is the choice of every copy.
-        for (CMFCToolBarComboBoxButton* otro : Hermanos())
-            otro->Selecciona(indice);
-        marco->EjecutaComando(id, CBN_SELENDOK);
+        SelectItem(indice);
+        Marco->EjecutaComando(m_nID, CBN_SELENDOK);
     });
-    if (QAction* compartida = marco->Accion(id))
+    if (QAction* compartida = Marco->Accion(m_nID))
         Lista->setToolTip(compartida->toolTip());
 }
 
@@ -197,8 +190,8 @@ std::vector<CMFCToolBarComboBoxButton*> CMFCToolBarComboBoxButton::Hermanos() co
     std::vector<CMFCToolBarComboBoxButton*> otros;
     if (!Marco)
         return otros;
-    for (CMFCToolBarButton* b : Marco->GetCommandButtons(m_nID))
-        if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(b); combo && combo != this && combo->Lista)
+    for (CMFCToolBarComboBoxButton* combo : Marco->GetComboButtons(m_nID))
+        if (combo != this && combo->Lista)
             otros.push_back(combo);
     return otros;
 }
@@ -229,6 +222,22 @@ void CMFCToolBarComboBoxButton::Selecciona(int indice)
         return;
     const QSignalBlocker bloqueo(Lista.data());
     Lista->setCurrentIndex(indice);
+}
+
+void CMFCToolBarComboBoxButton::Quita(int indice)
+{
+    if (!Lista || indice < 0 || indice >= Lista->count())
+        return;
+    const QSignalBlocker bloqueo(Lista.data());
+    Lista->removeItem(indice);
+}
+
+void CMFCToolBarComboBoxButton::Vacia()
+{
+    if (!Lista)
+        return;
+    const QSignalBlocker bloqueo(Lista.data());
+    Lista->clear();
 }
 
 int CMFCToolBarComboBoxButton::AddItem(const std::string& texto, std::uintptr_t dato)
@@ -300,23 +309,13 @@ bool CMFCToolBarComboBoxButton::DeleteItem(int indice)
 {
     if (!Lista || indice < 0 || indice >= Lista->count())
         return false;
-    EnTodos([indice](CMFCToolBarComboBoxButton& b) {
-        if (indice < b.GetCount()) {
-            const QSignalBlocker bloqueo(b.Lista.data());
-            b.Lista->removeItem(indice);
-        }
-    });
+    EnTodos([indice](CMFCToolBarComboBoxButton& b) { b.Quita(indice); });
     return true;
 }
 
 void CMFCToolBarComboBoxButton::RemoveAllItems()
 {
-    EnTodos([](CMFCToolBarComboBoxButton& b) {
-        if (b.Lista) {
-            const QSignalBlocker bloqueo(b.Lista.data());
-            b.Lista->clear();
-        }
-    });
+    EnTodos([](CMFCToolBarComboBoxButton& b) { b.Vacia(); });
 }
 
 CMFCToolBar::~CMFCToolBar()

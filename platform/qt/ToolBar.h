@@ -84,9 +84,14 @@ protected:
 private:
     // The other combo boxes of this command on the frame's bars.
     std::vector<CMFCToolBarComboBoxButton*> Hermanos() const;
-    // Each change, on this list alone; the public methods apply it to all.
+    // Each change of the list, on this list alone and without notifying; the
+    // public methods apply them to all (EnTodos), and a new copy takes the
+    // list of another one (CopiaLista).
     void Agrega(const QString& texto, const QVariant& dato);
     void Selecciona(int indice);
+    void Quita(int indice);
+    void Vacia();
+    void CopiaLista(const CMFCToolBarComboBoxButton& de);
     template <class F>
     void EnTodos(F cambio)
     {
@@ -94,7 +99,6 @@ private:
         for (CMFCToolBarComboBoxButton* otro : Hermanos())
             cambio(*otro);
     }
-    void CopiaLista(const CMFCToolBarComboBoxButton& de);
 
     QPointer<QComboBox> Lista;
     int Ancho;

@@ -28,7 +28,6 @@ protected:
         General.Extremo2 = extremo2;
         General.BetaXY = Modelo.BetaXY;
         General.BetaXZ = Modelo.BetaXZ;
-        General.PaginaPerfil = &Perfiles;
         Perfiles.Estructura = &Modelo;
         Perfiles.Perfil = perfil;
         Perfiles.CopiaPerfiles();

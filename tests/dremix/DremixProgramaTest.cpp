@@ -95,16 +95,21 @@ protected:
         QDir::setCurrent(CarpetaTrabajo);
     }
 
-    // The program ended without saving its layout and started again on the
-    // example space frame; its main window.
-    QMainWindow* Arranca()
+    // The program ended without saving its layout and started again; false
+    // when it did not start.
+    bool Inicia()
     {
         App->ExitInstance();
         App = std::make_unique<CDremixApp>();
         if (!App->InitInstance())
-            return nullptr;
+            return false;
         Marco = dynamic_cast<CMainFrame3D*>(App->m_pMainWnd);
-        if (!Marco || !App->OpenDocumentFile(Ejemplo("espacial.xml")))
+        return Marco != nullptr;
+    }
+    // The same, and the example space frame opened; its main window.
+    QMainWindow* Arranca()
+    {
+        if (!Inicia() || !App->OpenDocumentFile(Ejemplo("espacial.xml")))
             return nullptr;
         Doc = dynamic_cast<CDremixDoc*>(Marco->GetActiveDocument());
         V = dynamic_cast<CDremixView*>(Marco->GetActiveView());
@@ -190,11 +195,7 @@ TEST_F(Dremix, AUserToolbarWithTheComboBoxIsMadeAndKept)
     d->close();
     Marco->GuardaEstado();
 
-    App->ExitInstance();
-    App = std::make_unique<CDremixApp>();
-    ASSERT_TRUE(App->InitInstance());
-    Marco = dynamic_cast<CMainFrame3D*>(App->m_pMainWnd);
-    ASSERT_NE(Marco, nullptr);
+    ASSERT_TRUE(Inicia());
     CMFCToolBar* vuelta = Marco->BuscaBarraVentana(AFX_IDW_USER_TOOLBAR_FIRST);
     ASSERT_NE(vuelta, nullptr);
     EXPECT_TRUE(vuelta->HasCustomizeButton());
@@ -268,11 +269,7 @@ TEST_F(Dremix, TheComboBoxIsNeverLost)
     ASSERT_EQ(resultados.CommandToIndex(ID_LIST_HIPO_MAIN), 0);
     resultados.RemoveButton(0);
     Marco->GuardaEstado();
-    App->ExitInstance();
-    App = std::make_unique<CDremixApp>();
-    ASSERT_TRUE(App->InitInstance());
-    Marco = dynamic_cast<CMainFrame3D*>(App->m_pMainWnd);
-    ASSERT_NE(Marco, nullptr);
+    ASSERT_TRUE(Inicia());
     EXPECT_FALSE(Marco->ToolBarResultados.IsChanged());
     FatalThrows fatal;
     ASSERT_NE(App->OpenDocumentFile(Ejemplo("espacial2.xml")), nullptr);

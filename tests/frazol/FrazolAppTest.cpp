@@ -315,12 +315,7 @@ TEST_F(Frazol, AUserToolbarComesBackAfterARestart)
     ASSERT_NE(mia, nullptr);
     mia->InsertButton(std::make_unique<CMFCToolBarComboBoxButton>(ID_LIST_HIPO_MAIN, 320));
     mia->InsertButton(std::make_unique<CMFCToolBarButton>(ID_CALCULAR_ESTATICO));
-    Marco->GuardaEstado();
-    App->ExitInstance();
-    App = std::make_unique<CFrazolApp>();
-    ASSERT_TRUE(App->InitInstance());
-    Marco = dynamic_cast<CMainFrame*>(App->m_pMainWnd);
-    ASSERT_NE(Marco, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
 
     mia = Marco->BuscaBarraVentana(AFX_IDW_USER_TOOLBAR_FIRST);
     ASSERT_NE(mia, nullptr);
